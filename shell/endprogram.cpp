@@ -1,0 +1,25 @@
+#include "endprogram.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace shell {
+
+namespace {
+bool g_ending = false;
+}
+
+bool isEnding() { return g_ending; }
+
+void EndProgram()
+{
+    g_ending = true;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (w->isVisible())
+            w->close();
+    }
+    QCoreApplication::exit(0);
+}
+
+} // namespace shell

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace shell {
+
+// Closes every window that is still open, each the normal way, then ends the process.
+void EndProgram();
+
+// True once EndProgram has begun; windows closed by it skip what a user's close would do.
+bool isEnding();
+
+} // namespace shell

@@ -1,0 +1,197 @@
+#include "mdi.h"
+
+#include "apptitle.h"
+#include "desktop.h"
+#include "frmmain.h"
+#include "linklabel.h"
+#include "pictures.h"
+#include "style.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kDocumentBackground = ui::rgb(22, 132, 209);
+const QColor kWhite = ui::rgb(255, 255, 255);
+const QColor kLinkBlue = ui::rgb(0, 0, 255);
+
+constexpr double kTopBandHeight = 975;
+constexpr double kBottomBandHeight = 495;
+
+QWidget *band(QWidget *parent, const char *name, double heightTwips)
+{
+    auto *w = new QWidget(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setFixedHeight(ui::px(heightTwips));
+    ui::setBackground(w, kWhite);
+    return w;
+}
+} // namespace
+
+Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MDI"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(shell::windowCaption());
+    setWindowIcon(content::programIcon());
+    setFont(ui::verdana());
+
+    auto *client = new QWidget(this);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_picTop = band(client, "picTop", kTopBandHeight);
+    m_mdiArea = new QMdiArea(client);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setBackground(kDocumentBackground);
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_picture1 = band(client, "Picture1", kBottomBandHeight);
+
+    layout->addWidget(m_picTop);
+    layout->addWidget(m_mdiArea, 1);
+    layout->addWidget(m_picture1);
+    setCentralWidget(client);
+
+    buildTopBand();
+    buildBottomBand();
+
+    // Restored, the client area is 10470 x 5985 twips, centred on the screen.
+    const QSize restored = ui::pxSize(kClientWidthTwips, kClientHeightTwips);
+    const QSize screen = ui::desktop().screenSize();
+    setGeometry((screen.width() - restored.width()) / 2, (screen.height() - restored.height()) / 2,
+                restored.width(), restored.height());
+
+    MDIForm_Load();
+}
+
+Mdi::~Mdi() = default;
+
+void Mdi::buildTopBand()
+{
+    m_lblHeading = new QLabel(shell::appTitle(), m_picTop);
+    m_lblHeading->setObjectName(QStringLiteral("lblHeading"));
+    m_lblHeading->setFont(ui::verdana(18, true));
+    m_lblHeading->setAlignment(Qt::AlignCenter);
+    ui::setForeground(m_lblHeading, palette().color(QPalette::ButtonText));
+    m_lblHeading->adjustSize();
+    ui::setTopTwips(m_lblHeading, 0);
+
+    m_lblURL = new ui::LinkLabel(
+        QStringLiteral("Join thousands of palm and astrology lovers on the Starloom Softwares "
+                       "forum: click here to visit it now"),
+        m_picTop);
+    m_lblURL->setObjectName(QStringLiteral("lblURL"));
+    m_lblURL->setFont(ui::verdana(8.25, false, true));
+    ui::setForeground(m_lblURL, kLinkBlue);
+    m_lblURL->setAlignment(Qt::AlignCenter);
+    m_lblURL->setWordWrap(true);
+    ui::setGeometryTwips(m_lblURL, {0, 450, 5520, 465});
+}
+
+void Mdi::buildBottomBand()
+{
+    m_cmdExit = new QPushButton(QStringLiteral("&Exit"), m_picture1);
+    m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    m_cmdExit->setFont(ui::verdana());
+    ui::setGeometryTwips(m_cmdExit, {0, 60, 1000, 400});
+    connect(m_cmdExit, &QPushButton::clicked, this, &Mdi::cmdExit_Click);
+
+    m_lblCobrand = new ui::LinkLabel(
+        QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to "
+                       "your site. Put your site's name &&  link here. See \"Help\" for "
+                       "details.    Click Here for more info on co-branding."),
+        m_picture1);
+    m_lblCobrand->setObjectName(QStringLiteral("lblCobrand"));
+    m_lblCobrand->setFont(ui::verdana(8.25, true, true));
+    ui::setForeground(m_lblCobrand, kLinkBlue);
+    ui::setBackground(m_lblCobrand, kWhite);
+    m_lblCobrand->setWordWrap(true);
+    // Taller than its band: the band cuts off its lower part.
+    ui::setGeometryTwips(m_lblCobrand, {30, 0, 8985, 615});
+    m_cmdExit->raise();
+}
+
+FrmMain *Mdi::frmMain() const
+{
+    return m_frmMainWindow ? qobject_cast<FrmMain *>(m_frmMainWindow->widget()) : nullptr;
+}
+
+void Mdi::MDIForm_Load()
+{
+    ui::guarded([&] {
+        auto *wizard = new FrmMain;
+        m_frmMainWindow = m_mdiArea->addSubWindow(wizard, Qt::FramelessWindowHint);
+        m_frmMainWindow->setAttribute(Qt::WA_DeleteOnClose);
+        m_frmMainWindow->setWindowIcon(content::programIcon());
+        m_frmMainWindow->setFixedSize(wizard->size());
+        m_frmMainWindow->move(0, 0);
+        m_frmMainWindow->show();
+    });
+    // Centred on the screen's width, not the frame's; the top stays at the document area's
+    // top edge.
+    ui::guarded([&] {
+        if (!m_frmMainWindow)
+            return;
+        const double screenWidth = ui::twips(ui::desktop().screenSize().width());
+        ui::setLeftTwips(m_frmMainWindow,
+                         (screenWidth - ui::outerWidthTwips(m_frmMainWindow)) / 2);
+    });
+}
+
+void Mdi::MDIForm_Resize()
+{
+    const double screenWidth = ui::twips(ui::desktop().screenSize().width());
+    ui::guarded([&] {
+        ui::setLeftTwips(m_cmdExit, ui::outerWidthTwips(this) - ui::widthTwips(m_cmdExit) - 300);
+    });
+    ui::guarded([&] {
+        ui::setLeftTwips(m_lblHeading, (screenWidth - ui::widthTwips(m_lblHeading)) / 2);
+    });
+    ui::guarded(
+        [&] { ui::setLeftTwips(m_lblURL, (screenWidth - ui::widthTwips(m_lblURL)) / 2); });
+}
+
+void Mdi::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    MDIForm_Resize();
+}
+
+// Minimizing changes no size Qt reports, but the frame repositions its bands all the same.
+void Mdi::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        MDIForm_Resize();
+}
+
+void Mdi::closeEvent(QCloseEvent *event)
+{
+    // The document window closes before the frame.
+    ui::guarded([&] {
+        if (m_frmMainWindow)
+            m_frmMainWindow->close();
+    });
+    MDIForm_Unload();
+    event->accept();
+}
+
+void Mdi::MDIForm_Unload()
+{
+    ui::guarded([&] {
+        if (m_frmMainWindow)
+            m_frmMainWindow->close();
+    });
+}
+
+void Mdi::cmdExit_Click()
+{
+    ui::guarded([&] { close(); });
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+class FrmMain;
+class QLabel;
+class QMdiArea;
+class QPushButton;
+namespace ui {
+class LinkLabel;
+}
+
+// The main frame window: the banner band on top, the wizard window as its one document
+// window, and the bottom band with the Exit button and the co-branding link.
+class Mdi : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Mdi(QWidget *parent = nullptr);
+    ~Mdi() override;
+
+    static constexpr double kClientWidthTwips = 10470;
+    static constexpr double kClientHeightTwips = 5985;
+
+    // The wizard window and the document window that holds it; null once it is closed.
+    FrmMain *frmMain() const;
+    QMdiSubWindow *frmMainWindow() const { return m_frmMainWindow; }
+
+    QWidget *picTop() const { return m_picTop; }
+    QLabel *lblHeading() const { return m_lblHeading; }
+    ui::LinkLabel *lblURL() const { return m_lblURL; }
+    QWidget *picture1() const { return m_picture1; }
+    QPushButton *cmdExit() const { return m_cmdExit; }
+    ui::LinkLabel *lblCobrand() const { return m_lblCobrand; }
+    QMdiArea *mdiArea() const { return m_mdiArea; }
+
+public slots:
+    void cmdExit_Click();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildTopBand();
+    void buildBottomBand();
+    void MDIForm_Load();
+    void MDIForm_Resize();
+    void MDIForm_Unload();
+
+    QWidget *m_picTop = nullptr;
+    QLabel *m_lblHeading = nullptr;
+    ui::LinkLabel *m_lblURL = nullptr;
+    QWidget *m_picture1 = nullptr;
+    QPushButton *m_cmdExit = nullptr;
+    ui::LinkLabel *m_lblCobrand = nullptr;
+    QMdiArea *m_mdiArea = nullptr;
+    QPointer<QMdiSubWindow> m_frmMainWindow;
+};

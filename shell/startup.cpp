@@ -1,0 +1,36 @@
+#include "startup.h"
+
+#include "apptitle.h"
+#include "desktop.h"
+#include "endprogram.h"
+#include "mdi.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace shell {
+
+QString applicationName()
+{
+    const QString path = QCoreApplication::applicationFilePath();
+    const QString name = QFileInfo(path).completeBaseName();
+    return name.isEmpty() ? QStringLiteral("chirovel") : name;
+}
+
+Mdi *startUp()
+{
+    ui::Desktop &desktop = ui::desktop();
+    if (!desktop.acquireInstanceLock(applicationName())) {
+        // The running instance is left alone: not restored, not raised.
+        desktop.showMessage(nullptr, appTitle(), QStringLiteral("Application is already running"),
+                            ui::MessageIcon::Information, ui::MessageButtons::Ok);
+        EndProgram();
+        return nullptr;
+    }
+
+    auto *frame = new Mdi;
+    frame->showMaximized();
+    return frame;
+}
+
+} // namespace shell

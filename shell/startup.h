@@ -1,0 +1,11 @@
+#pragma once
+
+class Mdi;
+
+namespace shell {
+
+// The start-up sequence: refuses a second instance, then shows the frame maximized.
+// Returns the frame, or nullptr when this instance has ended without a window.
+Mdi *startUp();
+
+} // namespace shell

@@ -1,0 +1,133 @@
+#include "controlarray.h"
+#include "linklabel.h"
+#include "style.h"
+#include "twips.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestUiLayer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void twipsToPixels_data();
+    void twipsToPixels();
+    void fractionalLeftIsKept();
+    void labelText_data();
+    void labelText();
+    void controlArrayHandlerGetsIndex();
+    void linkLabelClicksOnReleaseInside();
+    void missingFacesAreSubstituted();
+};
+
+void TestUiLayer::twipsToPixels_data()
+{
+    QTest::addColumn<double>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("zero") << 0.0 << 0;
+    QTest::newRow("one pixel") << 15.0 << 1;
+    QTest::newRow("window width") << 11055.0 << 737;
+    QTest::newRow("half rounds away") << 2152.5 << 144;
+    QTest::newRow("negative") << -60.0 << -4;
+}
+
+void TestUiLayer::twipsToPixels()
+{
+    QFETCH(double, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(ui::px(twips), pixels);
+}
+
+void TestUiLayer::fractionalLeftIsKept()
+{
+    QWidget parent;
+    auto *child = new QWidget(&parent);
+    ui::setLeftTwips(child, 2152.5);
+    QCOMPARE(child->x(), 144);
+    QCOMPARE(ui::leftTwips(child), 2152.5);
+
+    // Moved by other means, the widget reports where it really is.
+    child->move(10, 0);
+    QCOMPARE(ui::leftTwips(child), 150.0);
+
+    ui::setGeometryTwips(child, {30, 450, 5520, 465});
+    QCOMPARE(child->geometry(), QRect(2, 30, 368, 31));
+    QCOMPARE(ui::leftTwips(child), 30.0);
+}
+
+void TestUiLayer::labelText_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "Enter Name" << "Enter Name";
+    QTest::newRow("double ampersand") << "name &&  link" << "name &  link";
+    QTest::newRow("access key dropped") << "&Next" << "Next";
+    QTest::newRow("trailing ampersand") << "a&" << "a";
+    QTest::newRow("three ampersands") << "a&&&b" << "a&b";
+}
+
+void TestUiLayer::labelText()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QCOMPARE(ui::labelText(caption), shown);
+}
+
+void TestUiLayer::controlArrayHandlerGetsIndex()
+{
+    QWidget parent;
+    ui::ControlArray<QPushButton> buttons;
+    for (int i : {0, 3, 7})
+        buttons.add(i, new QPushButton(&parent));
+    QList<int> received;
+    buttons.connectAll(&QPushButton::clicked, &parent, [&](int index) { received << index; });
+
+    buttons(7)->click();
+    buttons(0)->click();
+    buttons(3)->click();
+    QCOMPARE(received, (QList<int>{7, 0, 3}));
+    QCOMPARE(buttons(5), nullptr);
+    QCOMPARE(buttons.indexes(), (QList<int>{0, 3, 7}));
+}
+
+void TestUiLayer::linkLabelClicksOnReleaseInside()
+{
+    ui::LinkLabel label(QStringLiteral("Visit &&  see"));
+    label.resize(200, 20);
+    QCOMPARE(label.text(), QStringLiteral("Visit &  see"));
+    QCOMPARE(label.cursor().shape(), Qt::PointingHandCursor);
+
+    QSignalSpy spy(&label, &ui::LinkLabel::clicked);
+    QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(spy.count(), 1);
+
+    // Pressed inside, released outside: no click.
+    QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(500, 10));
+    QCOMPARE(spy.count(), 1);
+
+    QTest::mouseClick(&label, Qt::RightButton, {}, QPoint(10, 10));
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestUiLayer::missingFacesAreSubstituted()
+{
+    ui::installFontSubstitutes();
+    for (const QFont &f : {ui::verdana(9, true), ui::msSansSerif(18)}) {
+        const QString family = QFontInfo(f).family();
+        QVERIFY2(!family.isEmpty(), qPrintable(f.family()));
+        if (!QFontDatabase::families().contains(f.family()))
+            QVERIFY2(QFont::substitutes(f.family())
+                         .contains(QStringLiteral("DejaVu Sans"), Qt::CaseInsensitive),
+                     qPrintable(f.family()));
+    }
+    QVERIFY(ui::verdana(9, true).bold());
+    QCOMPARE(ui::verdana(8.25, false, true).pointSizeF(), 8.25);
+    QVERIFY(ui::verdana(8.25, false, true).underline());
+}
+
+QTEST_MAIN(TestUiLayer)
+#include "tst_uilayer.moc"

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QSize>
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+// Everything the program asks of the desktop goes through this one interface: message
+// boxes, the browser, the settings store, the instance lock, the date, random numbers and
+// the screen. The program runs on QtDesktop; tests install a FakeDesktop.
+namespace ui {
+
+enum class MessageIcon { Information, Error };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+class Desktop
+{
+public:
+    virtual ~Desktop();
+
+    // A modal message box; returns the button the user pressed.
+    virtual MessageAnswer showMessage(QWidget *owner, const QString &caption, const QString &text,
+                                      MessageIcon icon, MessageButtons buttons) = 0;
+
+    // Hands an address to the default browser without waiting for it. False when the
+    // desktop refused it (no browser, no handler); callers are free to ignore that.
+    virtual bool openUrl(const QUrl &url) = 0;
+
+    // The per-user store of strings, addressed by application, section and key. A missing
+    // key reads as the empty string. False when the store itself cannot be read or written.
+    virtual bool readSetting(const QString &application, const QString &section,
+                             const QString &key, QString *value) = 0;
+    virtual bool writeSetting(const QString &application, const QString &section,
+                              const QString &key, const QString &value) = 0;
+
+    // Takes the per-user lock named `name` for the rest of the process. False when another
+    // running process holds it; a lock left by a process that no longer runs is taken over.
+    virtual bool acquireInstanceLock(const QString &name) = 0;
+
+    virtual QDate today() = 0;
+    // The locale whose short date format the program writes and reads dates in.
+    virtual QLocale locale() = 0;
+
+    // Seeds the random generator from the clock; random() then draws r with 0 <= r < 1.
+    virtual void randomize() = 0;
+    virtual double random() = 0;
+
+    // Size of the primary screen in device-independent pixels.
+    virtual QSize screenSize() = 0;
+};
+
+// The desktop in use. Until setDesktop() is called it is the Qt implementation.
+Desktop &desktop();
+// Installs `d` (not owned); nullptr goes back to the Qt implementation.
+void setDesktop(Desktop *d);
+
+// Handlers never let a failure escape: each guarded statement that fails is skipped and the
+// handler goes on with the next one.
+template <typename F> void guarded(F &&statement) noexcept
+{
+    try {
+        statement();
+    } catch (...) {
+    }
+}
+
+} // namespace ui

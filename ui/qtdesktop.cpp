@@ -1,0 +1,91 @@
+#include "qtdesktop.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace ui {
+
+QtDesktop::QtDesktop() = default;
+QtDesktop::~QtDesktop() = default;
+
+MessageAnswer QtDesktop::showMessage(QWidget *owner, const QString &caption, const QString &text,
+                                     MessageIcon icon, MessageButtons buttons)
+{
+    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
+                    caption, text,
+                    buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                     : QMessageBox::Ok,
+                    owner);
+    box.setTextFormat(Qt::PlainText);
+    const int result = box.exec();
+    if (buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+bool QtDesktop::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
+
+// The native per-user store: the registry on Windows, ~/.config/<application>.conf here.
+bool QtDesktop::readSetting(const QString &application, const QString &section,
+                            const QString &key, QString *value)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application);
+    if (settings.status() != QSettings::NoError)
+        return false;
+    settings.beginGroup(section);
+    *value = settings.value(key).toString();
+    return true;
+}
+
+bool QtDesktop::writeSetting(const QString &application, const QString &section,
+                             const QString &key, const QString &value)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application);
+    if (settings.status() != QSettings::NoError || !settings.isWritable())
+        return false;
+    settings.beginGroup(section);
+    settings.setValue(key, value);
+    settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+bool QtDesktop::acquireInstanceLock(const QString &name)
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty() || !QDir().mkpath(dir))
+        dir = QDir::tempPath();
+    auto lock = std::make_unique<QLockFile>(QDir(dir).filePath(name + QStringLiteral(".lock")));
+    // Only the death of the holder makes a lock stale, never its age: a reading may last.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return false;
+    m_lock = std::move(lock);
+    return true;
+}
+
+QDate QtDesktop::today() { return QDate::currentDate(); }
+
+QLocale QtDesktop::locale() { return QLocale::system(); }
+
+void QtDesktop::randomize()
+{
+    m_random.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+double QtDesktop::random() { return m_random.generateDouble(); }
+
+QSize QtDesktop::screenSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1024, 768);
+}
+
+} // namespace ui

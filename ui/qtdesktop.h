@@ -1,0 +1,37 @@
+#pragma once
+
+#include "desktop.h"
+
+#include <QRandomGenerator>
+#include <memory>
+
+class QLockFile;
+
+namespace ui {
+
+class QtDesktop final : public Desktop
+{
+public:
+    QtDesktop();
+    ~QtDesktop() override;
+
+    MessageAnswer showMessage(QWidget *owner, const QString &caption, const QString &text,
+                              MessageIcon icon, MessageButtons buttons) override;
+    bool openUrl(const QUrl &url) override;
+    bool readSetting(const QString &application, const QString &section, const QString &key,
+                     QString *value) override;
+    bool writeSetting(const QString &application, const QString &section, const QString &key,
+                      const QString &value) override;
+    bool acquireInstanceLock(const QString &name) override;
+    QDate today() override;
+    QLocale locale() override;
+    void randomize() override;
+    double random() override;
+    QSize screenSize() override;
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+    QRandomGenerator m_random;
+};
+
+} // namespace ui

@@ -1,0 +1,82 @@
+#include "style.h"
+
+#include <QFontDatabase>
+#include <QPalette>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+const QString kVerdana = QStringLiteral("Verdana");
+const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
+const QString kFallback = QStringLiteral("DejaVu Sans");
+} // namespace
+
+QFont font(const FontSpec &spec)
+{
+    QFont f(spec.face == FontSpec::Verdana ? kVerdana : kMsSansSerif);
+    f.setPointSizeF(spec.points);
+    f.setBold(spec.bold);
+    f.setUnderline(spec.underline);
+    return f;
+}
+
+QFont verdana(double points, bool bold, bool underline)
+{
+    return font({FontSpec::Verdana, points, bold, underline});
+}
+
+QFont msSansSerif(double points) { return font({FontSpec::MsSansSerif, points, false, false}); }
+
+void installFontSubstitutes()
+{
+    const QStringList families = QFontDatabase::families();
+    for (const QString &face : {kVerdana, kMsSansSerif}) {
+        if (!families.contains(face, Qt::CaseInsensitive))
+            QFont::insertSubstitution(face, kFallback);
+    }
+}
+
+void setBackground(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setTransparentBackground(QWidget *w)
+{
+    w->setAutoFillBackground(false);
+    w->setAttribute(Qt::WA_TranslucentBackground, false);
+}
+
+void setForeground(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+QString labelText(const QString &caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&') {
+            if (i + 1 < caption.size() && caption.at(i + 1) == u'&') {
+                out += u'&';
+                ++i;
+            }
+            continue;
+        }
+        out += caption.at(i);
+    }
+    return out;
+}
+
+} // namespace ui

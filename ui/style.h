@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+// Colours and fonts of the program's windows.
+namespace ui {
+
+inline QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
+
+struct FontSpec {
+    enum Face { Verdana, MsSansSerif };
+    Face face = Verdana;
+    double points = 8.25;
+    bool bold = false;
+    bool underline = false;
+};
+
+// The two faces the windows are designed with. Where they are not installed, Qt's font
+// substitution maps them to DejaVu Sans, whose metrics are close.
+QFont font(const FontSpec &spec);
+QFont verdana(double points = 8.25, bool bold = false, bool underline = false);
+QFont msSansSerif(double points);
+
+// Call once after the QApplication exists, before any window is built.
+void installFontSubstitutes();
+
+// Background and text colour of a widget, through its palette. An opaque background also
+// turns on autoFillBackground; a transparent one lets the parent show through.
+void setBackground(QWidget *w, const QColor &c);
+void setTransparentBackground(QWidget *w);
+void setForeground(QWidget *w, const QColor &c);
+
+// A label shows "&" only through its buddy mnemonic; a caption's "&&" is one "&" and a
+// lone "&" marks an access key the label itself cannot have, so it is dropped.
+QString labelText(const QString &caption);
+
+} // namespace ui
