@@ -2,7 +2,8 @@
 
 #include <QHash>
 
-namespace content {
+namespace content
+{
 
 QPixmap picture(const QString &file)
 {

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The pictures built into the program as Qt resources under ":/pictures/".
-namespace content {
+namespace content
+{
 
 // The picture stored under `file` (for example "hand-diagram.jpg"), decoded on first use and
 // shared from then on. A null pixmap when there is no such picture.

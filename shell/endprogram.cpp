@@ -3,13 +3,18 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace shell {
+namespace shell
+{
 
-namespace {
+namespace
+{
 bool g_ending = false;
 }
 
-bool isEnding() { return g_ending; }
+bool isEnding()
+{
+    return g_ending;
+}
 
 void EndProgram()
 {

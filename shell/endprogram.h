@@ -1,6 +1,7 @@
 #pragma once
 
-namespace shell {
+namespace shell
+{
 
 // Closes every window that is still open, each the normal way, then ends the process.
 void EndProgram();

@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 const QColor kDocumentBackground = ui::rgb(22, 132, 209);
 const QColor kWhite = ui::rgb(255, 255, 255);
 const QColor kLinkBlue = ui::rgb(0, 0, 255);
@@ -140,8 +141,7 @@ void Mdi::MDIForm_Load()
         if (!m_frmMainWindow)
             return;
         const double screenWidth = ui::twips(ui::desktop().screenSize().width());
-        ui::setLeftTwips(m_frmMainWindow,
-                         (screenWidth - ui::outerWidthTwips(m_frmMainWindow)) / 2);
+        ui::setLeftTwips(m_frmMainWindow, (screenWidth - ui::outerWidthTwips(m_frmMainWindow)) / 2);
     });
 }
 
@@ -151,11 +151,9 @@ void Mdi::MDIForm_Resize()
     ui::guarded([&] {
         ui::setLeftTwips(m_cmdExit, ui::outerWidthTwips(this) - ui::widthTwips(m_cmdExit) - 300);
     });
-    ui::guarded([&] {
-        ui::setLeftTwips(m_lblHeading, (screenWidth - ui::widthTwips(m_lblHeading)) / 2);
-    });
     ui::guarded(
-        [&] { ui::setLeftTwips(m_lblURL, (screenWidth - ui::widthTwips(m_lblURL)) / 2); });
+        [&] { ui::setLeftTwips(m_lblHeading, (screenWidth - ui::widthTwips(m_lblHeading)) / 2); });
+    ui::guarded([&] { ui::setLeftTwips(m_lblURL, (screenWidth - ui::widthTwips(m_lblURL)) / 2); });
 }
 
 void Mdi::resizeEvent(QResizeEvent *event)

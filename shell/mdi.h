@@ -8,7 +8,8 @@ class FrmMain;
 class QLabel;
 class QMdiArea;
 class QPushButton;
-namespace ui {
+namespace ui
+{
 class LinkLabel;
 }
 

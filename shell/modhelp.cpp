@@ -2,9 +2,13 @@
 
 #include "desktop.h"
 
-namespace modHelp {
+namespace modHelp
+{
 
-QString siteRoot() { return QStringLiteral("http://www.starloomsoftwares.com"); }
+QString siteRoot()
+{
+    return QStringLiteral("http://www.starloomsoftwares.com");
+}
 
 QUrl webPageUrl(const QString &pageKey)
 {

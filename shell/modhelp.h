@@ -4,7 +4,8 @@
 #include <QUrl>
 
 // The maker's web pages, opened in the default browser.
-namespace modHelp {
+namespace modHelp
+{
 
 // Scheme and host of the maker's web site, without a trailing slash.
 QString siteRoot();

@@ -8,7 +8,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace shell {
+namespace shell
+{
 
 QString applicationName()
 {

@@ -2,7 +2,8 @@
 
 class Mdi;
 
-namespace shell {
+namespace shell
+{
 
 // The start-up sequence: refuses a second instance, then shows the frame maximized.
 // Returns the frame, or nullptr when this instance has ended without a window.

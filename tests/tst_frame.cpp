@@ -122,7 +122,8 @@ void TestFrame::closing()
     QPointer<QMdiSubWindow> wizard = m_frame->frmMainWindow();
     QPointer<FrmMain> wizardWindow = m_frame->frmMain();
     bool wizardGoneFirst = false;
-    connect(m_frame.data(), &QObject::destroyed, this, [&] { wizardGoneFirst = !wizard || !wizard->isVisible(); });
+    connect(m_frame.data(), &QObject::destroyed, this,
+            [&] { wizardGoneFirst = !wizard || !wizard->isVisible(); });
 
     if (byExitButton)
         QTest::mouseClick(m_frame->cmdExit(), Qt::LeftButton);

@@ -12,7 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 // A child copy of this test that takes the named lock, says whether it got it, and holds it
 // until its standard input closes or it is killed.

@@ -62,11 +62,16 @@ void TestUiLayer::labelText_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("plain") << "Enter Name" << "Enter Name";
-    QTest::newRow("double ampersand") << "name &&  link" << "name &  link";
-    QTest::newRow("access key dropped") << "&Next" << "Next";
-    QTest::newRow("trailing ampersand") << "a&" << "a";
-    QTest::newRow("three ampersands") << "a&&&b" << "a&b";
+    QTest::newRow("plain") << "Enter Name"
+                           << "Enter Name";
+    QTest::newRow("double ampersand") << "name &&  link"
+                                      << "name &  link";
+    QTest::newRow("access key dropped") << "&Next"
+                                        << "Next";
+    QTest::newRow("trailing ampersand") << "a&"
+                                        << "a";
+    QTest::newRow("three ampersands") << "a&&&b"
+                                      << "a&b";
 }
 
 void TestUiLayer::labelText()

@@ -7,7 +7,8 @@
 
 // A control array: controls of one kind that share a name and one event handler, told
 // apart by their Index. Indexes need not be contiguous (picShape has gaps).
-namespace ui {
+namespace ui
+{
 
 template <typename T> class ControlArray
 {

@@ -2,11 +2,13 @@
 
 #include "qtdesktop.h"
 
-namespace ui {
+namespace ui
+{
 
 Desktop::~Desktop() = default;
 
-namespace {
+namespace
+{
 Desktop *g_installed = nullptr;
 
 Desktop &qtDesktop()
@@ -16,8 +18,14 @@ Desktop &qtDesktop()
 }
 } // namespace
 
-Desktop &desktop() { return g_installed ? *g_installed : qtDesktop(); }
+Desktop &desktop()
+{
+    return g_installed ? *g_installed : qtDesktop();
+}
 
-void setDesktop(Desktop *d) { g_installed = d; }
+void setDesktop(Desktop *d)
+{
+    g_installed = d;
+}
 
 } // namespace ui

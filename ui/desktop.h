@@ -11,7 +11,8 @@ class QWidget;
 // Everything the program asks of the desktop goes through this one interface: message
 // boxes, the browser, the settings store, the instance lock, the date, random numbers and
 // the screen. The program runs on QtDesktop; tests install a FakeDesktop.
-namespace ui {
+namespace ui
+{
 
 enum class MessageIcon { Information, Error };
 enum class MessageButtons { Ok, YesNo };
@@ -32,8 +33,8 @@ public:
 
     // The per-user store of strings, addressed by application, section and key. A missing
     // key reads as the empty string. False when the store itself cannot be read or written.
-    virtual bool readSetting(const QString &application, const QString &section,
-                             const QString &key, QString *value) = 0;
+    virtual bool readSetting(const QString &application, const QString &section, const QString &key,
+                             QString *value) = 0;
     virtual bool writeSetting(const QString &application, const QString &section,
                               const QString &key, const QString &value) = 0;
 

@@ -1,10 +1,17 @@
 #include "fakedesktop.h"
 
-namespace ui {
+namespace ui
+{
 
-FakeDesktop::FakeDesktop() { setDesktop(this); }
+FakeDesktop::FakeDesktop()
+{
+    setDesktop(this);
+}
 
-FakeDesktop::~FakeDesktop() { setDesktop(nullptr); }
+FakeDesktop::~FakeDesktop()
+{
+    setDesktop(nullptr);
+}
 
 QString FakeDesktop::storeKey(const QString &application, const QString &section,
                               const QString &key)
@@ -12,9 +19,8 @@ QString FakeDesktop::storeKey(const QString &application, const QString &section
     return application + u'/' + section + u'/' + key;
 }
 
-MessageAnswer FakeDesktop::showMessage(QWidget *owner, const QString &caption,
-                                       const QString &text, MessageIcon icon,
-                                       MessageButtons buttons)
+MessageAnswer FakeDesktop::showMessage(QWidget *owner, const QString &caption, const QString &text,
+                                       MessageIcon icon, MessageButtons buttons)
 {
     messages.append({owner, caption, text, icon, buttons});
     if (!answers.isEmpty())

@@ -9,7 +9,8 @@ class QWidget;
 
 // The test double of the desktop: answers message boxes from a script and records what was
 // shown, opened and stored. Nothing blocks, nothing leaves the process.
-namespace ui {
+namespace ui
+{
 
 class FakeDesktop final : public Desktop
 {
@@ -42,8 +43,7 @@ public:
     bool storeWritable = true;
     QMap<QString, QString> store;
     int storeWrites = 0;
-    static QString storeKey(const QString &application, const QString &section,
-                            const QString &key);
+    static QString storeKey(const QString &application, const QString &section, const QString &key);
 
     // Instance lock: held by another process or not.
     bool lockHeldElsewhere = false;

@@ -5,7 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-namespace ui {
+namespace ui
+{
 
 LinkLabel::LinkLabel(const QString &caption, QWidget *parent) : QLabel(parent)
 {

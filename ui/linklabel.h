@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-namespace ui {
+namespace ui
+{
 
 // A label that acts as a link: pointing-hand cursor, clicked on a mouse release inside it
 // after a press inside it. Its caption follows label rules ("&&" shows as "&").

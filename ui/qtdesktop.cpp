@@ -10,7 +10,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-namespace ui {
+namespace ui
+{
 
 QtDesktop::QtDesktop() = default;
 QtDesktop::~QtDesktop() = default;
@@ -30,11 +31,14 @@ MessageAnswer QtDesktop::showMessage(QWidget *owner, const QString &caption, con
     return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-bool QtDesktop::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
+bool QtDesktop::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
 
 // The native per-user store: the registry on Windows, ~/.config/<application>.conf here.
-bool QtDesktop::readSetting(const QString &application, const QString &section,
-                            const QString &key, QString *value)
+bool QtDesktop::readSetting(const QString &application, const QString &section, const QString &key,
+                            QString *value)
 {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application);
     if (settings.status() != QSettings::NoError)
@@ -44,8 +48,8 @@ bool QtDesktop::readSetting(const QString &application, const QString &section,
     return true;
 }
 
-bool QtDesktop::writeSetting(const QString &application, const QString &section,
-                             const QString &key, const QString &value)
+bool QtDesktop::writeSetting(const QString &application, const QString &section, const QString &key,
+                             const QString &value)
 {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application);
     if (settings.status() != QSettings::NoError || !settings.isWritable())
@@ -71,16 +75,25 @@ bool QtDesktop::acquireInstanceLock(const QString &name)
     return true;
 }
 
-QDate QtDesktop::today() { return QDate::currentDate(); }
+QDate QtDesktop::today()
+{
+    return QDate::currentDate();
+}
 
-QLocale QtDesktop::locale() { return QLocale::system(); }
+QLocale QtDesktop::locale()
+{
+    return QLocale::system();
+}
 
 void QtDesktop::randomize()
 {
     m_random.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
 }
 
-double QtDesktop::random() { return m_random.generateDouble(); }
+double QtDesktop::random()
+{
+    return m_random.generateDouble();
+}
 
 QSize QtDesktop::screenSize()
 {

@@ -7,7 +7,8 @@
 
 class QLockFile;
 
-namespace ui {
+namespace ui
+{
 
 class QtDesktop final : public Desktop
 {

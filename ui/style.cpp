@@ -4,9 +4,11 @@
 #include <QPalette>
 #include <QWidget>
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 const QString kVerdana = QStringLiteral("Verdana");
 const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 const QString kFallback = QStringLiteral("DejaVu Sans");
@@ -26,7 +28,10 @@ QFont verdana(double points, bool bold, bool underline)
     return font({FontSpec::Verdana, points, bold, underline});
 }
 
-QFont msSansSerif(double points) { return font({FontSpec::MsSansSerif, points, false, false}); }
+QFont msSansSerif(double points)
+{
+    return font({FontSpec::MsSansSerif, points, false, false});
+}
 
 void installFontSubstitutes()
 {

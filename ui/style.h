@@ -7,9 +7,13 @@
 class QWidget;
 
 // Colours and fonts of the program's windows.
-namespace ui {
+namespace ui
+{
 
-inline QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
+inline QColor rgb(int r, int g, int b)
+{
+    return QColor(r, g, b);
+}
 
 struct FontSpec {
     enum Face { Verdana, MsSansSerif };

@@ -3,9 +3,11 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 constexpr const char *kLeftProperty = "chirovelLeftTwips";
 constexpr const char *kTopProperty = "chirovelTopTwips";
 constexpr const char *kWidthProperty = "chirovelWidthTwips";
@@ -40,7 +42,10 @@ void setLeftTwips(QWidget *w, double left)
     w->setProperty(kLeftProperty, left);
 }
 
-double leftTwips(const QWidget *w) { return storedOr(w, kLeftProperty, w->x()); }
+double leftTwips(const QWidget *w)
+{
+    return storedOr(w, kLeftProperty, w->x());
+}
 
 void setTopTwips(QWidget *w, double top)
 {
@@ -48,10 +53,19 @@ void setTopTwips(QWidget *w, double top)
     w->setProperty(kTopProperty, top);
 }
 
-double topTwips(const QWidget *w) { return storedOr(w, kTopProperty, w->y()); }
+double topTwips(const QWidget *w)
+{
+    return storedOr(w, kTopProperty, w->y());
+}
 
-double widthTwips(const QWidget *w) { return storedOr(w, kWidthProperty, w->width()); }
-double heightTwips(const QWidget *w) { return storedOr(w, kHeightProperty, w->height()); }
+double widthTwips(const QWidget *w)
+{
+    return storedOr(w, kWidthProperty, w->width());
+}
+double heightTwips(const QWidget *w)
+{
+    return storedOr(w, kHeightProperty, w->height());
+}
 
 double outerWidthTwips(const QWidget *w)
 {

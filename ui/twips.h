@@ -8,12 +8,19 @@ class QWidget;
 
 // Window geometry is designed in twips (1/1440 inch). At 96 dpi one pixel is 15 twips;
 // Qt's high-DPI scaling takes it from device-independent pixels to the screen.
-namespace ui {
+namespace ui
+{
 
 inline constexpr double kTwipsPerPixel = 15.0;
 
-inline int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-constexpr double twips(int pixels) { return pixels * kTwipsPerPixel; }
+inline int px(double twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+constexpr double twips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
 
 struct TwipsRect {
     double left = 0;
@@ -21,10 +28,7 @@ struct TwipsRect {
     double width = 0;
     double height = 0;
 
-    QRect toPixels() const
-    {
-        return QRect(px(left), px(top), px(width), px(height));
-    }
+    QRect toPixels() const { return QRect(px(left), px(top), px(width), px(height)); }
     friend bool operator==(const TwipsRect &, const TwipsRect &) = default;
 };
 

@@ -1,6 +1,7 @@
 #include "modchirovel.h"
 
-namespace modChirovel {
+namespace modChirovel
+{
 
 QString UserName;
 std::array<QString, kCaptionCount> ChoiceCaption;

@@ -5,7 +5,8 @@
 
 // The reading: what the user answered, kept for the life of the process. The wizard writes
 // it page by page; the report composer reads it.
-namespace modChirovel {
+namespace modChirovel
+{
 
 inline constexpr int kCaptionCount = 14;  // ChoiceCaption(0) to ChoiceCaption(13)
 inline constexpr int kAnalysisCount = 13; // ChoiceAnalysis(0) to ChoiceAnalysis(12)
