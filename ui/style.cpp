@@ -1,6 +1,5 @@
 #include "style.h"
 
-#include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
 
@@ -35,11 +34,10 @@ QFont msSansSerif(double points)
 
 void installFontSubstitutes()
 {
-    const QStringList families = QFontDatabase::families();
-    for (const QString &face : {kVerdana, kMsSansSerif}) {
-        if (!families.contains(face, Qt::CaseInsensitive))
-            QFont::insertSubstitution(face, kFallback);
-    }
+    // A substitute is only consulted when the face itself is missing, so this is safe where
+    // Verdana is installed, and it spares start-up a scan of every installed font.
+    for (const QString &face : {kVerdana, kMsSansSerif})
+        QFont::insertSubstitution(face, kFallback);
 }
 
 void setBackground(QWidget *w, const QColor &c)
