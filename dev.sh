@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Chirovel's two set-up commands:
 #   ./dev.sh run    install what is missing, build, start the program
-#   ./dev.sh test   install what is missing, build, run every test headless
+#   ./dev.sh test   install what is missing, build, run every test headless (plain and
+#                   under AddressSanitizer + UndefinedBehaviorSanitizer)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,6 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-dejavu-core
   libbenchmark-dev hyperfine
+  desktop-file-utils appstream dpkg-dev
 )
 
 install_missing() {
@@ -44,6 +46,10 @@ test)
   install_missing
   build
   ctest --preset default
+  # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+  cmake --preset asan
+  cmake --build --preset asan
+  ctest --preset asan
   ;;
 *)
   echo "usage: $0 run|test" >&2
