@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up of Chirovel against the empty Qt program of the same shape, in one hyperfine run.
+# Start-up of Chirovel against the empty Qt program of the same shape (and the same program
+# showing one line of text), in one hyperfine run; then the peak resident memory of each.
 # Usage: bench/startup.sh [build-dir]
 set -euo pipefail
 build=${1:-build}
@@ -8,12 +9,26 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -m 700 -p "$scratch/config" "$scratch/runtime"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
-hyperfine --warmup 3 --runs ${RUNS:-30} -N --export-json "$scratch/startup.json" \
+hyperfine --warmup 3 --runs "${RUNS:-30}" -N --export-json "$scratch/startup.json" \
   -n empty "$build/bench/startup_empty" \
+  -n empty-text "$build/bench/startup_empty_text" \
   -n chirovel "$build/bench/startup_chirovel"
-python3 - "$scratch/startup.json" <<'PY'
-import json, sys
-r = {x["command"]: x for x in json.load(open(sys.argv[1]))["results"]}
-e, c = r["empty"]["median"], r["chirovel"]["median"]
-print(f"median empty {e*1000:.1f} ms, chirovel {c*1000:.1f} ms, ratio {c/e:.3f}")
+python3 - "$scratch/startup.json" "$build" <<'PY'
+import json, resource, subprocess, sys
+r = {x["command"]: x["median"] for x in json.load(open(sys.argv[1]))["results"]}
+e = r["empty"]
+for name in ("empty", "empty-text", "chirovel"):
+    print(f"start-up median {name:10s} {r[name]*1000:7.1f} ms  ratio to empty {r[name]/e:.3f}")
+
+def peak_rss_kib(program):
+    # Each program in a fresh child of its own, so the children's maximum is its own peak.
+    return subprocess.run([sys.executable, "-c",
+        "import resource, subprocess, sys; subprocess.run([sys.argv[1]], check=True); "
+        "print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)", program],
+        check=True, capture_output=True, text=True).stdout.split()[-1]
+
+rss = {n: int(peak_rss_kib(f"{sys.argv[2]}/bench/startup_{p}"))
+       for n, p in (("empty", "empty"), ("empty-text", "empty_text"), ("chirovel", "chirovel"))}
+for name, kib in rss.items():
+    print(f"peak RSS        {name:10s} {kib/1024:7.1f} MiB  ratio to empty {kib/rss['empty']:.3f}")
 PY
