@@ -100,6 +100,7 @@ public:
     {
         m_box.clear();
         m_cursor = m_box.textCursor();
+        // One edit block: the box lays the report out once, not after every piece.
         m_cursor.beginEditBlock();
     }
     ~ReportWriter()
