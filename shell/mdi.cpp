@@ -4,6 +4,8 @@
 #include "desktop.h"
 #include "frmmain.h"
 #include "linklabel.h"
+#include "menus.h"
+#include "modhelp.h"
 #include "pictures.h"
 #include "style.h"
 #include "twips.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -63,6 +66,11 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
     buildTopBand();
     buildBottomBand();
 
+    // Kept out of sight while the wizard window's bar is shown.
+    m_menus = new FrameMenus(this);
+    m_menus->menuBar()->setParent(this);
+    m_menus->menuBar()->hide();
+
     // Restored, the client area is 10470 x 5985 twips, centred on the screen.
     const QSize restored = ui::pxSize(kClientWidthTwips, kClientHeightTwips);
     const QSize screen = ui::desktop().screenSize();
@@ -72,7 +80,12 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
     MDIForm_Load();
 }
 
-Mdi::~Mdi() = default;
+Mdi::~Mdi()
+{
+    // The document window may outlive this part of the frame; it must not call back into it.
+    if (m_frmMainWindow)
+        m_frmMainWindow->disconnect(this);
+}
 
 void Mdi::buildTopBand()
 {
@@ -89,6 +102,7 @@ void Mdi::buildTopBand()
                        "forum: click here to visit it now"),
         m_picTop);
     m_lblURL->setObjectName(QStringLiteral("lblURL"));
+    connect(m_lblURL, &ui::LinkLabel::clicked, this, &Mdi::lblURL_Click);
     m_lblURL->setFont(ui::verdana(8.25, false, true));
     ui::setForeground(m_lblURL, kLinkBlue);
     m_lblURL->setAlignment(Qt::AlignCenter);
@@ -110,6 +124,7 @@ void Mdi::buildBottomBand()
                        "details.    Click Here for more info on co-branding."),
         m_picture1);
     m_lblCobrand->setObjectName(QStringLiteral("lblCobrand"));
+    connect(m_lblCobrand, &ui::LinkLabel::clicked, this, &Mdi::lblCobrand_Click);
     m_lblCobrand->setFont(ui::verdana(8.25, true, true));
     ui::setForeground(m_lblCobrand, kLinkBlue);
     ui::setBackground(m_lblCobrand, kWhite);
@@ -135,6 +150,15 @@ void Mdi::MDIForm_Load()
         m_frmMainWindow->move(0, 0);
         m_frmMainWindow->show();
     });
+    // The frame shows the wizard window's menus while it is open, then its own for good.
+    ui::guarded([&] {
+        if (!m_frmMainWindow) {
+            showOwnMenuBar();
+            return;
+        }
+        setMenuBar((new WizardMenus(m_frmMainWindow))->menuBar());
+        connect(m_frmMainWindow, &QObject::destroyed, this, &Mdi::showOwnMenuBar);
+    });
     // Centred on the screen's width, not the frame's; the top stays at the document area's
     // top edge.
     ui::guarded([&] {
@@ -143,6 +167,15 @@ void Mdi::MDIForm_Load()
         const double screenWidth = ui::twips(ui::desktop().screenSize().width());
         ui::setLeftTwips(m_frmMainWindow, (screenWidth - ui::outerWidthTwips(m_frmMainWindow)) / 2);
     });
+}
+
+void Mdi::showOwnMenuBar()
+{
+    QMenuBar *own = m_menus->menuBar();
+    if (menuWidget() == own)
+        return;
+    setMenuBar(own); // lets go of the wizard window's bar
+    own->show();
 }
 
 void Mdi::MDIForm_Resize()
@@ -192,4 +225,14 @@ void Mdi::MDIForm_Unload()
 void Mdi::cmdExit_Click()
 {
     ui::guarded([&] { close(); });
+}
+
+void Mdi::lblURL_Click()
+{
+    modHelp::OpenWebPage(QStringLiteral("home-page"));
+}
+
+void Mdi::lblCobrand_Click()
+{
+    modHelp::OpenWebPage(QStringLiteral("co-brand"));
 }

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+class FrameMenus;
 class FrmMain;
 class QLabel;
 class QMdiArea;
@@ -36,9 +37,13 @@ public:
     QPushButton *cmdExit() const { return m_cmdExit; }
     ui::LinkLabel *lblCobrand() const { return m_lblCobrand; }
     QMdiArea *mdiArea() const { return m_mdiArea; }
+    // The frame's own menus, shown once the wizard window has closed.
+    FrameMenus *menus() const { return m_menus; }
 
 public slots:
     void cmdExit_Click();
+    void lblURL_Click();
+    void lblCobrand_Click();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -51,6 +56,7 @@ private:
     void MDIForm_Load();
     void MDIForm_Resize();
     void MDIForm_Unload();
+    void showOwnMenuBar();
 
     QWidget *m_picTop = nullptr;
     QLabel *m_lblHeading = nullptr;
@@ -59,5 +65,6 @@ private:
     QPushButton *m_cmdExit = nullptr;
     ui::LinkLabel *m_lblCobrand = nullptr;
     QMdiArea *m_mdiArea = nullptr;
+    FrameMenus *m_menus = nullptr;
     QPointer<QMdiSubWindow> m_frmMainWindow;
 };

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QMenuBar>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class Mdi;
+class QAction;
+class QMdiSubWindow;
+
+// The menu bar of one window with the handlers of its commands, each named after its item.
+// The wizard window and the frame carry one each; they differ in the File menu, the caption of
+// the update item and the owner of the About box. None of the commands touches the reading.
+class WindowMenus : public QObject
+{
+    Q_OBJECT
+public:
+    ~WindowMenus() override;
+
+    // The bar. The window that shows it owns it; until then these menus do.
+    QMenuBar *menuBar() const { return m_bar; }
+
+    // An item or top-level menu by its name ("mnuHelp", "mnuAbout"); null when there is none.
+    QAction *item(const QString &name) const;
+
+public slots:
+    virtual void mnuExit_Click() = 0;
+    void mnuOnline_Click();
+    void mnuVisit_Click();
+    void mnuUpdate_Click();
+    virtual void mnuAbout_Click() = 0;
+    void mnuDonate_Click();
+
+protected:
+    // What sets the two bars apart.
+    struct Layout {
+        QString fileMenu;       // name of the File menu
+        bool printItem = false; // the hidden Print item and its hidden separator
+        QString exitCaption;
+        QString updateCaption;
+        QString separators[2]; // names of the Help menu's two separators
+    };
+    WindowMenus(const Layout &layout, QObject *parent);
+
+private:
+    QPointer<QMenuBar> m_bar;
+};
+
+// The wizard window's bar, shown by the frame while the wizard window is open. Its Exit closes
+// the wizard window only.
+class WizardMenus final : public WindowMenus
+{
+    Q_OBJECT
+public:
+    // Lives as long as the wizard window's document window.
+    explicit WizardMenus(QMdiSubWindow *wizardWindow);
+
+    void mnuExit_Click() override;
+    void mnuAbout_Click() override;
+
+private:
+    QMdiSubWindow *m_wizardWindow;
+};
+
+// The frame's own bar, shown once the wizard window has closed. Its Exit ends the program.
+class FrameMenus final : public WindowMenus
+{
+    Q_OBJECT
+public:
+    explicit FrameMenus(Mdi *frame);
+
+    void mnuExit_Click() override;
+    void mnuAbout_Click() override;
+
+private:
+    Mdi *m_frame;
+};
