@@ -49,6 +49,14 @@ QRect drawnAt(QAction *item)
     return {};
 }
 
+// The item is there with its caption, but switched off and never drawn.
+bool storedHidden(const WindowMenus *menus, const char *name, const char *caption)
+{
+    QAction *item = menus->item(QLatin1String(name));
+    return item && item->text() == QLatin1String(caption) && !item->isVisible() &&
+           drawnAt(item).isEmpty();
+}
+
 QString address(const char *key)
 {
     return QStringLiteral("http://www.starloomsoftwares.com/chirovel/ssd.php?page=") +
@@ -126,10 +134,7 @@ void TestMenus::wizardBarWhileWizardOpen()
     QCOMPARE(shownItems(shownBar()), expected);
     QCOMPARE(menus->item(QStringLiteral("nuFile"))->text(), QStringLiteral("&File"));
 
-    QAction *makeMoney = menus->item(QStringLiteral("mnuMakeMoney"));
-    QVERIFY(makeMoney);
-    QCOMPARE(makeMoney->text(), QStringLiteral("Make Money &Online"));
-    QVERIFY(drawnAt(makeMoney).isEmpty());
+    QVERIFY(storedHidden(menus, "mnuMakeMoney", "Make Money &Online"));
     QVERIFY(!drawnAt(menus->item(QStringLiteral("mnuDonate"))).isEmpty());
 }
 
@@ -149,18 +154,9 @@ void TestMenus::wizardExitShowsFrameBarForGood()
     };
     QCOMPARE(shownItems(shownBar()), expected);
 
-    // Stored but never drawn.
-    const QList<std::pair<QString, QString>> hidden = {
-        {QStringLiteral("mnuPrint"), QStringLiteral("&Print")},
-        {QStringLiteral("mnuB"), QString()},
-        {QStringLiteral("mnuMakeMoney"), QStringLiteral("Make Money &Online")},
-    };
-    for (const auto &[name, caption] : hidden) {
-        QAction *item = m_frame->menus()->item(name);
-        QVERIFY2(item, qPrintable(name));
-        QCOMPARE(item->text(), caption);
-        QVERIFY2(!item->isVisible() && drawnAt(item).isEmpty(), qPrintable(name));
-    }
+    QVERIFY(storedHidden(m_frame->menus(), "mnuPrint", "&Print"));
+    QVERIFY(storedHidden(m_frame->menus(), "mnuB", ""));
+    QVERIFY(storedHidden(m_frame->menus(), "mnuMakeMoney", "Make Money &Online"));
 
     // The frame's bar stays when the event loop has run on.
     QTest::qWait(20);
