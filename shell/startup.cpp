@@ -4,6 +4,7 @@
 #include "desktop.h"
 #include "endprogram.h"
 #include "mdi.h"
+#include "updatereminder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -28,6 +29,9 @@ Mdi *startUp()
         EndProgram();
         return nullptr;
     }
+
+    // Its question comes before any window; whatever fails in it ends only this step.
+    ui::guarded(ShowUpdateReminder);
 
     auto *frame = new Mdi;
     frame->showMaximized();

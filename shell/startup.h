@@ -5,7 +5,8 @@ class Mdi;
 namespace shell
 {
 
-// The start-up sequence: refuses a second instance, then shows the frame maximized.
+// The start-up sequence: refuses a second instance, runs the update reminder, then shows the
+// frame maximized.
 // Returns the frame, or nullptr when this instance has ended without a window.
 Mdi *startUp();
 

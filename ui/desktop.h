@@ -32,7 +32,8 @@ public:
     virtual bool openUrl(const QUrl &url) = 0;
 
     // The per-user store of strings, addressed by application, section and key. A missing
-    // key reads as the empty string. False when the store itself cannot be read or written.
+    // key reads as the empty string. False when the store itself cannot be read or written,
+    // or the value under the key is not a string.
     virtual bool readSetting(const QString &application, const QString &section, const QString &key,
                              QString *value) = 0;
     virtual bool writeSetting(const QString &application, const QString &section,

@@ -44,7 +44,12 @@ bool QtDesktop::readSetting(const QString &application, const QString &section, 
     if (settings.status() != QSettings::NoError)
         return false;
     settings.beginGroup(section);
-    *value = settings.value(key).toString();
+    const QVariant stored = settings.value(key);
+    // A hand-edited entry may read as a list ("a, b") or another type; it is not a string this
+    // program wrote, so it counts as unreadable rather than as missing and overwritten.
+    if (stored.isValid() && stored.typeId() != QMetaType::QString)
+        return false;
+    *value = stored.toString();
     return true;
 }
 

@@ -1,0 +1,129 @@
+#include "updatereminder.h"
+
+#include "apptitle.h"
+#include "desktop.h"
+#include "modhelp.h"
+
+#include <cstdlib>
+
+namespace shell
+{
+
+namespace
+{
+
+constexpr char16_t highestCode = 255;
+
+// Both halves of the codec: moves every single-byte code by `by`, dropping what leaves 0..255.
+QString shifted(const QString &text, int by)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        const int code = c.unicode();
+        if (code > highestCode)
+            continue;
+        const int moved = code + by;
+        if (moved >= 0 && moved <= highestCode)
+            result.append(QChar(char16_t(moved)));
+    }
+    return result;
+}
+
+// No date text comes near this length; a longer stored value is not a date and is not even
+// decoded, so a damaged store cannot make the start slow.
+constexpr qsizetype longestDateText = 100;
+
+// The reminder stays quiet while the last one is at most this many days away, either way.
+constexpr qint64 quietDays = 14;
+
+} // namespace
+
+QString EncodeValue(const QString &text)
+{
+    return shifted(text, codecOffset);
+}
+
+QString DecodeValue(const QString &text)
+{
+    return shifted(text, -codecOffset);
+}
+
+QDate readReminderDate(const QString &text, const QLocale &locale, const QString &format,
+                       QDate today)
+{
+    if (text.isEmpty())
+        return {};
+    const QDate read = locale.toDate(text, format);
+    if (!read.isValid())
+        return QDate::fromString(text, Qt::ISODate);
+    // A two-digit year reads as 19xx. Of the dates whole centuries apart that print as this
+    // same text (only one does when the year has four digits), take the one nearest today.
+    QDate best = read;
+    const int centuries = (today.year() - read.year() + 50) / 100;
+    for (int k = centuries - 1; k <= centuries + 1; ++k) {
+        const QDate candidate = read.addYears(100 * k);
+        if (candidate.isValid() && locale.toString(candidate, format) == text &&
+            std::abs(today.daysTo(candidate)) < std::abs(today.daysTo(best)))
+            best = candidate;
+    }
+    return best;
+}
+
+QString reminderDateText(QDate date, const QLocale &locale, const QString &format)
+{
+    const QString text = locale.toString(date, format);
+    if (DecodeValue(EncodeValue(text)) == text &&
+        readReminderDate(text, locale, format, date) == date)
+        return text;
+    return date.toString(Qt::ISODate);
+}
+
+void ShowUpdateReminder()
+{
+    ui::Desktop &desktop = ui::desktop();
+    const QString application = applicationName();
+    const QString section = QStringLiteral("Settings");
+    const QString key = EncodeValue(QStringLiteral("Duration"));
+
+    QString stored;
+    if (!desktop.readSetting(application, section, key, &stored))
+        return;
+
+    const QDate today = desktop.today();
+    const QLocale locale = desktop.locale();
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    const auto storeToday = [&] {
+        return desktop.writeSetting(application, section, key,
+                                    EncodeValue(reminderDateText(today, locale, format)));
+    };
+
+    // Only a store holding nothing is a first start: a value that does not read as a date,
+    // even one that decodes to nothing, turns the reminder off and is left as it is.
+    if (stored.isEmpty()) {
+        storeToday();
+        return;
+    }
+    if (stored.size() > longestDateText)
+        return;
+    const QDate last = readReminderDate(DecodeValue(stored), locale, format, today);
+    if (!last.isValid())
+        return;
+    const qint64 days = today.daysTo(last);
+    if (days >= -quietDays && days <= quietDays)
+        return;
+
+    // Today is stored before asking, whatever the answer will be: a store that cannot take it
+    // would otherwise bring the question back at every start.
+    if (!storeToday())
+        return;
+    const ui::MessageAnswer answer =
+        desktop.showMessage(nullptr, appTitle(),
+                            QStringLiteral("There maybe an update to this software available\r"
+                                           "Do you want to check for an update?"),
+                            ui::MessageIcon::Information, ui::MessageButtons::YesNo);
+    if (answer == ui::MessageAnswer::Yes)
+        modHelp::OpenWebPage(QStringLiteral("download-web-page"));
+}
+
+} // namespace shell

@@ -1,0 +1,526 @@
+#include "apptitle.h"
+#include "fakedesktop.h"
+#include "mdi.h"
+#include "modhelp.h"
+#include "qtdesktop.h"
+#include "startup.h"
+#include "updatereminder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using shell::DecodeValue;
+using shell::EncodeValue;
+
+namespace
+{
+
+// Every settings folder and lock of this test lives here, never in the user's own.
+QTemporaryDir *g_scratch = nullptr;
+
+const QString kQuestion = QStringLiteral("There maybe an update to this software available\r"
+                                         "Do you want to check for an update?");
+const QString kSection = QStringLiteral("Settings");
+const QString kKey = QStringLiteral("Gxudwlrq"); // "Duration", encoded
+
+QString storeKey()
+{
+    return ui::FakeDesktop::storeKey(shell::applicationName(), kSection, kKey);
+}
+
+QString codes(int from, int to)
+{
+    QString text;
+    for (int code = from; code <= to; ++code)
+        text.append(QChar(char16_t(code)));
+    return text;
+}
+
+// Points the native store at a fresh folder of this test and returns the file that the
+// program's settings then live in.
+QString freshStore(const QString &folder)
+{
+    const QString dir = g_scratch->filePath(folder);
+    QDir().mkpath(dir);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir);
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, shell::applicationName())
+        .fileName();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The real desktop, installed for the lifetime of this object.
+struct RealDesktop {
+    ui::QtDesktop qt;
+    RealDesktop() { ui::setDesktop(&qt); }
+    ~RealDesktop() { ui::setDesktop(nullptr); }
+};
+
+// Answers every real message box that comes up with No, noting what it showed and whether the
+// frame was on screen at that moment.
+class BoxWatch : public QObject
+{
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        bool frameShown;
+    };
+    QList<Seen> seen;
+
+    BoxWatch()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &BoxWatch::poll);
+        m_timer.start(10);
+    }
+
+private:
+    void poll()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        bool frameShown = false;
+        for (QWidget *w : windows)
+            frameShown = frameShown || (qobject_cast<Mdi *>(w) && w->isVisible());
+        for (QWidget *w : windows) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box || !box->isVisible())
+                continue;
+            seen.append(
+                {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), frameShown});
+            if (QAbstractButton *no = box->button(QMessageBox::No))
+                no->click();
+            else
+                box->reject();
+        }
+    }
+
+    QTimer m_timer;
+};
+
+} // namespace
+
+class TestReminder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void encode_data();
+    void encode();
+    void decode_data();
+    void decode();
+    void everyCodeInRangeRoundTrips();
+
+    void reminder_data();
+    void reminder();
+    void unusableStoreStillShowsFrame_data();
+    void unusableStoreStillShowsFrame();
+
+    void dateRoundTrip_data();
+    void dateRoundTrip();
+    void customFormatsReadBack_data();
+    void customFormatsReadBack();
+    void everyLocaleReadsBackTheSameDay();
+
+    void realStoreAddressAndEveryCode();
+    void realStoreQuestionComesBeforeFrame();
+    void realStoreDamaged_data();
+    void realStoreDamaged();
+};
+
+void TestReminder::encode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("encoded");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("key name") << QStringLiteral("Duration") << kKey;
+    QTest::newRow("date") << QStringLiteral("6/15/26") << QStringLiteral("9248259");
+    QTest::newRow("highest codes dropped") << codes(252, 255) << codes(255, 255);
+    QTest::newRow("no single-byte code, dropped")
+        << QStringLiteral("a\u0100\u20ac\U0001F600b") << QStringLiteral("de");
+}
+
+void TestReminder::encode()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, encoded);
+    QCOMPARE(EncodeValue(text), encoded);
+}
+
+void TestReminder::decode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decoded");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("key name") << kKey << QStringLiteral("Duration");
+    QTest::newRow("lowest codes dropped") << codes(0, 3) << codes(0, 0);
+    // U+0102 less the offset would be 255: still not a single-byte code to begin with.
+    QTest::newRow("no single-byte code, dropped")
+        << QStringLiteral("d\u0102\u0103e") << QStringLiteral("ab");
+    QTest::newRow("not trimmed, case kept") << QStringLiteral("#Gx#") << QStringLiteral(" Du ");
+}
+
+void TestReminder::decode()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, decoded);
+    QCOMPARE(DecodeValue(text), decoded);
+}
+
+void TestReminder::everyCodeInRangeRoundTrips()
+{
+    const QString low = codes(0, 255 - shell::codecOffset);
+    QCOMPARE(EncodeValue(low), codes(shell::codecOffset, 255));
+    QCOMPARE(DecodeValue(EncodeValue(low)), low);
+    const QString high = codes(shell::codecOffset, 255);
+    QCOMPARE(EncodeValue(DecodeValue(high)), high);
+}
+
+// Today is 15 June 2026 in a locale whose short format is M/d/yy.
+void TestReminder::reminder_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("opened");
+
+    const QString today = EncodeValue(QStringLiteral("6/15/26"));
+    const auto date = [](const char *text) { return EncodeValue(QString::fromLatin1(text)); };
+    QTest::newRow("first start") << QString() << false << false << today << false;
+    QTest::newRow("today") << today << false << false << today << false;
+    QTest::newRow("14 days ago") << date("6/1/26") << true << false << date("6/1/26") << false;
+    QTest::newRow("15 days ago, No") << date("5/31/26") << false << true << today << false;
+    QTest::newRow("15 days ago, Yes") << date("5/31/26") << true << true << today << true;
+    QTest::newRow("a year ago, Yes") << date("6/15/25") << true << true << today << true;
+    QTest::newRow("14 days ahead") << date("6/29/26") << true << false << date("6/29/26") << false;
+    QTest::newRow("15 days ahead, No") << date("6/30/26") << false << true << today << false;
+    QTest::newRow("20 days ahead, Yes") << date("7/5/26") << true << true << today << true;
+    QTest::newRow("not a date") << date("soon") << true << false << date("soon") << false;
+    QTest::newRow("decodes to nothing") << codes(0, 2) << true << false << codes(0, 2) << false;
+    const QString garbage = codes(0, 0) + QStringLiteral("\u00ff\u4e00\uffff") + date("5/31/26");
+    QTest::newRow("garbage bytes") << garbage << true << false << garbage << false;
+    const QString longValue = date("5/31/26") + QString(1 << 20, u'x');
+    QTest::newRow("very long") << longValue << true << false << longValue << false;
+}
+
+void TestReminder::reminder()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, answerYes);
+    QFETCH(bool, asked);
+    QFETCH(QString, after);
+    QFETCH(bool, opened);
+
+    ui::FakeDesktop desktop;
+    desktop.todayDate = QDate(2026, 6, 15);
+    desktop.dateLocale = QLocale(QLocale::English, QLocale::UnitedStates);
+    if (!stored.isEmpty())
+        desktop.store.insert(storeKey(), stored);
+    desktop.answers = {answerYes ? ui::MessageAnswer::Yes : ui::MessageAnswer::No};
+
+    shell::ShowUpdateReminder();
+
+    QCOMPARE(desktop.messages.size(), asked ? 1 : 0);
+    if (asked) {
+        const auto &m = desktop.messages.first();
+        QCOMPARE(m.text, kQuestion);
+        QCOMPARE(m.caption, QStringLiteral("Chirovel"));
+        QCOMPARE(m.icon, ui::MessageIcon::Information);
+        QCOMPARE(m.buttons, ui::MessageButtons::YesNo);
+        QCOMPARE(m.owner, nullptr);
+    }
+    QCOMPARE(desktop.store.value(storeKey()), after);
+    QCOMPARE(desktop.store.size(), 1);
+    QCOMPARE(desktop.storeWrites, after == stored ? 0 : 1);
+    QCOMPARE(desktop.openedUrls,
+             opened ? QList<QUrl>{modHelp::webPageUrl(QStringLiteral("download-web-page"))}
+                    : QList<QUrl>{});
+}
+
+void TestReminder::unusableStoreStillShowsFrame_data()
+{
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("stored");
+    const QString old = EncodeValue(QStringLiteral("1 May 2026"));
+    QTest::newRow("cannot be read") << false << true << old;
+    QTest::newRow("cannot be written, first start") << true << false << QString();
+    // Asking when today cannot be stored would ask again at every start.
+    QTest::newRow("cannot be written, date long past") << true << false << old;
+}
+
+void TestReminder::unusableStoreStillShowsFrame()
+{
+    QFETCH(bool, readable);
+    QFETCH(bool, writable);
+    QFETCH(QString, stored);
+
+    ui::FakeDesktop desktop;
+    desktop.todayDate = QDate(2026, 6, 15);
+    if (!stored.isEmpty())
+        desktop.store.insert(storeKey(), stored);
+    desktop.storeReadable = readable;
+    desktop.storeWritable = writable;
+
+    QPointer<Mdi> frame = shell::startUp();
+    QVERIFY(frame);
+    QVERIFY(frame->isVisible());
+    QVERIFY(desktop.messages.isEmpty());
+    QVERIFY(desktop.openedUrls.isEmpty());
+    QCOMPARE(desktop.store.value(storeKey()), stored);
+    delete frame;
+}
+
+void TestReminder::dateRoundTrip_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<bool>("shortText");
+
+    struct Case {
+        QLocale locale;
+        bool codecCarries; // its short date text holds only single-byte codes
+        bool twoDigitYear;
+    };
+    const Case cases[] = {
+        {QLocale::c(), true, false}, // d MMM yyyy: names the month
+        {QLocale(QLocale::English, QLocale::UnitedStates), true, true},   // M/d/yy
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), true, false}, // dd/MM/yyyy
+        {QLocale(QLocale::German, QLocale::Germany), true, true},         // dd.MM.yy
+        {QLocale(QLocale::Korean, QLocale::SouthKorea), true, true},      // yy. M. d.
+        {QLocale(QLocale::Swedish, QLocale::Sweden), true, false},        // yyyy-MM-dd
+        {QLocale(QLocale::Japanese, QLocale::Japan), true, false},        // yyyy/MM/dd
+        {QLocale(QLocale::Bulgarian, QLocale::Bulgaria), false, true},    // Cyrillic literal
+        {QLocale(QLocale::Arabic, QLocale::Egypt), false, false},         // Arabic digits
+        {QLocale(QLocale::Persian, QLocale::Iran), false, false},         // Persian digits
+    };
+    const QDate dates[] = {QDate::currentDate(), QDate(2026, 3, 4),   QDate(2026, 4, 3),
+                           QDate(2026, 12, 11),  QDate(1999, 12, 31), QDate(2000, 2, 29),
+                           QDate(2068, 7, 4)};
+    for (const Case &c : cases) {
+        for (const QDate &d : dates) {
+            // 29 February 2000 printed with a two-digit year reads as 1900, which had none.
+            const bool shortText = c.codecCarries && !(c.twoDigitYear && d == QDate(2000, 2, 29));
+            QTest::addRow("%s %s", qPrintable(c.locale.name()), qPrintable(d.toString(Qt::ISODate)))
+                << c.locale << d << shortText;
+        }
+    }
+}
+
+// Stores the date at a first start, then checks through the reminder that it reads back as that
+// very day: quiet 14 days either side of it, asking 15 days after.
+void TestReminder::dateRoundTrip()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QDate, date);
+    QFETCH(bool, shortText);
+
+    ui::FakeDesktop desktop;
+    desktop.dateLocale = locale;
+    desktop.todayDate = date;
+    shell::ShowUpdateReminder();
+    const QString stored = desktop.store.value(storeKey());
+    QCOMPARE(DecodeValue(stored),
+             shortText ? locale.toString(date, QLocale::ShortFormat) : date.toString(Qt::ISODate));
+
+    for (int days : {14, -14}) {
+        desktop.todayDate = date.addDays(days);
+        shell::ShowUpdateReminder();
+        QVERIFY2(desktop.messages.isEmpty(), qPrintable(QString::number(days)));
+    }
+    QCOMPARE(desktop.storeWrites, 1);
+    desktop.todayDate = date.addDays(15);
+    shell::ShowUpdateReminder();
+    QCOMPARE(desktop.messages.size(), 1);
+}
+
+// Short formats set by the user may name the month with a two-digit year or show the weekday.
+void TestReminder::customFormatsReadBack_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<bool>("shortText");
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale fr(QLocale::French, QLocale::France);
+    QTest::newRow("dd-MMM-yy") << us << QStringLiteral("dd-MMM-yy") << QDate(2026, 3, 4) << true;
+    QTest::newRow("dd-MMM-yy, 2099")
+        << us << QStringLiteral("dd-MMM-yy") << QDate(2099, 12, 31) << true;
+    QTest::newRow("French month name")
+        << fr << QStringLiteral("d MMMM yyyy") << QDate(2026, 8, 4) << true;
+    // Read as 1926 first, the text names the wrong weekday and does not parse at all.
+    QTest::newRow("weekday and yy")
+        << us << QStringLiteral("ddd d/M/yy") << QDate(2026, 6, 15) << false;
+}
+
+void TestReminder::customFormatsReadBack()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, format);
+    QFETCH(QDate, date);
+    QFETCH(bool, shortText);
+    const QString text = shell::reminderDateText(date, locale, format);
+    QCOMPARE(text, shortText ? locale.toString(date, format) : date.toString(Qt::ISODate));
+    QCOMPARE(DecodeValue(EncodeValue(text)), text);
+    QCOMPARE(shell::readReminderDate(text, locale, format, date.addDays(15)), date);
+}
+
+void TestReminder::everyLocaleReadsBackTheSameDay()
+{
+    const QDate dates[] = {QDate::currentDate(), QDate(2026, 3, 4),   QDate(2026, 12, 11),
+                           QDate(2000, 2, 29),   QDate(1999, 12, 31), QDate(2050, 1, 1)};
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 100);
+    for (const QLocale &locale : locales) {
+        const QString format = locale.dateFormat(QLocale::ShortFormat);
+        for (const QDate &date : dates) {
+            const QString text = shell::reminderDateText(date, locale, format);
+            const QString what = locale.name() + u' ' + text;
+            QVERIFY2(DecodeValue(EncodeValue(text)) == text, qPrintable(what));
+            // Read on a later day, as the next start does.
+            QVERIFY2(shell::readReminderDate(text, locale, format, date.addDays(15)) == date,
+                     qPrintable(what));
+        }
+    }
+}
+
+void TestReminder::realStoreAddressAndEveryCode()
+{
+    const QString file = freshStore(QStringLiteral("address"));
+    QCOMPARE(file, g_scratch->filePath(QStringLiteral("address/tst_reminder.conf")));
+    RealDesktop desktop;
+
+    shell::ShowUpdateReminder(); // first start
+    QSettings written(file, QSettings::IniFormat);
+    const QString text = DecodeValue(written.value(QStringLiteral("Settings/Gxudwlrq")).toString());
+    QCOMPARE(shell::readReminderDate(text, QLocale::system(),
+                                     QLocale::system().dateFormat(QLocale::ShortFormat),
+                                     QDate::currentDate()),
+             QDate::currentDate());
+
+    // Whatever the codec can produce comes back from the file unchanged.
+    const QString every = codes(0, 255);
+    QVERIFY(desktop.qt.writeSetting(shell::applicationName(), kSection, kKey, every));
+    QString read;
+    QVERIFY(desktop.qt.readSetting(shell::applicationName(), kSection, kKey, &read));
+    QCOMPARE(read, every);
+}
+
+void TestReminder::realStoreQuestionComesBeforeFrame()
+{
+    const QString file = freshStore(QStringLiteral("question"));
+    QVERIFY(file.startsWith(g_scratch->path()));
+    const QLocale locale = QLocale::system();
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    const QDate today = QDate::currentDate();
+    RealDesktop desktop;
+    QVERIFY(desktop.qt.writeSetting(
+        shell::applicationName(), kSection, kKey,
+        EncodeValue(shell::reminderDateText(today.addDays(-30), locale, format))));
+
+    BoxWatch watch;
+    QPointer<Mdi> frame = shell::startUp();
+    QVERIFY(frame);
+    QVERIFY(frame->isVisible());
+    QCOMPARE(watch.seen.size(), 1);
+    const BoxWatch::Seen &box = watch.seen.first();
+    QCOMPARE(box.title, QStringLiteral("Chirovel"));
+    QCOMPARE(box.text, kQuestion);
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(!box.frameShown);
+
+    QString stored;
+    QVERIFY(desktop.qt.readSetting(shell::applicationName(), kSection, kKey, &stored));
+    QCOMPARE(shell::readReminderDate(DecodeValue(stored), locale, format, today), today);
+    delete frame;
+}
+
+void TestReminder::realStoreDamaged_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray section = "[Settings]\nGxudwlrq=";
+    QTest::newRow("garbage bytes")
+        << QStringLiteral("file") << section + QByteArray("\x00\xff\xfe\x01\"\\x@\xc3(\n", 12);
+    QTest::newRow("not a date") << QStringLiteral("file") << section + "vrrq\n";
+    QTest::newRow("a list, not a string") << QStringLiteral("file") << section + "4257247, 9\n";
+    QTest::newRow("very long") << QStringLiteral("file") << section + QByteArray(1 << 20, '4');
+    QTest::newRow("a folder in its place") << QStringLiteral("folder") << QByteArray();
+    QTest::newRow("folder cannot be created") << QStringLiteral("blocked") << QByteArray();
+}
+
+// The damaged store is neither repaired nor reported, and the frame comes up as usual.
+void TestReminder::realStoreDamaged()
+{
+    QFETCH(QString, setup);
+    QFETCH(QByteArray, content);
+
+    const QString folder = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    if (setup == QStringLiteral("blocked")) {
+        // The store's folder would have to be made inside a plain file.
+        QFile blocker(g_scratch->filePath(folder));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    const QString file =
+        freshStore(setup == QStringLiteral("blocked") ? folder + QStringLiteral("/store") : folder);
+    QVERIFY(file.startsWith(g_scratch->path()));
+    if (setup == QStringLiteral("file")) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(content), content.size());
+    } else if (setup == QStringLiteral("folder")) {
+        QVERIFY(QDir().mkpath(file));
+    }
+
+    RealDesktop desktop;
+    BoxWatch watch;
+    QPointer<Mdi> frame = shell::startUp();
+    QVERIFY(frame);
+    QVERIFY(frame->isVisible());
+    QVERIFY(watch.seen.isEmpty());
+    if (setup == QStringLiteral("file"))
+        QCOMPARE(fileBytes(file), content);
+    else if (setup == QStringLiteral("folder"))
+        QVERIFY(QFileInfo(file).isDir());
+    else
+        QVERIFY(!QFileInfo::exists(file));
+    delete frame;
+}
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return 1;
+    g_scratch = &scratch;
+    // Settings and the instance lock go to folders of this test before Qt first looks for them.
+    const QString runtime = scratch.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("config"))));
+
+    QApplication app(argc, argv);
+    TestReminder test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_reminder.moc"
