@@ -120,6 +120,8 @@ class TestReminder : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup();
+
     void encode_data();
     void encode();
     void decode_data();
@@ -142,6 +144,15 @@ private slots:
     void realStoreDamaged_data();
     void realStoreDamaged();
 };
+
+// A frame left by a failed check must not be taken for the next test's frame.
+void TestReminder::cleanup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Mdi *>(w))
+            delete w;
+    }
+}
 
 void TestReminder::encode_data()
 {
@@ -284,7 +295,6 @@ void TestReminder::unusableStoreStillShowsFrame()
     QVERIFY(desktop.messages.isEmpty());
     QVERIFY(desktop.openedUrls.isEmpty());
     QCOMPARE(desktop.store.value(storeKey()), stored);
-    delete frame;
 }
 
 void TestReminder::dateRoundTrip_data()
@@ -450,7 +460,6 @@ void TestReminder::realStoreQuestionComesBeforeFrame()
     QString stored;
     QVERIFY(desktop.qt.readSetting(shell::applicationName(), kSection, kKey, &stored));
     QCOMPARE(shell::readReminderDate(DecodeValue(stored), locale, format, today), today);
-    delete frame;
 }
 
 void TestReminder::realStoreDamaged_data()
@@ -502,7 +511,6 @@ void TestReminder::realStoreDamaged()
         QVERIFY(QFileInfo(file).isDir());
     else
         QVERIFY(!QFileInfo::exists(file));
-    delete frame;
 }
 
 int main(int argc, char *argv[])
