@@ -148,10 +148,12 @@ private slots:
 // A frame left by a failed check must not be taken for the next test's frame.
 void TestReminder::cleanup()
 {
+    QList<QPointer<Mdi>> frames;
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<Mdi *>(w))
-            delete w;
+        if (auto *frame = qobject_cast<Mdi *>(w))
+            frames.append(frame);
     }
+    qDeleteAll(frames);
 }
 
 void TestReminder::encode_data()
