@@ -40,35 +40,36 @@ QString storeIn(const char *folder)
         .fileName();
 }
 
-void realFirstStart(benchmark::State &state)
+// Times one reminder per round on the real desktop; `before` readies the store, untimed.
+template <typename Before> void timeReminder(benchmark::State &state, Before before)
 {
-    const QString file = storeIn("first");
     ui::QtDesktop desktop;
     ui::setDesktop(&desktop);
+    int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(file);
+        before(++round);
         state.ResumeTiming();
         shell::ShowUpdateReminder();
     }
     ui::setDesktop(nullptr);
+}
+
+void realFirstStart(benchmark::State &state)
+{
+    const QString file = storeIn("first");
+    timeReminder(state, [&](int) { QFile::remove(file); });
 }
 BENCHMARK(realFirstStart)->Unit(benchmark::kMicrosecond);
 
 void realQuietStart(benchmark::State &state)
 {
     const QString file = storeIn("quiet");
-    ui::QtDesktop desktop;
-    ui::setDesktop(&desktop);
-    shell::ShowUpdateReminder(); // stores today; every later start stays quiet
-    int round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        touch(file, ++round);
-        state.ResumeTiming();
-        shell::ShowUpdateReminder();
-    }
-    ui::setDesktop(nullptr);
+    timeReminder(state, [&](int round) {
+        if (round == 1)
+            shell::ShowUpdateReminder(); // stores today; every later start stays quiet
+        touch(file, round);
+    });
 }
 BENCHMARK(realQuietStart)->Unit(benchmark::kMicrosecond);
 
@@ -84,16 +85,7 @@ void realDamagedLongValue(benchmark::State &state)
     f.write(QByteArray(state.range(0), '4'));
     f.write("\n");
     f.close();
-    ui::QtDesktop desktop;
-    ui::setDesktop(&desktop);
-    int round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        touch(file, ++round);
-        state.ResumeTiming();
-        shell::ShowUpdateReminder();
-    }
-    ui::setDesktop(nullptr);
+    timeReminder(state, [&](int round) { touch(file, round); });
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(realDamagedLongValue)->Arg(1 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@ namespace shell
 // moved up (EncodeValue) or down (DecodeValue) by codecOffset among the single-byte codes 0 to
 // 255; one that would leave that range is dropped. A character above 255 has no single-byte
 // code at all and is dropped by both halves, so both always return Latin-1 text.
+// With 3 the key "Duration" becomes "Gxudwlrq", plain letters that no store treats specially.
 inline constexpr int codecOffset = 3;
 QString EncodeValue(const QString &text);
 QString DecodeValue(const QString &text);
