@@ -1,0 +1,63 @@
+#pragma once
+
+#include "twips.h"
+
+#include <QString>
+#include <QStringView>
+#include <span>
+
+// The fifteen wizard pages as data: every title, text, option, picture, button, the name box
+// and the report box, with its place in twips and its style. The window is built from it.
+namespace content
+{
+
+inline constexpr int kPageCount = 15;        // pages 0 to 14
+inline constexpr int kFirstQuestionPage = 1; // pages 1 to 13 each ask one question
+inline constexpr int kLastQuestionPage = 13;
+inline constexpr int kReportPage = 14;
+
+// Every page is a frame of this size at this place in the window.
+inline constexpr ui::TwipsRect kPageRect{60, 0, 10950, 8250};
+
+enum class Kind { Text, Picture, Option, Button, TextBox, ReportBox };
+
+enum class Style {
+    PageText,       // green explanatory text, wrapped
+    AstrologyLabel, // sun sign or element line, bold, the box fits the text
+    WelcomeText,    // light grey texts of the name page, wrapped
+    NameLabel,      // black caption beside the name box, the box fits the text
+    Option,         // white caption on the page colour, wrapped inside the box
+    Button,         // bold push button
+    Picture,        // flat, borderless, the image at its natural size
+    TextBox,        // single-line text box
+    ReportBox,      // rich-text box of the report
+};
+
+struct Element {
+    int page = 0;
+    Kind kind = Kind::Text;
+    QStringView array; // the control's name, e.g. u"opt3", u"txtName"
+    int index = -1;    // its Index in that control array; -1 for a control of its own
+    QStringView text;  // text or caption exactly as shown, access-key "&" included
+    ui::TwipsRect rect;
+    Style style = Style::PageText;
+    QStringView picture;          // the picture's file for content::picture(); pictures only
+    bool selectedAtStart = false; // the option selected when the window is created
+};
+
+// Rows page by page, and on each page from top to bottom and left to right, which is the
+// order the controls are built and tabbed in.
+std::span<const Element> catalogue();
+
+// The title in the page's frame border; empty on pages 0 and 14.
+QStringView pageTitle(int page);
+
+// The control's program name: "opt3(1)", "lblLabel(7)", "txtName".
+QString controlName(const Element &e);
+
+// The name of question page `page`'s option array ("opt3") and how many options it has
+// (0 on pages without a question).
+QString optionArrayName(int page);
+int optionCount(int page);
+
+} // namespace content
