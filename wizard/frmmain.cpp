@@ -1,13 +1,292 @@
 #include "frmmain.h"
 
+#include "catalogue.h"
+#include "composer.h"
+#include "desktop.h"
+#include "interpretations.h"
+#include "modchirovel.h"
+#include "optionbutton.h"
+#include "pictures.h"
 #include "style.h"
 #include "twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <limits>
+#include <stdexcept>
+
+namespace
+{
+const QColor kPageColour = ui::rgb(22, 132, 209);
+const QColor kTitleColour = ui::rgb(255, 255, 0);
+const QColor kPageTextColour = ui::rgb(0, 255, 0);
+const QColor kAstrologyColour = ui::rgb(192, 255, 255);
+const QColor kWelcomeColour = ui::rgb(224, 224, 224);
+const QColor kNameLabelColour = ui::rgb(0, 0, 0);
+const QColor kOptionColour = ui::rgb(255, 255, 255);
+const QColor kReportBackground = ui::rgb(192, 255, 255);
+
+// A control the next statement works on; a missing one fails that statement only.
+template <typename T> T &need(const QPointer<T> &control)
+{
+    if (!control)
+        throw std::logic_error("control is gone");
+    return *control;
+}
+
+// Only the roles a control draws with are set, so the text boxes and buttons keep the
+// desktop's own colours while the pages show the window's blue.
+void setRole(QWidget *w, QPalette::ColorRole role, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(role, c);
+    w->setPalette(p);
+}
+
+// The name as typed, less the blanks before and after it; blanks inside it stay.
+QString trimBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == u' ')
+        ++first;
+    while (last > first && text.at(last - 1) == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+QLabel *textLabel(QWidget *frame, const content::Element &e)
+{
+    auto *label = new QLabel(ui::labelText(e.text.toString()), frame);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    switch (e.style) {
+    case content::Style::PageText:
+        label->setFont(ui::verdana());
+        setRole(label, QPalette::WindowText, kPageTextColour);
+        label->setWordWrap(true);
+        break;
+    case content::Style::WelcomeText:
+        label->setFont(ui::verdana());
+        setRole(label, QPalette::WindowText, kWelcomeColour);
+        label->setWordWrap(true);
+        break;
+    case content::Style::AstrologyLabel:
+        label->setFont(ui::verdana(9, true));
+        setRole(label, QPalette::WindowText, kAstrologyColour);
+        break;
+    default:
+        label->setFont(ui::verdana());
+        setRole(label, QPalette::WindowText, kNameLabelColour);
+        break;
+    }
+    ui::setGeometryTwips(label, e.rect);
+    // These labels size themselves to their text from their top-left corner.
+    if (!label->wordWrap())
+        label->resize(label->sizeHint());
+    return label;
+}
+} // namespace
 
 FrmMain::FrmMain(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Chirovel v1.15"));
     setFixedSize(ui::pxSize(kWidthTwips, kHeightTwips));
-    ui::setBackground(this, ui::rgb(22, 132, 209));
+    setRole(this, QPalette::Window, kPageColour);
+    setAutoFillBackground(true);
     setFont(ui::verdana());
+
+    // The pages share one place; the stack shows the one in front and hides the rest, so a
+    // covered page takes no focus, no access key and no click, yet keeps its state.
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    ui::setGeometryTwips(m_pages, content::kPageRect);
+    for (int page = 0; page < content::kPageCount; ++page)
+        buildPage(page);
+    for (const content::Element &e : content::catalogue())
+        buildElement(m_fraSteps(e.page), e);
+
+    m_cmdNext.connectAll(&QPushButton::clicked, this, [this](int index) { cmdNext_Click(index); });
+    connect(m_cmdBack, &QPushButton::clicked, this, &FrmMain::cmdBack_Click);
+
+    m_txtName->setFocus();
+    Form_Load();
+}
+
+void FrmMain::buildPage(int page)
+{
+    auto *frame = new QGroupBox(content::pageTitle(page).toString(), m_pages);
+    frame->setObjectName(QStringLiteral("fraSteps(%1)").arg(page));
+    // The title's font and colour reach the controls too; each control sets its own.
+    frame->setFont(ui::verdana(9, true));
+    setRole(frame, QPalette::WindowText, kTitleColour);
+    frame->setAutoFillBackground(true);
+    frame->setGeometry(QRect(QPoint(0, 0), content::kPageRect.toPixels().size()));
+    m_pages->addWidget(frame);
+    m_fraSteps.add(page, frame);
+}
+
+void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
+{
+    QWidget *control = nullptr;
+    switch (e.kind) {
+    case content::Kind::Text:
+        control = textLabel(frame, e);
+        break;
+    case content::Kind::Picture: {
+        auto *picture = new QLabel(frame);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setPixmap(content::picture(e.picture.toString()));
+        ui::setGeometryTwips(picture, e.rect);
+        control = picture;
+        break;
+    }
+    case content::Kind::Option: {
+        auto *option = new ui::OptionButton(e.text.toString(), frame);
+        option->setFont(ui::verdana());
+        setRole(option, QPalette::WindowText, kOptionColour);
+        option->setChecked(e.selectedAtStart);
+        ui::setGeometryTwips(option, e.rect);
+        m_opt.at(static_cast<std::size_t>(e.page)).add(e.index, option);
+        control = option;
+        break;
+    }
+    case content::Kind::Button: {
+        auto *button = new QPushButton(e.text.toString(), frame);
+        button->setFont(ui::verdana(8.25, true));
+        ui::setGeometryTwips(button, e.rect);
+        if (e.index >= 0)
+            m_cmdNext.add(e.index, button);
+        else
+            m_cmdBack = button;
+        control = button;
+        break;
+    }
+    case content::Kind::TextBox:
+        m_txtName = new QLineEdit(frame);
+        m_txtName->setFont(ui::verdana());
+        m_txtName->setMaxLength(std::numeric_limits<int>::max());
+        ui::setGeometryTwips(m_txtName, e.rect);
+        control = m_txtName;
+        break;
+    case content::Kind::ReportBox:
+        m_rtb = new QTextEdit(frame);
+        m_rtb->setFont(ui::verdana());
+        m_rtb->setAcceptRichText(false);
+        setRole(m_rtb, QPalette::Base, kReportBackground);
+        // The user reads, selects and copies the report but cannot change it.
+        m_rtb->setReadOnly(true);
+        m_rtb->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        ui::setGeometryTwips(m_rtb, e.rect);
+        control = m_rtb;
+        break;
+    }
+    control->setObjectName(content::controlName(e));
+}
+
+QGroupBox *FrmMain::fraSteps(int page) const
+{
+    return m_fraSteps(page);
+}
+
+QPushButton *FrmMain::cmdNext(int page) const
+{
+    return m_cmdNext(page);
+}
+
+QPushButton *FrmMain::cmdBack() const
+{
+    return m_cmdBack;
+}
+
+QLineEdit *FrmMain::txtName() const
+{
+    return m_txtName;
+}
+
+QTextEdit *FrmMain::RTB() const
+{
+    return m_rtb;
+}
+
+const ui::ControlArray<ui::OptionButton> &FrmMain::opt(int page) const
+{
+    return m_opt.at(static_cast<std::size_t>(page));
+}
+
+int FrmMain::frontPage() const
+{
+    return m_pages->currentIndex();
+}
+
+void FrmMain::bringToFront(int page)
+{
+    m_pages->setCurrentWidget(&m_fraSteps.need(page));
+}
+
+int FrmMain::chosenOption(int page) const
+{
+    // Every option but the last is tested in Index order; when none of them is selected the
+    // last one is the choice without being tested.
+    const auto &options = opt(page);
+    const int count = content::optionCount(page);
+    for (int index = 0; index < count - 1; ++index) {
+        if (options.need(index).isChecked())
+            return index;
+    }
+    return count - 1;
+}
+
+void FrmMain::Form_Load()
+{
+    ui::guarded([&] { bringToFront(0); });
+}
+
+void FrmMain::cmdNext_Click(int index)
+{
+    using namespace modChirovel;
+    const int page = index;
+    if (page == 0) {
+        ui::guarded([&] { UserName = trimBlanks(need(m_txtName).text()); });
+        ui::guarded([&] { bringToFront(1); });
+        return;
+    }
+    if (page < content::kFirstQuestionPage || page > content::kLastQuestionPage)
+        return;
+
+    int chosen = -1;
+    ui::guarded([&] { chosen = chosenOption(page); });
+    ui::guarded([&] { ChoiceCaption.at(page - 1) = opt(page).need(chosen).text(); });
+    if (page == 2) {
+        ui::guarded([&] {
+            ChoiceAnalysis.at(0) =
+                content::handTypeAnalysis(opt(1).need(0).isChecked(), opt(2).need(0).isChecked());
+        });
+    } else if (page >= 3) {
+        ui::guarded([&] {
+            if (chosen < 0)
+                throw std::logic_error("no option chosen");
+            ChoiceAnalysis.at(page - 2) = content::optionAnalysis(page, chosen);
+        });
+    }
+    ui::guarded([&] { bringToFront(page + 1); });
+    // The report page is already in front when the report is written into it.
+    if (page == content::kLastQuestionPage)
+        ui::guarded([&] { ComposeAnalysis(need(m_rtb)); });
+}
+
+void FrmMain::cmdBack_Click()
+{
+    for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page)
+        ui::guarded([&] { opt(page).need(0).setChecked(true); });
+    ui::guarded([&] { need(m_txtName).clear(); });
+    // A covered page cannot take the focus, so page 0 comes forward before its name box
+    // takes it.
+    ui::guarded([&] { bringToFront(0); });
+    ui::guarded([&] { need(m_txtName).setFocus(); });
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QRadioButton>
+
+// An option button whose caption wraps inside its box, so a long caption runs over two or
+// three lines instead of being cut off. The indicator and the text stand centred on the
+// box's height; a click anywhere in the box selects it, like the caption of a plain one.
+namespace ui
+{
+
+class OptionButton : public QRadioButton
+{
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+
+private:
+    QRect captionRect() const;
+
+    static constexpr int kCaptionFlags =
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+};
+
+} // namespace ui
