@@ -1,0 +1,293 @@
+#include "catalogue.h"
+#include "frmmain.h"
+#include "interpretations.h"
+#include "modchirovel.h"
+#include "optionbutton.h"
+#include "style.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+using namespace modChirovel;
+
+class TestWizardFlow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void untouchedPassesAndStartAgain();
+    void everyOptionRecordedByItsCaption_data();
+    void everyOptionRecordedByItsCaption();
+    void handType_data();
+    void handType();
+    void nameTrimmed_data();
+    void nameTrimmed();
+    void failingStatementIsSkipped_data();
+    void failingStatementIsSkipped();
+
+private:
+    void next(int page) { m_frm->cmdNext(page)->click(); }
+    QPointer<FrmMain> m_frm;
+};
+
+void TestWizardFlow::initTestCase()
+{
+    ui::installFontSubstitutes();
+}
+
+void TestWizardFlow::init()
+{
+    UserName.clear();
+    ChoiceCaption.fill({});
+    ChoiceAnalysis.fill({});
+    m_frm = new FrmMain;
+    m_frm->show();
+    QApplication::setActiveWindow(m_frm);
+    QVERIFY(QTest::qWaitForWindowActive(m_frm));
+}
+
+void TestWizardFlow::cleanup()
+{
+    delete m_frm;
+}
+
+// Answering nothing records each page's starting selection: Index 1 on pages 3 and 5 the
+// first time, Index 0 everywhere after Start Again. Until a page is passed again, its old
+// answer and the old report stay.
+void TestWizardFlow::untouchedPassesAndStartAgain()
+{
+    auto checkPass = [&](const QList<int> &chosen) {
+        for (int page = 1; page <= content::kLastQuestionPage; ++page) {
+            const int index = chosen.at(page - 1);
+            QCOMPARE(ChoiceCaption.at(page - 1), m_frm->opt(page)(index)->text());
+            if (page >= 3)
+                QCOMPARE(ChoiceAnalysis.at(page - 2), content::optionAnalysis(page, index));
+        }
+        QCOMPARE(ChoiceAnalysis.at(0), content::handTypeAnalysis(true, true));
+        QVERIFY(ChoiceAnalysis.at(0).startsWith(u"Air Hand\r\n"));
+        QCOMPARE(ChoiceCaption.at(13), QString());
+        QCOMPARE(ChoiceAnalysis.at(12), QString());
+    };
+
+    QTest::keyClicks(m_frm->txtName(), u"First"_s);
+    for (int page = 0; page <= content::kLastQuestionPage; ++page) {
+        QCOMPARE(m_frm->frontPage(), page);
+        next(page);
+    }
+    QCOMPARE(m_frm->frontPage(), content::kReportPage);
+    QCOMPARE(UserName, u"First"_s);
+    QCOMPARE(ChoiceCaption.at(2), u"I have a short pointer finger"_s);
+    QCOMPARE(ChoiceCaption.at(4), u"My Mount of Moon is not that pronounced"_s);
+    checkPass({0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
+    const QString firstReport = m_frm->RTB()->toPlainText();
+    QVERIFY(firstReport.contains(u"First"_s));
+
+    m_frm->cmdBack()->click();
+    QCOMPARE(m_frm->frontPage(), 0);
+    QCOMPARE(m_frm->txtName()->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), m_frm->txtName());
+    for (int page = 1; page <= content::kLastQuestionPage; ++page)
+        QVERIFY(m_frm->opt(page)(0)->isChecked());
+    QCOMPARE(UserName, u"First"_s);
+    QCOMPARE(ChoiceCaption.at(2), u"I have a short pointer finger"_s);
+    QCOMPARE(m_frm->RTB()->toPlainText(), firstReport);
+
+    QTest::keyClicks(m_frm->txtName(), u"Second"_s);
+    for (int page = 0; page <= 4; ++page)
+        next(page);
+    // Page 3 has been passed again, page 5 not yet.
+    QCOMPARE(ChoiceCaption.at(2), u"I have a high set pointer finger"_s);
+    QCOMPARE(ChoiceCaption.at(4), u"My Mount of Moon is not that pronounced"_s);
+    QCOMPARE(m_frm->RTB()->toPlainText(), firstReport);
+    for (int page = 5; page <= content::kLastQuestionPage; ++page)
+        next(page);
+    QCOMPARE(UserName, u"Second"_s);
+    checkPass(QList<int>(13, 0));
+    QVERIFY(m_frm->RTB()->toPlainText().contains(u"Second"_s));
+    QVERIFY(!m_frm->RTB()->toPlainText().contains(u"First"_s));
+}
+
+void TestWizardFlow::everyOptionRecordedByItsCaption_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    const QList<QStringList> captions = {
+        {u"I have a Square Hand"_s, u"I have an Oblong Hand"_s},
+        {u"I have Long Fingers"_s, u"I have Short Fingers"_s},
+        {u"I have a high set pointer finger"_s, u"I have a short pointer finger"_s,
+         u"I have a large pointer finger"_s},
+        {u"My ring finger is longer than the index finger"_s,
+         u"My ring finger is nearly as long as the middle finger"_s,
+         u"My ring finger and index finger are nearly of the same size"_s,
+         u"I have short Apollo finger"_s, u"I have a star on the Mount of Apollo"_s},
+        {u"I have a well developed Mount of Moon"_s, u"My Mount of Moon is not that pronounced"_s},
+        {u"I have a long little finger"_s, u"I have a low set little finger"_s,
+         u"My little finger is bent"_s,
+         u"The tip of my little finger reaches the last joint of my ring finger"_s,
+         u"My little finger is bent away from the ring finger"_s},
+        {u"I have a normal Mount of Venus"_s, u"I have a large Mount of Venus"_s,
+         u"My Mount of Venus is underdeveloped"_s},
+        {u"My upper mount of Mars is underdeveloped"_s,
+         u"My upper mount of Mars is overdeveloped"_s,
+         u"My lower mount of Mars is underdeveloped"_s,
+         u"My lower mount of Mars is overdeveloped"_s},
+        {u"I have a long middle finger"_s, u"My middle finger is short"_s},
+        {u"I have many Whorls on my hands"_s, u"I have Tented Arches on the fingertips"_s,
+         u"I have many Arches on the fingertips"_s, u"I have many Loops on my hands"_s},
+        {u"My Saturn Line rises from my line of Life"_s,
+         u"My Saturn Line is marked low down near the wrist and tied down by the Life Line"_s,
+         u"My Saturn Line rises nearer to base of my thumb inside my Life Line"_s,
+         u"My Saturn Line starts from the Mount of Luna or base of hand"_s,
+         u"My Saturn Line is broken at the Head Line"_s, u"My Saturn Line ends with a star"_s,
+         u"I have breaks and islands in my Saturn Line "_s,
+         u"There are numerous other lines crossing my Saturn Line"_s},
+        {u"Both the lines of Sun and Saturn are strong on my hand"_s, u"I have a broken Sun Line"_s,
+         u"My Sun Line has multiple beginnings"_s, u"There is a fork at the end of the Sun Line"_s,
+         u"My Sun Line ends in a star or a triangle under the ring finger"_s,
+         u"I don't have a Sun Line"_s},
+        {u"The Mercury Line is strong and without breaks"_s, u"The Mercury Line is wavy"_s,
+         u"The Mercury Line is poor and broken "_s,
+         u"The Mercury Line is crossed with many lines"_s,
+         u"There is a branch from the Mercury touching the Life Line"_s,
+         u"There is an island on the Mercury Line"_s, u"The Mercury Line is missing"_s},
+    };
+    for (int page = 1; page <= captions.size(); ++page) {
+        for (int index = 0; index < captions.at(page - 1).size(); ++index)
+            QTest::addRow("opt%d(%d)", page, index)
+                << page << index << captions.at(page - 1).at(index);
+    }
+}
+
+// The option is picked with the mouse on its page, at the right end of its box, where a
+// wrapped caption may have no text.
+void TestWizardFlow::everyOptionRecordedByItsCaption()
+{
+    QFETCH(int, page);
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    QCOMPARE(content::optionCount(page), m_frm->opt(page).size());
+    for (int k = 0; k < page; ++k)
+        next(k);
+    ui::OptionButton *option = m_frm->opt(page)(index);
+    QTest::mouseClick(option, Qt::LeftButton, {},
+                      QPoint(option->width() - 2, option->height() / 2));
+    QVERIFY(option->isChecked());
+    next(page);
+
+    QCOMPARE(m_frm->frontPage(), page + 1);
+    QCOMPARE(ChoiceCaption.at(page - 1), caption);
+    if (page >= 3) {
+        const QString analysis = content::optionAnalysis(page, index);
+        QVERIFY(!analysis.isEmpty());
+        QCOMPARE(ChoiceAnalysis.at(page - 2), analysis);
+    }
+}
+
+void TestWizardFlow::handType_data()
+{
+    QTest::addColumn<int>("hand");
+    QTest::addColumn<int>("fingers");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("square, long") << 0 << 0 << u"Air Hand"_s;
+    QTest::newRow("square, short") << 0 << 1 << u"Earth Hand"_s;
+    QTest::newRow("oblong, long") << 1 << 0 << u"Water hand"_s;
+    QTest::newRow("oblong, short") << 1 << 1 << u"Fire Hand"_s;
+}
+
+void TestWizardFlow::handType()
+{
+    QFETCH(int, hand);
+    QFETCH(int, fingers);
+    QFETCH(QString, type);
+    next(0);
+    m_frm->opt(1)(hand)->click();
+    next(1);
+    m_frm->opt(2)(fingers)->click();
+    next(2);
+    QCOMPARE(ChoiceCaption.at(0), m_frm->opt(1)(hand)->text());
+    QCOMPARE(ChoiceCaption.at(1), m_frm->opt(2)(fingers)->text());
+    QCOMPARE(ChoiceAnalysis.at(0), content::handTypeAnalysis(hand == 0, fingers == 0));
+    QVERIFY(ChoiceAnalysis.at(0).startsWith(type + u"\r\n"_s));
+    QCOMPARE(m_frm->frontPage(), 3);
+}
+
+void TestWizardFlow::nameTrimmed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("blanks around") << u"  Mary  Ann  "_s << u"Mary  Ann"_s;
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("only blanks") << u"    "_s << QString();
+    QTest::newRow("only blanks are trimmed") << u"\tAnn \u00a0 "_s << u"\tAnn \u00a0"_s;
+    QTest::newRow("very long") << QString(100'000, u'x') << QString(100'000, u'x');
+}
+
+void TestWizardFlow::nameTrimmed()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    UserName = u"earlier"_s;
+    m_frm->txtName()->setText(typed);
+    QCOMPARE(m_frm->txtName()->text(), typed);
+    next(0);
+    QCOMPARE(UserName, name);
+    QCOMPARE(m_frm->frontPage(), 1);
+}
+
+// A statement that fails (here: its control is gone) is skipped; the handler goes on and
+// what was recorded before stays.
+void TestWizardFlow::failingStatementIsSkipped_data()
+{
+    QTest::addColumn<QString>("gone");
+    QTest::addColumn<int>("page");
+    QTest::newRow("name box, page 0") << u"txtName"_s << 0;
+    QTest::newRow("first option of page 5") << u"opt5(0)"_s << 5;
+    QTest::newRow("report box, page 13") << u"RTB"_s << 13;
+    QTest::newRow("first option of page 1, at page 2") << u"opt1(0)"_s << 2;
+}
+
+void TestWizardFlow::failingStatementIsSkipped()
+{
+    QFETCH(QString, gone);
+    QFETCH(int, page);
+    for (int k = 0; k < page; ++k)
+        next(k);
+    UserName = u"kept"_s;
+    ChoiceCaption.fill(u"kept"_s);
+    ChoiceAnalysis.fill(u"kept"_s);
+    delete m_frm->findChild<QWidget *>(gone);
+
+    next(page);
+    QCOMPARE(m_frm->frontPage(), page + 1);
+    if (page == 0)
+        QCOMPARE(UserName, u"kept"_s);
+    if (page == 5) {
+        QCOMPARE(ChoiceCaption.at(4), u"kept"_s);
+        QCOMPARE(ChoiceAnalysis.at(3), u"kept"_s);
+    }
+    if (page == 2) {
+        // The choice on page 2 is still recorded; the hand type, which needs page 1, is not.
+        QCOMPARE(ChoiceCaption.at(1), u"I have Long Fingers"_s);
+        QCOMPARE(ChoiceAnalysis.at(0), u"kept"_s);
+    }
+    if (page == 13)
+        QCOMPARE(ChoiceCaption.at(12), u"The Mercury Line is strong and without breaks"_s);
+
+    // Start Again goes through every statement it still can.
+    m_frm->opt(9)(1)->click();
+    m_frm->cmdBack()->click();
+    QCOMPARE(m_frm->frontPage(), 0);
+    QVERIFY(m_frm->opt(9)(0)->isChecked());
+}
+
+QTEST_MAIN(TestWizardFlow)
+#include "tst_wizardflow.moc"

@@ -1,0 +1,380 @@
+#include "catalogue.h"
+#include "frmmain.h"
+#include "modchirovel.h"
+#include "optionbutton.h"
+#include "pictures.h"
+#include "style.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+using content::Element;
+using content::Style;
+
+Q_DECLARE_METATYPE(const Element *)
+
+class TestWizardWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void window();
+    void pages_data();
+    void pages();
+    void controls_data();
+    void controls();
+    void tabOrderFollowsDisplayOrder();
+    void longCaptionsWrap();
+    void reportBoxReadOnlyButCopyable();
+
+    void focusStartsInName();
+    void accessKeysActOnFrontPageOnly_data();
+    void accessKeysActOnFrontPageOnly();
+    void tabStaysOnFrontPage_data();
+    void tabStaysOnFrontPage();
+    void clicksReachFrontPageOnly();
+    void coveredPagesKeepState();
+
+private:
+    void goTo(int page);
+    QPoint windowPoint(QWidget *w, QPoint inside) const { return w->mapTo(m_frm, inside); }
+
+    QPointer<FrmMain> m_frm;
+};
+
+void TestWizardWindow::initTestCase()
+{
+    ui::installFontSubstitutes();
+}
+
+void TestWizardWindow::init()
+{
+    modChirovel::UserName.clear();
+    modChirovel::ChoiceCaption.fill({});
+    modChirovel::ChoiceAnalysis.fill({});
+    m_frm = new FrmMain;
+    m_frm->show();
+    QApplication::setActiveWindow(m_frm);
+    QVERIFY(QTest::qWaitForWindowActive(m_frm));
+}
+
+void TestWizardWindow::cleanup()
+{
+    delete m_frm;
+}
+
+void TestWizardWindow::goTo(int page)
+{
+    for (int k = m_frm->frontPage(); k < page; ++k)
+        m_frm->cmdNext(k)->click();
+    QCOMPARE(m_frm->frontPage(), page);
+}
+
+void TestWizardWindow::window()
+{
+    QCOMPARE(m_frm->objectName(), QStringLiteral("frmMain"));
+    QCOMPARE(m_frm->windowTitle(), QStringLiteral("Chirovel v1.15"));
+    QCOMPARE(m_frm->size(), QSize(737, 553));
+    QCOMPARE(m_frm->palette().color(QPalette::Window), ui::rgb(22, 132, 209));
+    QCOMPARE(m_frm->frontPage(), 0);
+}
+
+void TestWizardWindow::pages_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 0; page < content::kPageCount; ++page)
+        QTest::addRow("%d", page) << page;
+}
+
+void TestWizardWindow::pages()
+{
+    QFETCH(int, page);
+    QGroupBox *frame = m_frm->fraSteps(page);
+    QVERIFY(frame);
+    QCOMPARE(frame->objectName(), QStringLiteral("fraSteps(%1)").arg(page));
+    QCOMPARE(frame->title(), content::pageTitle(page).toString());
+    // Left 60, Top 0, Width 10950, Height 8250 twips in the window.
+    QCOMPARE(QRect(frame->mapTo(m_frm, QPoint(0, 0)), frame->size()), QRect(4, 0, 730, 550));
+    QCOMPARE(frame->palette().color(QPalette::Window), ui::rgb(22, 132, 209));
+    QVERIFY(frame->autoFillBackground());
+    QCOMPARE(frame->palette().color(QPalette::WindowText), ui::rgb(255, 255, 0));
+    QCOMPARE(frame->font().pointSizeF(), 9.0);
+    QVERIFY(frame->font().bold());
+    QCOMPARE(frame->isVisible(), page == 0);
+}
+
+void TestWizardWindow::controls_data()
+{
+    QTest::addColumn<const Element *>("element");
+    for (const Element &e : content::catalogue())
+        QTest::newRow(qPrintable(content::controlName(e))) << &e;
+}
+
+void TestWizardWindow::controls()
+{
+    QFETCH(const Element *, element);
+    const Element &e = *element;
+    const QString name = content::controlName(e);
+    auto *w = m_frm->findChild<QWidget *>(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->parentWidget(), m_frm->fraSteps(e.page));
+
+    const bool fitsText = e.style == Style::AstrologyLabel || e.style == Style::NameLabel;
+    if (fitsText) {
+        QCOMPARE(w->pos(), e.rect.toPixels().topLeft());
+        QCOMPARE(w->size(), w->sizeHint());
+    } else {
+        QCOMPARE(w->geometry(), e.rect.toPixels());
+    }
+
+    struct Look {
+        double points;
+        bool bold;
+        QColor text;
+    };
+    const QColor none;
+    Look look{8.25, false, none};
+    switch (e.style) {
+    case Style::PageText:
+        look.text = ui::rgb(0, 255, 0);
+        break;
+    case Style::WelcomeText:
+        look.text = ui::rgb(224, 224, 224);
+        break;
+    case Style::AstrologyLabel:
+        look = {9, true, ui::rgb(192, 255, 255)};
+        break;
+    case Style::NameLabel:
+        look.text = ui::rgb(0, 0, 0);
+        break;
+    case Style::Option:
+        look.text = ui::rgb(255, 255, 255);
+        break;
+    case Style::Button:
+        look.bold = true;
+        break;
+    default:
+        break;
+    }
+    if (e.style != Style::Picture) {
+        QCOMPARE(w->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(w->font().pointSizeF(), look.points);
+        QCOMPARE(w->font().bold(), look.bold);
+    }
+    if (look.text.isValid())
+        QCOMPARE(w->palette().color(QPalette::WindowText), look.text);
+
+    const QString text = e.text.toString();
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        QVERIFY(!label->autoFillBackground());
+        if (e.style == Style::Picture) {
+            QCOMPARE(label->text(), QString());
+            QCOMPARE(label->frameShape(), QFrame::NoFrame);
+            QCOMPARE(label->pixmap().cacheKey(), content::picture(e.picture.toString()).cacheKey());
+        } else {
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QCOMPARE(label->wordWrap(), !fitsText);
+        }
+    } else if (auto *option = qobject_cast<ui::OptionButton *>(w)) {
+        QCOMPARE(option->text(), text);
+        QCOMPARE(option->isChecked(), e.selectedAtStart);
+        QCOMPARE(w, m_frm->opt(e.page)(e.index));
+    } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+        QCOMPARE(button->text(), text);
+        QCOMPARE(w, e.index >= 0 ? m_frm->cmdNext(e.index) : m_frm->cmdBack());
+    } else if (auto *box = qobject_cast<QLineEdit *>(w)) {
+        QCOMPARE(w, m_frm->txtName());
+        QCOMPARE(box->text(), QString());
+        QVERIFY(box->maxLength() > 1'000'000);
+    } else if (auto *report = qobject_cast<QTextEdit *>(w)) {
+        QCOMPARE(w, m_frm->RTB());
+        QVERIFY(report->document()->isEmpty());
+        QCOMPARE(report->palette().color(QPalette::Base), ui::rgb(192, 255, 255));
+    } else {
+        QFAIL("a control of an unknown kind");
+    }
+}
+
+// Within a page the controls take the focus in the order they stand, which differs from
+// the Index order on pages 3, 5 and 8.
+void TestWizardWindow::tabOrderFollowsDisplayOrder()
+{
+    QStringList expected;
+    for (const Element &e : content::catalogue()) {
+        if (e.kind == content::Kind::Option)
+            expected << content::controlName(e);
+    }
+    QStringList chain;
+    for (QWidget *w = m_frm->nextInFocusChain(); w != m_frm; w = w->nextInFocusChain()) {
+        if (qobject_cast<ui::OptionButton *>(w))
+            chain << w->objectName();
+    }
+    QCOMPARE(chain, expected);
+    QCOMPARE(chain.mid(chain.indexOf(QStringLiteral("opt3(1)")), 3),
+             QStringList({u"opt3(1)"_s, u"opt3(2)"_s, u"opt3(0)"_s}));
+}
+
+// A long caption runs over several lines of its box, where a plain option would show one.
+void TestWizardWindow::longCaptionsWrap()
+{
+    goTo(11);
+    ui::OptionButton *option = m_frm->opt(11)(1);
+    const QImage image = option->grab().toImage();
+    const QColor white = ui::rgb(255, 255, 255);
+    // Rows of the caption (right of the indicator) that hold white text pixels, in bands.
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = image.width() / 4; x < image.width() && !ink; ++x)
+            ink = image.pixelColor(x, y) == white;
+        if (ink && !inBand)
+            ++bands;
+        inBand = ink;
+    }
+    QVERIFY2(bands >= 2, qPrintable(QString::number(bands)));
+}
+
+void TestWizardWindow::reportBoxReadOnlyButCopyable()
+{
+    goTo(content::kReportPage);
+    QTextEdit *rtb = m_frm->RTB();
+    const QString report = rtb->toPlainText();
+    QVERIFY(!report.isEmpty());
+    rtb->setFocus();
+    QTest::keyClicks(rtb, QStringLiteral("typed"));
+    QTest::keyClick(rtb, Qt::Key_Delete);
+    QTest::keyClick(rtb, Qt::Key_Backspace);
+    QCOMPARE(rtb->toPlainText(), report);
+
+    QApplication::clipboard()->clear();
+    QTest::keyClick(rtb, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(rtb, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), report);
+}
+
+void TestWizardWindow::focusStartsInName()
+{
+    QCOMPARE(QApplication::focusWidget(), m_frm->txtName());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_frm->cmdNext(0));
+}
+
+void TestWizardWindow::accessKeysActOnFrontPageOnly_data()
+{
+    QTest::addColumn<int>("front");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("newFront");
+    QTest::newRow("Alt+G on the name page") << 0 << int(Qt::Key_G) << 1;
+    QTest::newRow("Alt+G with the name page covered") << 5 << int(Qt::Key_G) << 5;
+    QTest::newRow("Alt+N on the name page") << 0 << int(Qt::Key_N) << 0;
+    QTest::newRow("Alt+N on page 1") << 1 << int(Qt::Key_N) << 2;
+    QTest::newRow("Alt+N on page 7") << 7 << int(Qt::Key_N) << 8;
+    QTest::newRow("Alt+N on page 13") << 13 << int(Qt::Key_N) << 14;
+    QTest::newRow("Alt+N on the report page") << 14 << int(Qt::Key_N) << 14;
+    QTest::newRow("Alt+A on the report page") << 14 << int(Qt::Key_A) << 0;
+    QTest::newRow("Alt+A with the report page covered") << 3 << int(Qt::Key_A) << 3;
+}
+
+void TestWizardWindow::accessKeysActOnFrontPageOnly()
+{
+    QFETCH(int, front);
+    QFETCH(int, key);
+    QFETCH(int, newFront);
+    goTo(front);
+    m_frm->opt(3)(2)->setChecked(true);
+    const auto captions = modChirovel::ChoiceCaption;
+    modChirovel::UserName = QStringLiteral("before");
+
+    // An access key clicks its button after a short animation.
+    QTest::keyClick(m_frm, Qt::Key(key), Qt::AltModifier);
+    if (newFront == front)
+        QTest::qWait(250);
+    QTRY_COMPARE(m_frm->frontPage(), newFront);
+
+    // Only the front page's button acted: it recorded its own page and nothing else.
+    QCOMPARE(modChirovel::UserName == u"before", !(front == 0 && newFront == 1));
+    for (int k = 1; k <= content::kLastQuestionPage; ++k) {
+        const bool pressedHere = k == front && newFront == k + 1;
+        QCOMPARE(modChirovel::ChoiceCaption.at(k - 1) != captions.at(k - 1), pressedHere);
+    }
+    // Start Again resets the options; no other key does.
+    QCOMPARE(m_frm->opt(3)(0)->isChecked(), front == 14 && newFront == 0);
+}
+
+void TestWizardWindow::tabStaysOnFrontPage_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page : {0, 3, 8, 11, 14})
+        QTest::addRow("%d", page) << page;
+}
+
+void TestWizardWindow::tabStaysOnFrontPage()
+{
+    QFETCH(int, page);
+    goTo(page);
+    QGroupBox *front = m_frm->fraSteps(page);
+    QSet<QWidget *> reached;
+    for (int i = 0; i < 40; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(front->isAncestorOf(focus), qPrintable(focus->objectName()));
+        reached.insert(focus);
+        QTest::keyClick(focus, i % 2 ? Qt::Key_Tab : Qt::Key_Backtab,
+                        i % 3 ? Qt::NoModifier : Qt::ShiftModifier);
+    }
+    // The page's own button is among what Tab reaches.
+    QVERIFY(reached.contains(page == 14 ? m_frm->cmdBack() : m_frm->cmdNext(page)));
+}
+
+void TestWizardWindow::clicksReachFrontPageOnly()
+{
+    goTo(1);
+    QWindow *window = m_frm->windowHandle();
+    auto click = [&](QWidget *w) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, windowPoint(w, w->rect().center()));
+    };
+
+    // Where page 0's button and page 3's last option lie, page 1 shows nothing that acts.
+    modChirovel::UserName = QStringLiteral("before");
+    click(m_frm->cmdNext(0));
+    click(m_frm->opt(3)(0));
+    QCOMPARE(m_frm->frontPage(), 1);
+    QCOMPARE(modChirovel::UserName, QStringLiteral("before"));
+    QVERIFY(m_frm->opt(3)(1)->isChecked());
+    QVERIFY(!m_frm->opt(3)(0)->isChecked());
+
+    // The same clicks do reach page 1's own controls.
+    click(m_frm->opt(1)(1));
+    QVERIFY(m_frm->opt(1)(1)->isChecked());
+    click(m_frm->cmdNext(1));
+    QCOMPARE(m_frm->frontPage(), 2);
+    QCOMPARE(modChirovel::ChoiceCaption.at(0), QStringLiteral("I have an Oblong Hand"));
+}
+
+void TestWizardWindow::coveredPagesKeepState()
+{
+    QTest::keyClicks(m_frm->txtName(), QStringLiteral("Ann"));
+    goTo(3);
+    m_frm->opt(3)(2)->click();
+    goTo(6);
+    QVERIFY(!m_frm->fraSteps(3)->isVisible());
+    QCOMPARE(m_frm->txtName()->text(), QStringLiteral("Ann"));
+    QVERIFY(m_frm->opt(3)(2)->isChecked());
+    QVERIFY(!m_frm->opt(3)(1)->isChecked());
+}
+
+QTEST_MAIN(TestWizardWindow)
+#include "tst_wizardwindow.moc"
