@@ -2,6 +2,7 @@
 #include "frmmain.h"
 #include "modchirovel.h"
 #include "optionbutton.h"
+#include "picturebox.h"
 #include "pictures.h"
 #include "style.h"
 
@@ -176,17 +177,15 @@ void TestWizardWindow::controls()
         QCOMPARE(w->palette().color(QPalette::WindowText), look.text);
 
     const QString text = e.text.toString();
-    if (auto *label = qobject_cast<QLabel *>(w)) {
+    if (auto *picture = qobject_cast<ui::PictureBox *>(w)) {
+        // Page 0 is in front and has no pictures: none has been decoded yet.
+        QVERIFY(!picture->isDecoded());
+        QCOMPARE(picture->pixmap().cacheKey(), content::picture(e.picture.toString()).cacheKey());
+    } else if (auto *label = qobject_cast<QLabel *>(w)) {
         QVERIFY(!label->autoFillBackground());
-        if (e.style == Style::Picture) {
-            QCOMPARE(label->text(), QString());
-            QCOMPARE(label->frameShape(), QFrame::NoFrame);
-            QCOMPARE(label->pixmap().cacheKey(), content::picture(e.picture.toString()).cacheKey());
-        } else {
-            QCOMPARE(label->text(), text);
-            QCOMPARE(label->textFormat(), Qt::PlainText);
-            QCOMPARE(label->wordWrap(), !fitsText);
-        }
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->wordWrap(), !fitsText);
     } else if (auto *option = qobject_cast<ui::OptionButton *>(w)) {
         QCOMPARE(option->text(), text);
         QCOMPARE(option->isChecked(), e.selectedAtStart);

@@ -6,6 +6,7 @@
 #include "interpretations.h"
 #include "modchirovel.h"
 #include "optionbutton.h"
+#include "picturebox.h"
 #include "pictures.h"
 #include "style.h"
 #include "twips.h"
@@ -139,9 +140,9 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
         control = textLabel(frame, e);
         break;
     case content::Kind::Picture: {
-        auto *picture = new QLabel(frame);
-        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        picture->setPixmap(content::picture(e.picture.toString()));
+        // Decoded when its page is first shown, not while the window is built.
+        auto *picture = new ui::PictureBox(
+            [file = e.picture.toString()] { return content::picture(file); }, frame);
         ui::setGeometryTwips(picture, e.rect);
         control = picture;
         break;
