@@ -2,7 +2,9 @@
 
 #include "apptitle.h"
 #include "desktop.h"
+#include "endprogram.h"
 #include "frmmain.h"
+#include "frmnagscreen2.h"
 #include "linklabel.h"
 #include "menus.h"
 #include "modhelp.h"
@@ -216,6 +218,12 @@ void Mdi::closeEvent(QCloseEvent *event)
 
 void Mdi::MDIForm_Unload()
 {
+    // The exit screen is on the screen before the frame has finished closing, so the program
+    // lives on in it. Windows closed by EndProgram end the program instead.
+    ui::guarded([] {
+        if (!shell::isEnding())
+            FrmNagScreen2::showExitScreen();
+    });
     ui::guarded([&] {
         if (m_frmMainWindow)
             m_frmMainWindow->close();

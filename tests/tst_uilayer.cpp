@@ -1,8 +1,10 @@
 #include "controlarray.h"
 #include "linklabel.h"
+#include "multilinetextbox.h"
 #include "style.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPushButton>
@@ -20,6 +22,9 @@ private slots:
     void labelText();
     void controlArrayHandlerGetsIndex();
     void linkLabelClicksOnReleaseInside();
+    void multiLineTextUsesCrLf_data();
+    void multiLineTextUsesCrLf();
+    void multiLineTypedBreaks();
     void missingFacesAreSubstituted();
 };
 
@@ -116,6 +121,51 @@ void TestUiLayer::linkLabelClicksOnReleaseInside()
 
     QTest::mouseClick(&label, Qt::RightButton, {}, QPoint(10, 10));
     QCOMPARE(spy.count(), 1);
+}
+
+void TestUiLayer::multiLineTextUsesCrLf_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("trailing line end") << "Your Message\r\n"
+                                       << "Your Message\r\n";
+    QTest::newRow("bare line feed") << "a\nb\n\n"
+                                    << "a\r\nb\r\n\r\n";
+    QTest::newRow("bare carriage return") << "a\rb"
+                                          << "a\r\nb";
+    QTest::newRow("kept as typed")
+        << QStringLiteral("\t\u00a0é 李 ") << QStringLiteral("\t\u00a0é 李 ");
+}
+
+void TestUiLayer::multiLineTextUsesCrLf()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, read);
+    ui::MultiLineTextBox box;
+    box.setText(set);
+    QCOMPARE(box.text(), read);
+}
+
+void TestUiLayer::multiLineTypedBreaks()
+{
+    QWidget window;
+    auto *box = new ui::MultiLineTextBox(&window);
+    auto *next = new QPushButton(&window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("a"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, QStringLiteral("b"));
+    QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(box, QStringLiteral("c"));
+    QCOMPARE(box->text(), QStringLiteral("a\r\nb\r\nc"));
+    // Tab leaves the box instead of typing a tab.
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QCOMPARE(box->text(), QStringLiteral("a\r\nb\r\nc"));
 }
 
 void TestUiLayer::missingFacesAreSubstituted()

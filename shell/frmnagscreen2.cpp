@@ -1,0 +1,419 @@
+#include "frmnagscreen2.h"
+
+#include "apptitle.h"
+#include "desktop.h"
+#include "endprogram.h"
+#include "linklabel.h"
+#include "modhelp.h"
+#include "modtellafriend.h"
+#include "multilinetextbox.h"
+#include "pictures.h"
+#include "style.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace
+{
+const QColor kWhite = ui::rgb(255, 255, 255);
+const QColor kBlack = ui::rgb(0, 0, 0);
+const QColor kNavy = ui::rgb(0, 0, 128);
+const QColor kInvitationBlue = ui::rgb(0, 0, 192);
+const QColor kYellow = ui::rgb(255, 255, 0);
+
+const QString kNamePlaceholder = QStringLiteral("Your Name");
+const QString kEmailPlaceholder = QStringLiteral("Your Email Address");
+const QString kFriendNamePlaceholder = QStringLiteral("Friend's Name");
+const QString kFriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
+const QString kMessagePlaceholder = QStringLiteral("Your Message");
+
+// Fills a widget with its own background, leaving the colours of buttons and boxes alone.
+void fill(QWidget *w, const QColor &background)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, background);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// A frame with a white bold caption on navy.
+QGroupBox *navyFrame(const QString &caption, QWidget *parent, const char *name,
+                     const ui::TwipsRect &r)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFont(ui::verdana(9.75, true));
+    fill(frame, kNavy);
+    ui::setForeground(frame, kWhite);
+    ui::setGeometryTwips(frame, r);
+    return frame;
+}
+
+QLineEdit *textBox(const QString &text, QWidget *parent, const char *name, const ui::TwipsRect &r)
+{
+    auto *box = new QLineEdit(text, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setFont(ui::verdana());
+    ui::setForeground(box, kBlack);
+    ui::setGeometryTwips(box, r);
+    return box;
+}
+
+QLabel *label(const QString &text, QWidget *parent, const char *name, const QFont &font,
+              const QColor &colour)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    ui::setForeground(l, colour);
+    ui::setTransparentBackground(l);
+    return l;
+}
+
+template <typename Box> void clearPlaceholder(Box *box, const QString &placeholder)
+{
+    if (modTellAFriend::trimSpaces(box->text()) == placeholder)
+        box->setText(QString());
+}
+
+template <typename Box> void restorePlaceholder(Box *box, const QString &placeholder)
+{
+    if (modTellAFriend::trimSpaces(box->text()).isEmpty())
+        box->setText(placeholder);
+}
+} // namespace
+
+FrmNagScreen2::FrmNagScreen2(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmNagScreen2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(ui::verdana());
+    fill(this, kWhite);
+    // The controls sit at fixed places, so the window keeps its size.
+    setFixedSize(ui::pxSize(kClientWidthTwips, kClientHeightTwips));
+    const QSize screen = ui::desktop().screenSize();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+
+    buildInvitation();
+    buildReferral();
+    buildAdvert();
+
+    const QList<QWidget *> tabOrder{m_cmdClose,       m_check1,        m_picNagscreen2Icon,
+                                    m_txtName,        m_cmdSubmit,     m_txtEmail,
+                                    m_txtFriendEmail, m_txtFriendName, m_txtMessage};
+    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i), tabOrder.at(i + 1));
+    m_cmdClose->setFocus();
+
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { focusChanged(now); });
+    m_txtEmail->installEventFilter(this);
+    m_txtFriendEmail->installEventFilter(this);
+
+    Form_Load();
+}
+
+FrmNagScreen2::~FrmNagScreen2() = default;
+
+FrmNagScreen2 *FrmNagScreen2::showExitScreen()
+{
+    static QPointer<FrmNagScreen2> loaded;
+    if (!loaded)
+        loaded = new FrmNagScreen2;
+    loaded->show();
+    return loaded;
+}
+
+QStringList FrmNagScreen2::invitations()
+{
+    return {
+        QStringLiteral("Programs like Chirovel can only be made and kept up with your support. "
+                       "The best support you can give is to visit the Starloom Softwares forum "
+                       "regularly and take part in its discussions."),
+        QStringLiteral("Please visit the Starloom Softwares forum regularly and take part in its "
+                       "discussions and activities. Without your visits we cannot keep up "
+                       "programs like Chirovel."),
+        QStringLiteral("The Starloom Softwares forum is a free online discussion forum on "
+                       "palmistry, astrology, tarot and other esoteric subjects. Visiting it "
+                       "regularly helps us develop and maintain Chirovel."),
+        QStringLiteral("Our forum needs your help! Visit the Starloom Softwares forum regularly "
+                       "and take part, so that we can maintain Chirovel and develop more "
+                       "programs like it."),
+    };
+}
+
+void FrmNagScreen2::buildInvitation()
+{
+    m_cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
+    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    ui::setGeometryTwips(m_cmdClose, {6000, 2760, 1245, 375});
+    connect(m_cmdClose, &QPushButton::clicked, this, &FrmNagScreen2::cmdClose_Click);
+
+    // A check box drawn as a push button: pressed in while set.
+    m_check1 = new QPushButton(QStringLiteral("Click Here To Visit Our Forum Now!"), this);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1->setCheckable(true);
+    m_check1->setFont(ui::verdana(14.25));
+    ui::setForeground(m_check1, kInvitationBlue);
+    m_check1->setCursor(Qt::PointingHandCursor);
+    ui::setGeometryTwips(m_check1, {30, 2040, 7185, 555});
+    connect(m_check1, &QPushButton::toggled, this, &FrmNagScreen2::Check1_Click);
+
+    m_picNagscreen2Icon = new QLabel(this);
+    m_picNagscreen2Icon->setObjectName(QStringLiteral("picNagscreen2Icon"));
+    m_picNagscreen2Icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picNagscreen2Icon->setFocusPolicy(Qt::TabFocus);
+    ui::setGeometryTwips(m_picNagscreen2Icon, {360, 120, 540, 540});
+
+    m_lblNagScreen2Caption =
+        label(shell::windowCaption(), this, "lblNagScreen2Caption", ui::msSansSerif(18), kBlack);
+    ui::setGeometryTwips(m_lblNagScreen2Caption, {1080, 240, 0, 0});
+    m_lblNagScreen2Caption->adjustSize();
+
+    m_label2 = label(invitations().at(1), this, "Label2", ui::verdana(9.75, true), kBlack);
+    m_label2->setWordWrap(true);
+    m_label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::setGeometryTwips(m_label2, {120, 840, 6975, 1095});
+}
+
+void FrmNagScreen2::buildReferral()
+{
+    m_frame2 = navyFrame(QStringLiteral("Refer A Friend"), this, "Frame2", {120, 3240, 7065, 1455});
+    m_txtName = textBox(kNamePlaceholder, m_frame2, "txtName", {85, 360, 3375, 285});
+    m_txtEmail = textBox(kEmailPlaceholder, m_frame2, "txtEmail", {3600, 360, 3375, 285});
+    m_txtFriendName =
+        textBox(kFriendNamePlaceholder, m_frame2, "txtFriendName", {85, 720, 3375, 285});
+    m_txtFriendEmail =
+        textBox(kFriendEmailPlaceholder, m_frame2, "txtFriendEmail", {3600, 720, 3375, 285});
+
+    m_cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), m_frame2);
+    m_cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
+    m_cmdSubmit->setFont(ui::verdana(8.25, true));
+    ui::setForeground(m_cmdSubmit, kBlack);
+    ui::setGeometryTwips(m_cmdSubmit, {1920, 1080, 3375, 285});
+    connect(m_cmdSubmit, &QPushButton::clicked, this, &FrmNagScreen2::cmdSubmit_Click);
+
+    // Lies below the frame's visible part: unseen, yet its text goes with every referral.
+    m_txtMessage = new ui::MultiLineTextBox(m_frame2);
+    m_txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    m_txtMessage->setFont(ui::verdana());
+    ui::setForeground(m_txtMessage, kBlack);
+    m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_txtMessage->setText(kMessagePlaceholder + QStringLiteral("\r\n"));
+    ui::setGeometryTwips(m_txtMessage, {4800, 3600, 1815, 495});
+}
+
+void FrmNagScreen2::buildAdvert()
+{
+    m_frame6 = navyFrame(QStringLiteral("Download Starloom Softwares"), this, "Frame6",
+                         {7320, 120, 3735, 4575});
+
+    m_label3 = label(QStringLiteral("Enjoyed Chirovel? Then try our other programs too! "
+                                    "Starloom Softwares makes astrology, psychic, tarot, "
+                                    "numerology and occult software for everyone who wants to "
+                                    "know more about themselves and the people around them.\n\n"
+                                    "Every one of our programs is simple to use, fun and "
+                                    "informative. Download them from our web site and "
+                                    "discover what the stars, the cards and the numbers have "
+                                    "to say about you."),
+                     m_frame6, "Label3", ui::verdana(9), kWhite);
+    m_label3->setWordWrap(true);
+    m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::setGeometryTwips(m_label3, {120, 360, 3495, 3855});
+
+    m_lblGoToHome =
+        new ui::LinkLabel(QStringLiteral("Click Here To Visit Starloom Softwares"), m_frame6);
+    m_lblGoToHome->setObjectName(QStringLiteral("lblGoToHome"));
+    m_lblGoToHome->setFont(ui::verdana(9, true, true));
+    ui::setForeground(m_lblGoToHome, kYellow);
+    ui::setTransparentBackground(m_lblGoToHome);
+    ui::setGeometryTwips(m_lblGoToHome, {75, 4250, 0, 0});
+    m_lblGoToHome->adjustSize();
+    connect(m_lblGoToHome, &ui::LinkLabel::clicked, this, &FrmNagScreen2::lblGoToHome_Click);
+}
+
+void FrmNagScreen2::Form_Load()
+{
+    ui::guarded([&] {
+        setWindowTitle(shell::windowCaption());
+        m_lblNagScreen2Caption->setText(shell::windowCaption());
+        m_lblNagScreen2Caption->adjustSize();
+    });
+    ui::guarded([&] {
+        setWindowIcon(content::programIcon());
+        m_picNagscreen2Icon->setPixmap(content::programIcon().pixmap(32, 32));
+    });
+    ui::guarded([&] {
+        ui::desktop().randomize();
+        const int drawn = static_cast<int>(ui::desktop().random() * 4);
+        m_label2->setText(invitations().value(drawn, m_label2->text()));
+    });
+    // Above every other window, without moving, resizing or taking the activation.
+    ui::guarded([&] {
+        setWindowFlag(Qt::WindowStaysOnTopHint);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    });
+}
+
+void FrmNagScreen2::closeEvent(QCloseEvent *event)
+{
+    // Form_Unload: the user closing this window ends the program.
+    event->accept();
+    if (!shell::isEnding())
+        shell::EndProgram();
+}
+
+void FrmNagScreen2::cmdClose_Click()
+{
+    shell::EndProgram();
+}
+
+void FrmNagScreen2::Check1_Click()
+{
+    if (!m_check1->isChecked())
+        return;
+    // Clearing the box runs this handler again; finding it clear, that run does nothing.
+    ui::guarded([&] { m_check1->setChecked(false); });
+    modHelp::OpenWebPage(QStringLiteral("home-page"));
+}
+
+void FrmNagScreen2::lblGoToHome_Click()
+{
+    modHelp::OpenWebPage(QStringLiteral("starloomsoftwares"));
+}
+
+void FrmNagScreen2::cmdSubmit_Click()
+{
+    using namespace modTellAFriend;
+    SenderName = trimSpaces(m_txtName->text());
+    SenderEmail = trimSpaces(m_txtEmail->text());
+    Message = trimSpaces(m_txtMessage->text());
+    FriendName = trimSpaces(m_txtFriendName->text());
+    FriendEmail = trimSpaces(m_txtFriendEmail->text());
+
+    if (SenderEmail == FriendEmail)
+        return showProblem(this, QStringLiteral("Please Enter Distinct Email Addresses"));
+    if (!SenderEmail.contains(u'@') || !FriendEmail.contains(u'@'))
+        return showProblem(this, QStringLiteral("Please Enter Proper Email Address"));
+    if (!SenderEmail.contains(u'.') || !FriendEmail.contains(u'.'))
+        return showProblem(this, QStringLiteral("Please Enter Proper Email Address"));
+    SendReferral(this);
+}
+
+// Focus leaving for another window (a message box, another program) and coming back is no
+// change of focus within this window, so it runs no handler.
+void FrmNagScreen2::focusChanged(QWidget *now)
+{
+    if (!now || now->window() != this || now == m_focused)
+        return;
+    QWidget *previous = m_focused;
+    m_focused = now;
+
+    struct Handlers {
+        QWidget *box;
+        void (FrmNagScreen2::*gotFocus)();
+        void (FrmNagScreen2::*lostFocus)();
+    };
+    const Handlers boxes[] = {
+        {m_txtName, &FrmNagScreen2::txtName_GotFocus, &FrmNagScreen2::txtName_LostFocus},
+        {m_txtEmail, &FrmNagScreen2::txtEmail_GotFocus, &FrmNagScreen2::txtEmail_LostFocus},
+        {m_txtFriendName, &FrmNagScreen2::txtFriendName_GotFocus,
+         &FrmNagScreen2::txtFriendName_LostFocus},
+        {m_txtFriendEmail, &FrmNagScreen2::txtFriendEmail_GotFocus,
+         &FrmNagScreen2::txtFriendEmail_LostFocus},
+        {m_txtMessage, &FrmNagScreen2::txtMessage_GotFocus, &FrmNagScreen2::txtMessage_LostFocus},
+    };
+    for (const Handlers &h : boxes) {
+        if (previous && h.box == previous)
+            ui::guarded([&] { (this->*h.lostFocus)(); });
+    }
+    for (const Handlers &h : boxes) {
+        if (h.box == now)
+            ui::guarded([&] { (this->*h.gotFocus)(); });
+    }
+}
+
+void FrmNagScreen2::txtName_GotFocus()
+{
+    clearPlaceholder(m_txtName, kNamePlaceholder);
+}
+void FrmNagScreen2::txtName_LostFocus()
+{
+    restorePlaceholder(m_txtName, kNamePlaceholder);
+}
+void FrmNagScreen2::txtEmail_GotFocus()
+{
+    clearPlaceholder(m_txtEmail, kEmailPlaceholder);
+}
+void FrmNagScreen2::txtEmail_LostFocus()
+{
+    restorePlaceholder(m_txtEmail, kEmailPlaceholder);
+}
+void FrmNagScreen2::txtFriendName_GotFocus()
+{
+    clearPlaceholder(m_txtFriendName, kFriendNamePlaceholder);
+}
+void FrmNagScreen2::txtFriendName_LostFocus()
+{
+    restorePlaceholder(m_txtFriendName, kFriendNamePlaceholder);
+}
+void FrmNagScreen2::txtFriendEmail_GotFocus()
+{
+    clearPlaceholder(m_txtFriendEmail, kFriendEmailPlaceholder);
+}
+void FrmNagScreen2::txtFriendEmail_LostFocus()
+{
+    restorePlaceholder(m_txtFriendEmail, kFriendEmailPlaceholder);
+}
+void FrmNagScreen2::txtMessage_GotFocus()
+{
+    clearPlaceholder(m_txtMessage, kMessagePlaceholder);
+}
+void FrmNagScreen2::txtMessage_LostFocus()
+{
+    restorePlaceholder(m_txtMessage, kMessagePlaceholder);
+}
+
+bool FrmNagScreen2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent *>(event)->text();
+        if (watched == m_txtEmail)
+            return txtEmail_KeyPress(typed);
+        if (watched == m_txtFriendEmail)
+            return txtFriendEmail_KeyPress(typed);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool FrmNagScreen2::txtEmail_KeyPress(const QString &typed)
+{
+    return refuseSpace(m_txtEmail, typed);
+}
+
+bool FrmNagScreen2::txtFriendEmail_KeyPress(const QString &typed)
+{
+    return refuseSpace(m_txtFriendEmail, typed);
+}
+
+// True when the key is discarded.
+bool FrmNagScreen2::refuseSpace(QWidget *box, const QString &typed)
+{
+    if (typed != u" ")
+        return false;
+    ui::guarded([&] {
+        modTellAFriend::showProblem(this, QStringLiteral("Email Address Cannot Contain Space"));
+    });
+    ui::guarded([&] { box->setFocus(Qt::OtherFocusReason); });
+    return true;
+}
