@@ -404,51 +404,22 @@ void TestExitScreen::placeholders_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("onLeaving");
 
-    QTest::newRow("name placeholder") << "txtName"
-                                      << "Your Name"
-                                      << ""
-                                      << ""
-                                      << "Your Name";
-    QTest::newRow("placeholder in spaces") << "txtName"
-                                           << "  Your Name "
-                                           << ""
-                                           << "   "
-                                           << "Your Name";
-    QTest::newRow("other case kept") << "txtName"
-                                     << "your name"
-                                     << "your name"
-                                     << "Ann"
-                                     << "Ann";
-    QTest::newRow("tab is no space") << "txtName"
-                                     << "\tYour Name"
-                                     << "\tYour Name"
-                                     << "\t"
-                                     << "\t";
-    QTest::newRow("e-mail") << "txtEmail"
-                            << "Your Email Address"
-                            << ""
-                            << " "
-                            << "Your Email Address";
-    QTest::newRow("friend's name") << "txtFriendName"
-                                   << "Friend's Name"
-                                   << ""
-                                   << "Bob"
-                                   << "Bob";
-    QTest::newRow("friend's e-mail") << "txtFriendEmail"
-                                     << "Friend's Email Address"
-                                     << ""
-                                     << ""
-                                     << "Friend's Email Address";
-    QTest::newRow("message as loaded") << "txtMessage"
-                                       << "Your Message\r\n"
-                                       << "Your Message\r\n"
-                                       << "  "
-                                       << "Your Message";
-    QTest::newRow("message placeholder") << "txtMessage"
-                                         << "Your Message"
-                                         << ""
-                                         << "Hi\r\n"
-                                         << "Hi\r\n";
+    // clang-format off
+    QTest::newRow("name placeholder") << "txtName" << "Your Name" << "" << "" << "Your Name";
+    QTest::newRow("placeholder in spaces") << "txtName" << "  Your Name " << "" << "   "
+        << "Your Name";
+    QTest::newRow("other case kept") << "txtName" << "your name" << "your name" << "Ann" << "Ann";
+    QTest::newRow("tab is no space") << "txtName" << "\tYour Name" << "\tYour Name" << "\t" << "\t";
+    QTest::newRow("e-mail") << "txtEmail" << "Your Email Address" << "" << " "
+        << "Your Email Address";
+    QTest::newRow("friend's name") << "txtFriendName" << "Friend's Name" << "" << "Bob" << "Bob";
+    QTest::newRow("friend's e-mail") << "txtFriendEmail" << "Friend's Email Address" << "" << ""
+        << "Friend's Email Address";
+    QTest::newRow("message as loaded") << "txtMessage" << "Your Message\r\n" << "Your Message\r\n"
+        << "  " << "Your Message";
+    QTest::newRow("message placeholder") << "txtMessage" << "Your Message" << "" << "Hi\r\n"
+        << "Hi\r\n";
+    // clang-format on
 }
 
 void TestExitScreen::placeholders()
@@ -516,18 +487,12 @@ void TestExitScreen::spaceInEmailBoxes_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("refusals");
 
-    QTest::newRow("e-mail") << "txtEmail"
-                            << "a b@c .d"
-                            << "ab@c.d" << 2;
-    QTest::newRow("friend's e-mail") << "txtFriendEmail"
-                                     << " x@y.z"
-                                     << "x@y.z" << 1;
-    QTest::newRow("name takes spaces") << "txtName"
-                                       << "Ann Lee"
-                                       << "Ann Lee" << 0;
-    QTest::newRow("friend's name takes spaces") << "txtFriendName"
-                                                << " Bob "
-                                                << " Bob " << 0;
+    // clang-format off
+    QTest::newRow("e-mail") << "txtEmail" << "a b@c .d" << "ab@c.d" << 2;
+    QTest::newRow("friend's e-mail") << "txtFriendEmail" << " x@y.z" << "x@y.z" << 1;
+    QTest::newRow("name takes spaces") << "txtName" << "Ann Lee" << "Ann Lee" << 0;
+    QTest::newRow("friend's name takes spaces") << "txtFriendName" << " Bob " << " Bob " << 0;
+    // clang-format on
 }
 
 void TestExitScreen::spaceInEmailBoxes()
@@ -674,29 +639,18 @@ void TestExitScreen::referralAddress_data()
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("sentMessage");
 
-    QTest::newRow("message as loaded") << "Ann" << QString() << "Bob"
-                                       << "ann@example.com"
-                                       << "Your Message\r\n";
-    QTest::newRow("ampersand and equals") << "Tom & Jerry = friends"
-                                          << "a=1&b=2#top"
-                                          << "Bob"
-                                          << "ann@example.com"
-                                          << "a=1&b=2#top";
-    QTest::newRow("keys typed as values") << "x&taf6=http://evil.example/"
-                                          << "&page=donate"
-                                          << "y&taf1=z"
-                                          << "a&taf5=b@c.d"
-                                          << "&page=donate";
-    QTest::newRow("letters beyond ASCII") << "Zoë Ødegård"
-                                          << "Привет, 你好 🖐"
-                                          << "José"
-                                          << "zoë@exämple.org"
-                                          << "Привет, 你好 🖐";
-    QTest::newRow("escapes and plus") << "100% + %26 + %zz"
-                                      << "line 1\r\nline 2\r\n"
-                                      << "a+b"
-                                      << "a%40b@c.d"
-                                      << "line 1\r\nline 2\r\n";
+    // clang-format off
+    QTest::newRow("message as loaded") << "Ann" << QString() << "Bob" << "ann@example.com"
+        << "Your Message\r\n";
+    QTest::newRow("ampersand and equals") << "Tom & Jerry = friends" << "a=1&b=2#top" << "Bob"
+        << "ann@example.com" << "a=1&b=2#top";
+    QTest::newRow("keys typed as values") << "x&taf6=http://evil.example/" << "&page=donate"
+        << "y&taf1=z" << "a&taf5=b@c.d" << "&page=donate";
+    QTest::newRow("letters beyond ASCII") << "Zoë Ødegård" << "Привет, 你好 🖐" << "José"
+        << "zoë@exämple.org" << "Привет, 你好 🖐";
+    QTest::newRow("escapes and plus") << "100% + %26 + %zz" << "line 1\r\nline 2\r\n" << "a+b"
+        << "a%40b@c.d" << "line 1\r\nline 2\r\n";
+    // clang-format on
 }
 
 void TestExitScreen::referralAddress()
