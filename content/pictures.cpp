@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "picturebox.h"
+
 #include <QHash>
 
 namespace content
@@ -17,7 +19,14 @@ QPixmap picture(const QString &file)
 
 QIcon programIcon()
 {
-    static const QIcon icon(QStringLiteral(":/pictures/chirovel-32.png"));
+    // Windows show the 32-pixel picture; the other sizes are for task bars, window switchers
+    // and high-DPI screens. None is read before a window first draws the icon.
+    static const QIcon icon = ui::deferredIcon([] {
+        QIcon all;
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            all.addFile(QStringLiteral(":/pictures/chirovel-%1.png").arg(size), QSize(size, size));
+        return all;
+    });
     return icon;
 }
 

@@ -1,0 +1,165 @@
+// Draws every picture of the wizard pages into content/pictures and the program icon into
+// packaging/icons, then reads each file back to check it.
+//
+//   chirovel_draw_pictures SOURCE-DIR [--sheet FILE.png]
+//
+// --sheet also writes the pictures side by side, for looking them over: --scale N enlarges
+// them, --only A,B keeps those whose names start with one of the given prefixes.
+#include "drawings.h"
+#include "gifwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <cstdio>
+#include <exception>
+
+namespace
+{
+
+constexpr int kJpegQuality = 92;
+const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+[[noreturn]] void fail(const QString &message)
+{
+    std::fprintf(stderr, "chirovel_draw_pictures: %s\n", qPrintable(message));
+    std::exit(1);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+// The picture as it will be stored; for a GIF, the indexed image its bytes hold.
+QImage save(const drawing::Picture &picture, const QImage &image, const QString &path)
+{
+    if (path.endsWith(QLatin1String(".gif"))) {
+        const QImage indexed = drawing::toIndexed256(image);
+        writeFile(path, drawing::encodeGif(indexed));
+        return indexed;
+    }
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(kJpegQuality);
+    writer.setOptimizedWrite(true);
+    if (!writer.write(image))
+        fail(QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
+    Q_UNUSED(picture);
+    return image;
+}
+
+// Reads the file back as the program will: its format and size must be the intended ones, and
+// a GIF must decode to exactly the pixels that were encoded.
+void check(const QString &path, const QByteArray &format, const QImage &stored)
+{
+    QImageReader reader(path);
+    if (reader.format() != format)
+        fail(QStringLiteral("%1 reads as '%2'").arg(path, QString::fromLatin1(reader.format())));
+    const QImage back = reader.read();
+    if (back.isNull() || back.size() != stored.size())
+        fail(QStringLiteral("%1 does not read back at its size").arg(path));
+    if (format == "gif" &&
+        back.convertToFormat(QImage::Format_RGB32) != stored.convertToFormat(QImage::Format_RGB32))
+        fail(QStringLiteral("%1 does not decode to the pixels written").arg(path));
+}
+
+// The pictures side by side in rows, each `scale` times its size, on the wizard's blue.
+QImage sheet(const QList<QPair<QString, QImage>> &images, int scale)
+{
+    const int width = 1400, pad = 10, caption = 14;
+    QList<QPoint> at;
+    int x = pad, y = pad, rowHeight = 0;
+    for (const auto &[name, img] : images) {
+        const QSize s = img.size() * scale;
+        if (x + s.width() > width && x > pad) {
+            x = pad;
+            y += rowHeight + caption + pad;
+            rowHeight = 0;
+        }
+        at.append(QPoint(x, y));
+        x += std::max(s.width(), 90) + pad;
+        rowHeight = std::max(rowHeight, s.height());
+    }
+    QImage out(width, y + rowHeight + caption + pad, QImage::Format_RGB32);
+    out.fill(QColor(22, 132, 209));
+    QPainter p(&out);
+    p.setPen(Qt::white);
+    for (int i = 0; i < images.size(); ++i) {
+        p.drawText(at[i] + QPoint(0, 11), images[i].first);
+        p.drawImage(QRect(at[i] + QPoint(0, caption), images[i].second.size() * scale),
+                    images[i].second);
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2)
+        fail(QStringLiteral("usage: chirovel_draw_pictures SOURCE-DIR [--sheet FILE.png]"));
+    const QDir source(args[1]);
+    auto option = [&args](const char *name) {
+        const qsizetype i = args.indexOf(QLatin1String(name));
+        return i > 0 && i + 1 < args.size() ? args[i + 1] : QString();
+    };
+    const QString sheetFile = option("--sheet");
+    const int sheetScale = std::max(1, option("--scale").toInt());
+    const QStringList only = option("--only").split(QLatin1Char(','), Qt::SkipEmptyParts);
+
+    const QString pictureDir = source.filePath(QStringLiteral("content/pictures"));
+    if (!QDir().mkpath(pictureDir))
+        fail(QStringLiteral("cannot create %1").arg(pictureDir));
+
+    QList<QPair<QString, QImage>> drawn;
+    try {
+        for (const drawing::Picture &picture : drawing::pagePictures()) {
+            QImage image(picture.size, QImage::Format_RGB32);
+            picture.draw(image);
+            if (image.size() != picture.size)
+                fail(QStringLiteral("%1 was drawn at the wrong size").arg(picture.file));
+            const QString path = QDir(pictureDir).filePath(picture.file);
+            const QImage stored = save(picture, image, path);
+            check(path, QFileInfo(path).suffix() == QLatin1String("gif") ? "gif" : "jpeg", stored);
+            drawn.append({picture.file, stored});
+        }
+    } catch (const std::exception &e) {
+        fail(QString::fromLocal8Bit(e.what()));
+    }
+
+    for (int size : kIconSizes) {
+        const QString dir =
+            source.filePath(QStringLiteral("packaging/icons/hicolor/%1x%1/apps").arg(size));
+        if (!QDir().mkpath(dir))
+            fail(QStringLiteral("cannot create %1").arg(dir));
+        const QString path = QDir(dir).filePath(QStringLiteral("chirovel.png"));
+        const QImage icon = drawing::programIcon(size);
+        QImageWriter writer(path, "png");
+        writer.setQuality(0); // for PNG the smallest file, still lossless
+        if (!writer.write(icon))
+            fail(QStringLiteral("cannot write %1").arg(path));
+        check(path, "png", icon);
+        drawn.append({QStringLiteral("icon %1").arg(size), icon});
+    }
+
+    if (!only.isEmpty()) {
+        drawn.removeIf([&only](const QPair<QString, QImage> &d) {
+            return std::none_of(only.begin(), only.end(),
+                                [&d](const QString &prefix) { return d.first.startsWith(prefix); });
+        });
+    }
+    if (!sheetFile.isEmpty() && !sheet(drawn, sheetScale).save(sheetFile))
+        fail(QStringLiteral("cannot write %1").arg(sheetFile));
+    std::printf("drew the pictures and %zu icon sizes\n", std::size(kIconSizes));
+    return 0;
+}
