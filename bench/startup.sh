@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of Chirovel against the empty Qt program of the same shape (and the same program
-# showing one line of text), in one hyperfine run; then the peak resident memory of each.
+# showing one line of text), in one hyperfine run; then the time to decode every built-in
+# picture, which the pages spend as they are first shown; then the peak resident memory of each.
 # Usage: bench/startup.sh [build-dir]
 set -euo pipefail
 build=${1:-build}
@@ -13,12 +14,20 @@ hyperfine --warmup 3 --runs "${RUNS:-30}" -N --export-json "$scratch/startup.jso
   -n empty "$build/bench/startup_empty" \
   -n empty-text "$build/bench/startup_empty_text" \
   -n chirovel "$build/bench/startup_chirovel"
-python3 - "$scratch/startup.json" "$build" <<'PY'
+"$build/bench/bench_pictures" --benchmark_filter=BM_DecodeAllPictures \
+  --benchmark_out="$scratch/pictures.json" --benchmark_out_format=json >/dev/null
+python3 - "$scratch/startup.json" "$build" "$scratch/pictures.json" <<'PY'
 import json, resource, subprocess, sys
 r = {x["command"]: x["median"] for x in json.load(open(sys.argv[1]))["results"]}
 e = r["empty"]
 for name in ("empty", "empty-text", "chirovel"):
     print(f"start-up median {name:10s} {r[name]*1000:7.1f} ms  ratio to empty {r[name]/e:.3f}")
+
+pictures = json.load(open(sys.argv[3]))["benchmarks"][0]
+scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[pictures["time_unit"]]
+decode = pictures["real_time"] * scale
+print(f"decoding all {int(pictures['pictures'])} pictures {decode*1000:7.1f} ms  "
+      f"start-up with all of them decoded: ratio to empty {(r['chirovel'] + decode)/e:.3f}")
 
 def peak_rss_kib(program):
     # Each program in a fresh child of its own, so the children's maximum is its own peak.
