@@ -1,9 +1,14 @@
-// The report: the composer alone, into a hidden box and into a shown one that is painted.
+// The report: the composer alone, into a hidden box and into a shown one that is painted;
+// then a whole reading through the wizard window, from the name page to the report.
+#include "catalogue.h"
 #include "composer.h"
+#include "frmmain.h"
 #include "interpretations.h"
 #include "modchirovel.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 
@@ -50,6 +55,27 @@ void BM_ComposeAnalysisShown(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ComposeAnalysisShown)->Unit(benchmark::kMicrosecond);
+
+// One pass as the user makes it: the name, thirteen Next clicks and the report on screen.
+// Start Again, which readies the next pass, is left out of the time.
+void BM_WholePass(benchmark::State &state)
+{
+    FrmMain frm;
+    frm.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        frm.txtName()->setText(u"Ann"_s);
+        for (int page = 0; page <= content::kLastQuestionPage; ++page) {
+            frm.cmdNext(page)->click();
+            QApplication::processEvents(); // each page painted as it comes to the front
+        }
+        state.PauseTiming();
+        frm.cmdBack()->click();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WholePass)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,7 +1,15 @@
+#include "catalogue.h"
 #include "composer.h"
+#include "frmmain.h"
 #include "interpretations.h"
 #include "modchirovel.h"
+#include "optionbutton.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -57,77 +65,24 @@ void clearReading()
         analysis.clear();
 }
 
-// Lines of a section after the worked example's pattern, read from the section table.
-void appendSection(QList<Line> &lines, int i)
+// Lines of section i after the worked example's pattern, with the section table's texts.
+void appendSection(QList<Line> &lines, int i, const QString &caption, const QString &analysis)
 {
     lines << Line{modChirovel::SectionTitle[i], Look::Bold} << Line{u"Significance: "_s, Look::Bold}
           << Line{modChirovel::SectionSignificance[i], Look::Regular};
     if (i >= 10)
         lines << Line{u"Location: "_s, Look::Bold}
               << Line{modChirovel::SectionLocation[i], Look::Regular};
-    lines << Line{u"You Chose: "_s, Look::Bold}
-          << Line{modChirovel::ChoiceCaption[i], Look::Regular}
+    lines << Line{u"You Chose: "_s, Look::Bold} << Line{caption, Look::Regular}
           << Line{u"Chirovel Analysis: "_s, Look::Bold};
-    for (const QString &part : modChirovel::ChoiceAnalysis[i - 1].split(u"\r\n"_s))
+    for (const QString &part : analysis.split(u"\r\n"_s))
         lines << Line{part, Look::Regular};
     lines << Line{QString(), Look::Empty};
 }
 
-// Reads the box paragraph by paragraph and checks each against its expected line.
-void compareLines(const QTextDocument &doc, const QList<Line> &expected)
+// The report of Ann's pass with the starting selections, line by line.
+QList<Line> annReportLines()
 {
-    QCOMPARE(doc.blockCount(), expected.size());
-    QTextBlock block = doc.begin();
-    for (int n = 0; n < expected.size(); ++n, block = block.next()) {
-        const Line &want = expected[n];
-        const QByteArray where = "line " + QByteArray::number(n + 1);
-        QVERIFY2(block.text() == want.text,
-                 where + ": \"" + block.text().toUtf8() + "\" != \"" + want.text.toUtf8() + '"');
-        int column = 0;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            bool bold = want.look == Look::Bold;
-            if (want.look == Look::NameLine)
-                bold = column < 5; // "Name " bold, the name regular
-            QVERIFY2(format.fontPointSize() == 10, where);
-            QVERIFY2((format.fontWeight() == QFont::Bold) == bold, where);
-            if (want.look == Look::NameLine && column == 0)
-                QVERIFY2(fragment.text() == u"Name "_s, where); // a run of its own
-            column += fragment.length();
-        }
-    }
-}
-
-QString plainText(const QList<Line> &lines)
-{
-    QStringList texts;
-    for (const Line &line : lines)
-        texts << line.text;
-    return texts.join(u'\n');
-}
-
-} // namespace
-
-class TestReport : public QObject
-{
-    Q_OBJECT
-private slots:
-    void init() { clearReading(); }
-    void reportOfAnn();
-    void sectionTableRefilled_data();
-    void sectionTableRefilled();
-    void emptyValuesKeepTheirLines();
-    void multiLineAnalysisGivesRegularLines();
-    void composingReplacesTheWholeBox();
-};
-
-void TestReport::reportOfAnn()
-{
-    setStartingReading(u"Ann"_s);
-    QTextEdit rtb;
-    modChirovel::ComposeAnalysis(rtb);
-
     QList<Line> lines = {
         {u"Chirovel Analysis"_s, Look::Bold},
         {QString(), Look::Empty},
@@ -167,8 +122,94 @@ void TestReport::reportOfAnn()
         {QString(), Look::Empty},
     };
     for (int i = 3; i < modChirovel::kSectionCount; ++i)
-        appendSection(lines, i);
+        appendSection(lines, i, QString::fromUtf16(kStartCaption[i]),
+                      content::optionAnalysis(i + 1, kStartIndex[i]));
     lines << Line{QString(), Look::Empty}; // the caret's line after the last break
+    return lines;
+}
+
+// Reads the box paragraph by paragraph and checks each against its expected line.
+void compareLines(const QTextDocument &doc, const QList<Line> &expected)
+{
+    QCOMPARE(doc.blockCount(), expected.size());
+    QTextBlock block = doc.begin();
+    for (int n = 0; n < expected.size(); ++n, block = block.next()) {
+        const Line &want = expected[n];
+        const QByteArray where = "line " + QByteArray::number(n + 1);
+        QVERIFY2(block.text() == want.text,
+                 where + ": \"" + block.text().toUtf8() + "\" != \"" + want.text.toUtf8() + '"');
+        int column = 0;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            bool bold = want.look == Look::Bold;
+            if (want.look == Look::NameLine)
+                bold = column < 5; // "Name " bold, the name regular
+            QVERIFY2(format.fontPointSize() == 10, where);
+            QVERIFY2((format.fontWeight() == QFont::Bold) == bold, where);
+            if (want.look == Look::NameLine && column == 0)
+                QVERIFY2(fragment.text() == u"Name "_s, where); // a run of its own
+            column += fragment.length();
+        }
+    }
+}
+
+QString plainText(const QList<Line> &lines)
+{
+    QStringList texts;
+    for (const Line &line : lines)
+        texts << line.text;
+    return texts.join(u'\n');
+}
+
+// Presses Next from the page in front to the last question page, selecting on the way the
+// Index given for a page.
+void finishPass(FrmMain &frm, const QMap<int, int> &choices = {})
+{
+    for (int page = frm.frontPage(); page <= content::kLastQuestionPage; ++page) {
+        if (choices.contains(page))
+            frm.opt(page).need(choices[page]).click();
+        frm.cmdNext(page)->click();
+    }
+}
+
+// The report's line that says "You Chose: " in the section of question page `page`.
+qsizetype choiceLine(const QStringList &report, int page)
+{
+    const qsizetype title = report.indexOf(modChirovel::SectionTitle[page - 1]);
+    return title < 0 ? -1 : report.indexOf(u"You Chose: "_s, title);
+}
+
+} // namespace
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { clearReading(); }
+    void reportOfAnn();
+    void sectionTableRefilled_data();
+    void sectionTableRefilled();
+    void emptyValuesKeepTheirLines();
+    void multiLineAnalysisGivesRegularLines();
+    void composingReplacesTheWholeBox();
+
+    // Through the wizard window.
+    void passOfAnn();
+    void everyAnswerReachesItsSection_data();
+    void everyAnswerReachesItsSection();
+    void handTypeFromPages1And2_data();
+    void handTypeFromPages1And2();
+    void startAgainKeepsTheOldReport();
+};
+
+void TestReport::reportOfAnn()
+{
+    setStartingReading(u"Ann"_s);
+    QTextEdit rtb;
+    modChirovel::ComposeAnalysis(rtb);
+
+    const QList<Line> lines = annReportLines();
 
     compareLines(*rtb.document(), lines);
     if (QTest::currentTestFailed())
@@ -283,7 +324,7 @@ void TestReport::emptyValuesKeepTheirLines()
         {QString(), Look::Empty},
     };
     for (int i = 1; i < modChirovel::kSectionCount; ++i)
-        appendSection(lines, i);
+        appendSection(lines, i, QString(), QString());
     lines << Line{QString(), Look::Empty};
     compareLines(*rtb.document(), lines);
     QCOMPARE(rtb.toPlainText().count(u"You Chose: "_s), 13);
@@ -349,6 +390,145 @@ void TestReport::composingReplacesTheWholeBox()
     QCOMPARE(used.toHtml(), fresh.toHtml());
     QCOMPARE(used.document()->blockCount(), fresh.document()->blockCount());
     QVERIFY(used.textCursor().atEnd());
+}
+
+void TestReport::passOfAnn()
+{
+    FrmMain frm;
+    frm.show();
+    QApplication::setActiveWindow(&frm);
+    QVERIFY(QTest::qWaitForWindowActive(&frm));
+    QTest::keyClicks(frm.txtName(), u"Ann"_s);
+    for (int page = 0; page <= content::kLastQuestionPage; ++page)
+        frm.cmdNext(page)->click();
+    QCOMPARE(frm.frontPage(), content::kReportPage);
+
+    QTextEdit *rtb = frm.RTB();
+    const QList<Line> lines = annReportLines();
+    compareLines(*rtb->document(), lines);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(rtb->textCursor().atEnd());
+
+    // The user keeps the reading: everything selected and copied, every line break kept.
+    rtb->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(rtb, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(rtb, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), plainText(lines));
+
+    // Far longer than the box: it scrolls down, and its lines wrap rather than scroll sideways.
+    QTRY_VERIFY(rtb->verticalScrollBar()->isVisible());
+    QVERIFY(!rtb->horizontalScrollBar()->isVisible());
+}
+
+void TestReport::everyAnswerReachesItsSection_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("index");
+    for (int page = 3; page <= content::kLastQuestionPage; ++page) {
+        for (int index = 0; index < content::optionCount(page); ++index)
+            QTest::addRow("page %d, Index %d", page, index) << page << index;
+    }
+}
+
+void TestReport::everyAnswerReachesItsSection()
+{
+    QFETCH(int, page);
+    QFETCH(int, index);
+    FrmMain frm;
+    frm.cmdNext(0)->click();
+    finishPass(frm, {{page, index}});
+
+    const QString caption = frm.opt(page).need(index).text();
+    const QString analysis = content::optionAnalysis(page, index);
+    QCOMPARE(modChirovel::ChoiceCaption[page - 1], caption);
+    QCOMPARE(modChirovel::ChoiceAnalysis[page - 2], analysis);
+
+    const QStringList report = frm.RTB()->toPlainText().split(u'\n');
+    const qsizetype chose = choiceLine(report, page);
+    QVERIFY(chose > 0);
+    QCOMPARE(report.at(chose + 1), caption);
+    QCOMPARE(report.at(chose + 2), u"Chirovel Analysis: "_s);
+    const QStringList analysisLines = analysis.split(u"\r\n"_s);
+    QCOMPARE(report.mid(chose + 3, analysisLines.size()), analysisLines);
+    QCOMPARE(report.at(chose + 3 + analysisLines.size()), QString());
+}
+
+void TestReport::handTypeFromPages1And2_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("fingers");
+    QTest::addColumn<int>("shapeAtPage2"); // the hand shape selected by then, -1: unchanged
+    QTest::addColumn<QString>("name");
+    QTest::newRow("square, long") << 0 << 0 << -1 << u"Air Hand"_s;
+    QTest::newRow("square, short") << 0 << 1 << -1 << u"Earth Hand"_s;
+    QTest::newRow("oblong, long") << 1 << 0 << -1 << u"Water hand"_s;
+    QTest::newRow("oblong, short") << 1 << 1 << -1 << u"Fire Hand"_s;
+    // Page 2 reads the hand shape as it is selected then, not the caption recorded before.
+    QTest::newRow("square recorded, oblong at page 2") << 0 << 1 << 1 << u"Fire Hand"_s;
+}
+
+void TestReport::handTypeFromPages1And2()
+{
+    QFETCH(int, shape);
+    QFETCH(int, fingers);
+    QFETCH(int, shapeAtPage2);
+    QFETCH(QString, name);
+    FrmMain frm;
+    frm.cmdNext(0)->click();
+    frm.opt(1).need(shape).click();
+    frm.cmdNext(1)->click();
+    if (shapeAtPage2 >= 0)
+        frm.opt(1).need(shapeAtPage2).setChecked(true);
+    const bool square = (shapeAtPage2 >= 0 ? shapeAtPage2 : shape) == 0;
+    finishPass(frm, {{2, fingers}});
+
+    const QString handType = modChirovel::ChoiceAnalysis[0];
+    QVERIFY(handType.startsWith(name + u"\r\n"_s));
+    QCOMPARE(handType, content::handTypeAnalysis(square, fingers == 0));
+    QCOMPARE(modChirovel::ChoiceCaption[0], frm.opt(1).need(shape).text());
+    QCOMPARE(modChirovel::ChoiceCaption[1], frm.opt(2).need(fingers).text());
+
+    // In the report it stands in section 1 as two lines: the name, then the description.
+    const QStringList report = frm.RTB()->toPlainText().split(u'\n');
+    const qsizetype chose = choiceLine(report, 2);
+    QVERIFY(chose > 0);
+    QCOMPARE(report.at(chose + 3), name);
+    QCOMPARE(report.at(chose + 4), handType.section(u"\r\n"_s, 1));
+    QCOMPARE(report.at(chose + 5), QString());
+}
+
+void TestReport::startAgainKeepsTheOldReport()
+{
+    FrmMain frm;
+    frm.txtName()->setText(u"Ann"_s);
+    frm.cmdNext(0)->click();
+    finishPass(frm);
+    QTextEdit *rtb = frm.RTB();
+    const QString first = rtb->toHtml();
+
+    frm.cmdBack()->click();
+    QCOMPARE(frm.frontPage(), 0);
+    QCOMPARE(rtb->toHtml(), first);
+
+    // The second pass leaves the old report alone until its last Next.
+    frm.txtName()->setText(u"Bob"_s);
+    for (int page = 0; page < content::kLastQuestionPage; ++page)
+        frm.cmdNext(page)->click();
+    QCOMPARE(rtb->toHtml(), first);
+    frm.cmdNext(content::kLastQuestionPage)->click();
+
+    // Then it is replaced whole: nothing of Ann's report is left.
+    const QStringList report = rtb->toPlainText().split(u'\n');
+    QVERIFY(report.contains(u"Name Bob"_s));
+    QVERIFY(!report.contains(u"Name Ann"_s));
+    // Start Again selected Index 0 on pages 3 and 5 too.
+    QCOMPARE(report.at(choiceLine(report, 3) + 1), u"I have a high set pointer finger"_s);
+    QCOMPARE(report.at(choiceLine(report, 5) + 1), u"I have a well developed Mount of Moon"_s);
+    QTextEdit fresh;
+    modChirovel::ComposeAnalysis(fresh);
+    QCOMPARE(rtb->toPlainText(), fresh.toPlainText());
 }
 
 QTEST_MAIN(TestReport)
