@@ -5,6 +5,7 @@
 #include "picturebox.h"
 #include "pictures.h"
 #include "style.h"
+#include "titledframe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -109,9 +110,12 @@ void TestWizardWindow::pages()
     QCOMPARE(QRect(frame->mapTo(m_frm, QPoint(0, 0)), frame->size()), QRect(4, 0, 730, 550));
     QCOMPARE(frame->palette().color(QPalette::Window), ui::rgb(22, 132, 209));
     QVERIFY(frame->autoFillBackground());
-    QCOMPARE(frame->palette().color(QPalette::WindowText), ui::rgb(255, 255, 0));
-    QCOMPARE(frame->font().pointSizeF(), 9.0);
-    QVERIFY(frame->font().bold());
+    auto *titled = qobject_cast<ui::TitledFrame *>(frame);
+    QVERIFY(titled);
+    QCOMPARE(titled->titleColour(), ui::rgb(255, 255, 0));
+    QCOMPARE(titled->titleFont().family(), QStringLiteral("Verdana"));
+    QCOMPARE(titled->titleFont().pointSizeF(), 9.0);
+    QVERIFY(titled->titleFont().bold());
     QCOMPARE(frame->isVisible(), page == 0);
 }
 
@@ -133,6 +137,8 @@ void TestWizardWindow::controls()
 
     const bool fitsText = e.style == Style::AstrologyLabel || e.style == Style::NameLabel;
     if (fitsText) {
+        // Fitted to the text once its page has been shown.
+        goTo(e.page);
         QCOMPARE(w->pos(), e.rect.toPixels().topLeft());
         QCOMPARE(w->size(), w->sizeHint());
     } else {

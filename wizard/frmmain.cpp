@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "autosizelabel.h"
 #include "catalogue.h"
 #include "composer.h"
 #include "desktop.h"
@@ -9,6 +10,7 @@
 #include "picturebox.h"
 #include "pictures.h"
 #include "style.h"
+#include "titledframe.h"
 #include "twips.h"
 
 #include <QGroupBox>
@@ -62,33 +64,29 @@ QString trimBlanks(const QString &text)
 
 QLabel *textLabel(QWidget *frame, const content::Element &e)
 {
-    auto *label = new QLabel(ui::labelText(e.text.toString()), frame);
+    const QString text = ui::labelText(e.text.toString());
+    const bool fitsText =
+        e.style == content::Style::AstrologyLabel || e.style == content::Style::NameLabel;
+    QLabel *label = fitsText ? new ui::AutoSizeLabel(text, frame) : new QLabel(text, frame);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(!fitsText);
     switch (e.style) {
     case content::Style::PageText:
-        label->setFont(ui::verdana());
         setRole(label, QPalette::WindowText, kPageTextColour);
-        label->setWordWrap(true);
         break;
     case content::Style::WelcomeText:
-        label->setFont(ui::verdana());
         setRole(label, QPalette::WindowText, kWelcomeColour);
-        label->setWordWrap(true);
         break;
     case content::Style::AstrologyLabel:
         label->setFont(ui::verdana(9, true));
         setRole(label, QPalette::WindowText, kAstrologyColour);
         break;
     default:
-        label->setFont(ui::verdana());
         setRole(label, QPalette::WindowText, kNameLabelColour);
         break;
     }
     ui::setGeometryTwips(label, e.rect);
-    // These labels size themselves to their text from their top-left corner.
-    if (!label->wordWrap())
-        label->resize(label->sizeHint());
     return label;
 }
 } // namespace
@@ -121,11 +119,11 @@ FrmMain::FrmMain(QWidget *parent) : QWidget(parent)
 
 void FrmMain::buildPage(int page)
 {
-    auto *frame = new QGroupBox(content::pageTitle(page).toString(), m_pages);
+    auto *frame = new ui::TitledFrame(content::pageTitle(page).toString(), ui::verdana(9, true),
+                                      kTitleColour, m_pages);
     frame->setObjectName(QStringLiteral("fraSteps(%1)").arg(page));
-    // The title's font and colour reach the controls too; each control sets its own.
-    frame->setFont(ui::verdana(9, true));
-    setRole(frame, QPalette::WindowText, kTitleColour);
+    // Options, the most common control, take their white text from the page.
+    setRole(frame, QPalette::WindowText, kOptionColour);
     frame->setAutoFillBackground(true);
     frame->setGeometry(QRect(QPoint(0, 0), content::kPageRect.toPixels().size()));
     m_pages->addWidget(frame);
@@ -149,8 +147,6 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
     }
     case content::Kind::Option: {
         auto *option = new ui::OptionButton(e.text.toString(), frame);
-        option->setFont(ui::verdana());
-        setRole(option, QPalette::WindowText, kOptionColour);
         option->setChecked(e.selectedAtStart);
         ui::setGeometryTwips(option, e.rect);
         m_opt.at(static_cast<std::size_t>(e.page)).add(e.index, option);
@@ -170,14 +166,12 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
     }
     case content::Kind::TextBox:
         m_txtName = new QLineEdit(frame);
-        m_txtName->setFont(ui::verdana());
         m_txtName->setMaxLength(std::numeric_limits<int>::max());
         ui::setGeometryTwips(m_txtName, e.rect);
         control = m_txtName;
         break;
     case content::Kind::ReportBox:
         m_rtb = new QTextEdit(frame);
-        m_rtb->setFont(ui::verdana());
         m_rtb->setAcceptRichText(false);
         setRole(m_rtb, QPalette::Base, kReportBackground);
         // The user reads, selects and copies the report but cannot change it.

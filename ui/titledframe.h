@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QGroupBox>
+
+// A frame whose title in its border has a font and colour of its own. The controls inside
+// keep the frame's ordinary font and colours, as they would in a plain frame.
+namespace ui
+{
+
+class TitledFrame : public QGroupBox
+{
+    Q_OBJECT
+public:
+    TitledFrame(const QString &title, const QFont &titleFont, const QColor &titleColour,
+                QWidget *parent = nullptr);
+
+    QFont titleFont() const { return m_titleFont; }
+    QColor titleColour() const { return m_titleColour; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QFont m_titleFont;
+    QColor m_titleColour;
+};
+
+} // namespace ui
