@@ -186,7 +186,10 @@ void TestWizardWindow::controls()
     if (auto *picture = qobject_cast<ui::PictureBox *>(w)) {
         // Page 0 is in front and has no pictures: none has been decoded yet.
         QVERIFY(!picture->isDecoded());
-        QCOMPARE(picture->pixmap().cacheKey(), content::picture(e.picture.toString()).cacheKey());
+        const QPixmap pixmap = picture->pixmap();
+        QCOMPARE(pixmap.cacheKey(), content::picture(e.picture.toString()).cacheKey());
+        // The box is exactly the size of its picture.
+        QCOMPARE(pixmap.deviceIndependentSize().toSize(), w->size());
     } else if (auto *label = qobject_cast<QLabel *>(w)) {
         QVERIFY(!label->autoFillBackground());
         QCOMPARE(label->text(), text);
