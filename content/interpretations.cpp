@@ -169,10 +169,10 @@ QString toQString(std::u16string_view text)
 
 QString optionAnalysis(int page, int index)
 {
-    const int row = page - kFirstPage;
-    if (row < 0 || row >= int(kPages.size()))
+    // Range checks before any arithmetic, so no key can overflow.
+    if (page < kFirstPage || page >= kFirstPage + int(kPages.size()))
         return {};
-    const auto texts = kPages[std::size_t(row)];
+    const auto texts = kPages[std::size_t(page - kFirstPage)];
     if (index < 0 || index >= int(texts.size()))
         return {};
     return toQString(texts[std::size_t(index)]);
