@@ -5,6 +5,7 @@
 #include "frmmain.h"
 #include "interpretations.h"
 #include "modchirovel.h"
+#include "style.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -84,6 +85,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ui::installFontSubstitutes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
