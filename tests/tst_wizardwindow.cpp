@@ -340,11 +340,16 @@ void TestWizardWindow::tabStaysOnFrontPage()
         QVERIFY(focus);
         QVERIFY2(front->isAncestorOf(focus), qPrintable(focus->objectName()));
         reached.insert(focus);
-        QTest::keyClick(focus, i % 2 ? Qt::Key_Tab : Qt::Key_Backtab,
-                        i % 3 ? Qt::NoModifier : Qt::ShiftModifier);
+        // Twenty steps forward, then twenty back.
+        if (i < 20)
+            QTest::keyClick(focus, Qt::Key_Tab);
+        else
+            QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
     }
-    // The page's own button is among what Tab reaches.
+    // Tab does go round the page: its own button and, on a question page, its options.
     QVERIFY(reached.contains(page == 14 ? m_frm->cmdBack() : m_frm->cmdNext(page)));
+    if (page >= 1 && page <= 13)
+        QVERIFY(reached.contains(m_frm->opt(page)(0)) || reached.contains(m_frm->opt(page)(1)));
 }
 
 void TestWizardWindow::clicksReachFrontPageOnly()
