@@ -15,17 +15,6 @@ QString Message;
 QString FriendName;
 QString FriendEmail;
 
-QString trimSpaces(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
 void showProblem(QWidget *owner, const QString &text)
 {
     ui::desktop().showMessage(owner, shell::appTitle(), text, ui::MessageIcon::Error,

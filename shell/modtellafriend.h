@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -18,7 +20,7 @@ extern QString FriendName;
 extern QString FriendEmail;
 
 // Removes leading and trailing spaces only; tabs and line breaks belong to the value.
-QString trimSpaces(const QString &text);
+using ui::trimSpaces;
 
 // Shows one of the referral's complaints: error icon, OK, owned by `owner`.
 void showProblem(QWidget *owner, const QString &text);

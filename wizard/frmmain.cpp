@@ -10,6 +10,7 @@
 #include "picturebox.h"
 #include "pictures.h"
 #include "style.h"
+#include "text.h"
 #include "titledframe.h"
 #include "twips.h"
 
@@ -48,18 +49,6 @@ void setRole(QWidget *w, QPalette::ColorRole role, const QColor &c)
     QPalette p = w->palette();
     p.setColor(role, c);
     w->setPalette(p);
-}
-
-// The name as typed, less the blanks before and after it; blanks inside it stay.
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
 }
 
 QLabel *textLabel(QWidget *frame, const content::Element &e)
@@ -247,7 +236,7 @@ void FrmMain::cmdNext_Click(int index)
     using namespace modChirovel;
     const int page = index;
     if (page == 0) {
-        ui::guarded([&] { UserName = trimBlanks(need(m_txtName).text()); });
+        ui::guarded([&] { UserName = ui::trimSpaces(need(m_txtName).text()); });
         ui::guarded([&] { bringToFront(1); });
         return;
     }
