@@ -1,10 +1,17 @@
 // The pictures built into the program: every picture of the pages is there in its format and
-// size, the hand diagram that four pages share is one picture decoded once, and the program
-// icon comes in every size.
+// size, each page shows exactly its pictures at their places, unscaled and without border, the
+// hand diagram that four pages share is one picture decoded once, and the program icon comes
+// in every size.
+#include "catalogue.h"
+#include "frmmain.h"
+#include "picturebox.h"
 #include "pictures.h"
+#include "style.h"
 
 #include <QDir>
+#include <QGroupBox>
 #include <QImageReader>
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 
@@ -13,44 +20,63 @@ namespace
 
 struct Asset {
     QString key;
+    int page;
     QString file;
     QByteArray format;
     QSize size;
 };
 
-// The picture keys of the pages, the file each is stored in, its format and its pixel size.
+// The pictures of the pages: each key with its page, the file it is stored in, its format and
+// its size in pixels.
 const QList<Asset> &assets()
 {
     static const QList<Asset> all = [] {
         QList<Asset> a;
-        auto add = [&a](const QString &key, const QString &file, const char *format, QSize size) {
-            a.append({key, file, format, size});
-        };
         auto shape = [](int n) { return QStringLiteral("picShape(%1)").arg(n); };
-        auto shapeFile = [](int n) { return QStringLiteral("picShape-%1.jpg").arg(n); };
-        add(QStringLiteral("Picture1(0)"), QStringLiteral("Picture1-0.jpg"), "jpeg", {154, 180});
-        add(QStringLiteral("Picture1(1)"), QStringLiteral("Picture1-1.jpg"), "jpeg", {154, 180});
-        add(QStringLiteral("Picture1(2)"), QStringLiteral("Picture1-2.jpg"), "jpeg", {52, 148});
-        add(QStringLiteral("Picture1(3)"), QStringLiteral("Picture1-3.jpg"), "jpeg", {52, 147});
-        for (const QString &key : {shape(22), shape(23), QStringLiteral("Picture1(4)"), shape(17)})
-            add(key, QStringLiteral("hand-diagram.jpg"), "jpeg", {360, 380});
-        for (int n : {0, 43, 5, 7, 10, 8, 9, 12, 16}) // zodiac signs
-            add(shape(n), shapeFile(n), "jpeg", {40, 36});
-        for (int n : {1, 6, 13, 15}) // planet signs
-            add(shape(n), shapeFile(n), "jpeg", {36, 33});
-        add(shape(44), shapeFile(44), "jpeg", {40, 41});
-        add(shape(4), shapeFile(4), "jpeg", {39, 53});
-        add(shape(14), shapeFile(14), "jpeg", {40, 50});
-        add(shape(45), shapeFile(45), "jpeg", {40, 50});
-        add(shape(20), shapeFile(20), "jpeg", {103, 103});
-        add(shape(18), shapeFile(18), "jpeg", {100, 100});
-        add(shape(19), shapeFile(19), "jpeg", {100, 100});
-        add(shape(21), QStringLiteral("picShape-21.gif"), "gif", {143, 143});
+        auto picture1 = [](int n) { return QStringLiteral("Picture1(%1)").arg(n); };
+        auto add = [&a](const QString &key, int page, QSize size, const char *file = nullptr) {
+            // picShape(7) is stored as "picShape-7.jpg", Picture1(2) as "Picture1-2.jpg".
+            QString name = file ? QString::fromLatin1(file) : key;
+            if (!file)
+                name = name.replace(u'(', u'-').remove(u')') + QStringLiteral(".jpg");
+            a.append({key, page, name, name.endsWith(u".gif") ? "gif" : "jpeg", size});
+        };
+        add(picture1(0), 1, {154, 180});
+        add(picture1(1), 1, {154, 180});
+        add(picture1(2), 2, {52, 148});
+        add(picture1(3), 2, {52, 147});
+        add(shape(22), 3, {360, 380}, "hand-diagram.jpg");
+        add(shape(23), 4, {360, 380}, "hand-diagram.jpg");
+        add(picture1(4), 6, {360, 380}, "hand-diagram.jpg");
+        add(shape(17), 9, {360, 380}, "hand-diagram.jpg");
+        const QPair<int, int> zodiac[] = {{0, 3}, {43, 4}, {5, 5},  {7, 6}, {10, 6},
+                                          {8, 7}, {9, 7},  {12, 8}, {16, 9}};
+        for (auto [n, page] : zodiac)
+            add(shape(n), page, {40, 36});
+        const QPair<int, int> planets[] = {{1, 3}, {6, 6}, {13, 8}, {15, 9}};
+        for (auto [n, page] : planets)
+            add(shape(n), page, {36, 33});
+        add(shape(44), 4, {40, 41});
+        add(shape(4), 5, {39, 53});
+        add(shape(14), 8, {40, 50});
+        add(shape(45), 8, {40, 50});
+        add(shape(20), 10, {103, 103});
+        add(shape(18), 10, {100, 100});
+        add(shape(19), 10, {100, 100});
+        add(shape(21), 10, {143, 143}, "picShape-21.gif");
         for (int n = 24; n <= 42; ++n) // the palms of the three line pages
-            add(shape(n), shapeFile(n), "jpeg", {137, 169});
+            add(shape(n), n <= 31 ? 11 : n <= 36 ? 12 : 13, {137, 169});
         return a;
     }();
     return all;
+}
+
+const content::Element *catalogueRow(const QString &key)
+{
+    for (const content::Element &e : content::catalogue())
+        if (content::controlName(e) == key)
+            return &e;
+    return nullptr;
 }
 
 const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
@@ -62,28 +88,61 @@ class TestPictures : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void pictureIsBuiltIn_data();
     void pictureIsBuiltIn();
+    void catalogueHasNoOtherPictures();
     void builtInFilesAreExactlyThePicturesAndIcons();
-    void handDiagramIsDecodedOnce();
+    void pageShowsItsPictures_data();
+    void pageShowsItsPictures();
+    void handDiagramIsOnePictureDecodedOnce();
     void missingPictureIsNull();
     void programIconHasEverySize();
+    void cleanupTestCase();
+
+private:
+    QPointer<FrmMain> m_frm;
 };
+
+void TestPictures::initTestCase()
+{
+    ui::installFontSubstitutes();
+    m_frm = new FrmMain;
+    m_frm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frm));
+}
+
+void TestPictures::cleanupTestCase()
+{
+    delete m_frm;
+}
 
 void TestPictures::pictureIsBuiltIn_data()
 {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("page");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("size");
     for (const Asset &a : assets())
-        QTest::newRow(qPrintable(a.key)) << a.file << a.format << a.size;
+        QTest::newRow(qPrintable(a.key)) << a.key << a.page << a.file << a.format << a.size;
 }
 
+// The catalogue's row of the picture names its file, and its box is the picture's size.
 void TestPictures::pictureIsBuiltIn()
 {
+    QFETCH(QString, key);
+    QFETCH(int, page);
     QFETCH(QString, file);
     QFETCH(QByteArray, format);
     QFETCH(QSize, size);
+
+    const content::Element *e = catalogueRow(key);
+    QVERIFY(e);
+    QCOMPARE(e->kind, content::Kind::Picture);
+    QCOMPARE(e->page, page);
+    QCOMPARE(e->picture.toString(), file);
+    QCOMPARE(QSizeF(e->rect.width, e->rect.height), QSizeF(size) * 15);
 
     QImageReader reader(QStringLiteral(":/pictures/") + file);
     QCOMPARE(reader.format(), format);
@@ -103,6 +162,17 @@ void TestPictures::pictureIsBuiltIn()
     QCOMPARE(content::picture(file).size(), size);
 }
 
+void TestPictures::catalogueHasNoOtherPictures()
+{
+    QSet<QString> known;
+    for (const Asset &a : assets())
+        known.insert(a.key);
+    for (const content::Element &e : content::catalogue()) {
+        if (e.kind == content::Kind::Picture || !e.picture.isEmpty())
+            QVERIFY2(known.contains(content::controlName(e)), qPrintable(content::controlName(e)));
+    }
+}
+
 void TestPictures::builtInFilesAreExactlyThePicturesAndIcons()
 {
     QSet<QString> expected;
@@ -116,12 +186,62 @@ void TestPictures::builtInFilesAreExactlyThePicturesAndIcons()
     QCOMPARE(QSet<QString>(files.begin(), files.end()), expected);
 }
 
-void TestPictures::handDiagramIsDecodedOnce()
+void TestPictures::pageShowsItsPictures_data()
 {
-    const QPixmap first = content::picture(QStringLiteral("hand-diagram.jpg"));
-    const QPixmap again = content::picture(QStringLiteral("hand-diagram.jpg"));
-    QVERIFY(!first.isNull());
-    QCOMPARE(again.cacheKey(), first.cacheKey());
+    QTest::addColumn<int>("page");
+    for (int page = 0; page < content::kPageCount; ++page)
+        QTest::addRow("page %d", page) << page;
+}
+
+// Page k shows a picture box for each picture of page k and no other, each at its place and
+// drawing its picture pixel for pixel: unscaled, flat, without border.
+void TestPictures::pageShowsItsPictures()
+{
+    QFETCH(int, page);
+    QGroupBox *frame = m_frm->fraSteps(page);
+    QVERIFY(frame);
+
+    QSet<QString> expected;
+    for (const Asset &a : assets())
+        if (a.page == page)
+            expected.insert(a.key);
+    QSet<QString> shown;
+    const auto boxes = frame->findChildren<ui::PictureBox *>();
+    for (ui::PictureBox *box : boxes) {
+        const QString key = box->objectName();
+        shown.insert(key);
+        const auto asset = std::find_if(assets().cbegin(), assets().cend(),
+                                        [&key](const Asset &a) { return a.key == key; });
+        QVERIFY2(asset != assets().cend(), qPrintable(key));
+        QCOMPARE(box->parentWidget(), frame);
+        QCOMPARE(box->geometry(), catalogueRow(key)->rect.toPixels());
+        QCOMPARE(box->size(), asset->size);
+
+        const QImage picture = box->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), asset->size);
+        const QImage drawn = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), asset->size);
+        QVERIFY2(drawn == picture, qPrintable(key));
+    }
+    QCOMPARE(shown, expected);
+    // As many boxes as names: no picture is there twice.
+    QCOMPARE(boxes.size(), expected.size());
+}
+
+void TestPictures::handDiagramIsOnePictureDecodedOnce()
+{
+    QList<qint64> keys;
+    for (int page : {3, 4, 6, 9}) {
+        const auto boxes = m_frm->fraSteps(page)->findChildren<ui::PictureBox *>();
+        const auto diagram = std::find_if(boxes.cbegin(), boxes.cend(), [](ui::PictureBox *b) {
+            return b->size() == QSize(360, 380);
+        });
+        QVERIFY2(diagram != boxes.cend(), qPrintable(QString::number(page)));
+        keys.append((*diagram)->pixmap().cacheKey());
+    }
+    // The same decoded picture on all four pages, and the one held for the file.
+    const qint64 shared = content::picture(QStringLiteral("hand-diagram.jpg")).cacheKey();
+    QCOMPARE(keys, QList<qint64>(4, shared));
 }
 
 void TestPictures::missingPictureIsNull()

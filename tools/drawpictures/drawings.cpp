@@ -274,7 +274,7 @@ Picture handShape(int key, HandKind kind)
                 p.setTransform(t);
                 drawHand(p, h, {1.5, 1.1, true});
                 drawFaintLines(p, l, 1.1);
-                p.setPen(pen(kAccent, 1.8, Qt::DashLine));
+                p.setPen(pen(kAccent, 2.2, Qt::DashLine));
                 p.setBrush(Qt::NoBrush);
                 p.drawRect(h.palm.adjusted(0, h.palm.height() * 0.02, 0, 0));
             }};
@@ -313,9 +313,9 @@ Picture finger(int key, QSize size, double lengthPx, double widthPx)
                 p.drawPath(sides);
                 p.setClipping(false);
 
-                const double x = 44;
+                const double x = 44.5;
                 const double top = baseY - lengthPx;
-                p.setPen(pen(kAccent, 1.8));
+                p.setPen(pen(kAccent, 2.4));
                 p.drawLine(QPointF(x, top), QPointF(x, baseY));
                 p.drawLine(QPointF(x - 4, top), QPointF(x + 4, top));
                 p.drawLine(QPointF(x - 4, baseY), QPointF(x + 4, baseY));
@@ -776,8 +776,8 @@ QList<Picture> pagePictures()
     QList<Picture> all{
         handShape(0, HandKind::Square),
         handShape(1, HandKind::Oblong),
-        finger(2, QSize(52, 148), 128, 24),
-        finger(3, QSize(52, 147), 82, 27),
+        finger(2, QSize(52, 148), 130, 26),
+        finger(3, QSize(52, 147), 72, 31),
         {QStringLiteral("hand-diagram.jpg"), QSize(360, 380), drawHandDiagram},
         symbol(0, QSize(40, 36), U'\u2650'),  // Sagittarius
         symbol(1, QSize(36, 33), U'\u2643'),  // Jupiter

@@ -67,7 +67,8 @@ QPainterPath Hand::thumbShape() const
     const double r = thumb.width * thumb.taper / 2;
     const double reach = thumb.length - r;
     const QPointF tip = thumb.base + d * reach;
-    const QPointF web = at(0.99, 0.30);
+    // The web between thumb and index finger, on the palm's edge a little above the root.
+    const QPointF web(at(0.99, 0).x(), thumb.base.y() - 0.84 * thumb.width);
     const QPointF heel = at(1.005, 0.748); // where the outer edge meets the ball of the thumb
 
     QPainterPath p(web);

@@ -1,0 +1,54 @@
+// Takes a picture of each page of the wizard window, as the reader goes through a reading
+// with the options selected at start, into docs/pages/page-00.png to page-14.png.
+//
+//   chirovel_page_shots SOURCE-DIR
+#include "frmmain.h"
+#include "style.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QImageWriter>
+#include <QLineEdit>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: chirovel_page_shots SOURCE-DIR\n");
+        return 2;
+    }
+    ui::installFontSubstitutes();
+    const QDir out(QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("docs/pages")));
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(out.path()));
+        return 1;
+    }
+
+    FrmMain frm;
+    frm.show();
+    QApplication::processEvents();
+    frm.txtName()->setText(QStringLiteral("Robin"));
+    for (int page = 0; page <= 14; ++page) {
+        if (frm.frontPage() != page) {
+            std::fprintf(stderr, "page %d is not in front\n", page);
+            return 1;
+        }
+        QApplication::processEvents();
+        const QString file =
+            out.filePath(QStringLiteral("page-%1.png").arg(page, 2, 10, QLatin1Char('0')));
+        QImageWriter writer(file, "png");
+        writer.setQuality(0); // the smallest file, still lossless
+        if (!writer.write(frm.grab().toImage())) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+        if (page < 14)
+            frm.cmdNext_Click(page);
+    }
+    std::printf("wrote 15 pages to %s\n", qPrintable(out.path()));
+    return 0;
+}
