@@ -55,19 +55,25 @@ QTransform fit(const QRectF &model, const QRectF &target)
 
 // ---- Pieces of palm lines -----------------------------------------------------------------
 
-// The stretch of `path` from `from` to `to` (fractions of its length), as a fine polyline.
-QPainterPath part(const QPainterPath &path, double from, double to)
+// The curve `f` from `from` to `to`, as a polyline of `steps` pieces.
+QPainterPath polyline(const std::function<QPointF(double)> &f, double from, double to, int steps)
 {
     QPainterPath p;
-    const int steps = std::max(2, int((to - from) * 80));
     for (int i = 0; i <= steps; ++i) {
-        const QPointF pt = path.pointAtPercent(std::clamp(from + (to - from) * i / steps, 0., 1.));
+        const QPointF pt = f(from + (to - from) * i / steps);
         if (i == 0)
             p.moveTo(pt);
         else
             p.lineTo(pt);
     }
     return p;
+}
+
+// The stretch of `path` from `from` to `to` (fractions of its length), as a fine polyline.
+QPainterPath part(const QPainterPath &path, double from, double to)
+{
+    return polyline([&path](double t) { return path.pointAtPercent(std::clamp(t, 0., 1.)); }, from,
+                    to, std::max(2, int((to - from) * 80)));
 }
 
 // The unit normal of `path` at `t`.
@@ -82,18 +88,12 @@ QPointF normalAt(const QPainterPath &path, double t)
 // The line with `waves` gentle swings of `amplitude` either side of it.
 QPainterPath wavy(const QPainterPath &path, double amplitude, double waves)
 {
-    QPainterPath p;
-    const int steps = 160;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = double(i) / steps;
-        const QPointF pt =
-            path.pointAtPercent(t) + normalAt(path, t) * amplitude * std::sin(t * waves * 2 * M_PI);
-        if (i == 0)
-            p.moveTo(pt);
-        else
-            p.lineTo(pt);
-    }
-    return p;
+    return polyline(
+        [&](double t) {
+            return path.pointAtPercent(t) +
+                   normalAt(path, t) * amplitude * std::sin(t * waves * 2 * M_PI);
+        },
+        0, 1, 160);
 }
 
 // The line with gaps at the given stretches (fractions), drawn as its remaining pieces.
@@ -114,18 +114,22 @@ QPainterPath island(const QPainterPath &path, double from, double to, double wid
 {
     QPainterPath p;
     for (double side : {-1., 1.}) {
-        const int steps = 40;
-        for (int i = 0; i <= steps; ++i) {
-            const double u = double(i) / steps;
-            const double t = from + (to - from) * u;
-            const QPointF pt =
-                path.pointAtPercent(t) + normalAt(path, t) * side * width / 2 * std::sin(u * M_PI);
-            if (i == 0)
-                p.moveTo(pt);
-            else
-                p.lineTo(pt);
-        }
+        p.addPath(polyline(
+            [&](double u) {
+                const double t = from + (to - from) * u;
+                return path.pointAtPercent(t) +
+                       normalAt(path, t) * side * width / 2 * std::sin(u * M_PI);
+            },
+            0, 1, 40));
     }
+    return p;
+}
+
+// The line broken round an island on the stretch from `from` to `to`.
+QPainterPath withIsland(const QPainterPath &path, double from, double to, double width)
+{
+    QPainterPath p = broken(path, {{from, to}});
+    p.addPath(island(path, from, to, width));
     return p;
 }
 
@@ -159,6 +163,22 @@ QPainterPath star(QPointF c, double r)
         p.moveTo(c - d);
         p.lineTo(c + d);
     }
+    return p;
+}
+
+// The line up to `at`, where it ends in a star.
+QPainterPath endingInStar(const QPainterPath &path, double at, double radius)
+{
+    QPainterPath p = part(path, 0.0, at);
+    p.addPath(star(path.pointAtPercent(at), radius));
+    return p;
+}
+
+// The whole line with short bars across it.
+QPainterPath crossed(const QPainterPath &path, const QList<double> &at, double length)
+{
+    QPainterPath p = path;
+    p.addPath(crossBars(path, at, length));
     return p;
 }
 
@@ -452,19 +472,6 @@ void drawFingertip(QImage &img, const QPainterPath &ridges, const QPainterPath &
     p.drawPath(oval);
 }
 
-QPainterPath polyline(const std::function<QPointF(double)> &f, double from, double to, int steps)
-{
-    QPainterPath p;
-    for (int i = 0; i <= steps; ++i) {
-        const QPointF pt = f(from + (to - from) * i / steps);
-        if (i == 0)
-            p.moveTo(pt);
-        else
-            p.lineTo(pt);
-    }
-    return p;
-}
-
 void drawWhorl(QImage &img)
 {
     const double s = img.width();
@@ -627,17 +634,12 @@ QList<Picture> saturnLine()
         palmPicture(25,
                     [](const Hand &h, const PalmLines &l) {
                         // From the wrist, held close beside the life line before it rises.
-                        QPainterPath p;
                         const double offset = h.palm.width() * 0.028;
-                        for (int i = 0; i <= 20; ++i) {
-                            const double t = 1.0 - 0.2 * i / 20;
-                            const QPointF pt =
-                                l.life.pointAtPercent(t) + normalAt(l.life, t) * offset;
-                            if (i == 0)
-                                p.moveTo(pt);
-                            else
-                                p.lineTo(pt);
-                        }
+                        QPainterPath p = polyline(
+                            [&](double t) {
+                                return l.life.pointAtPercent(t) + normalAt(l.life, t) * offset;
+                            },
+                            1.0, 0.8, 20);
                         p.cubicTo(h.at(0.56, 0.55), h.at(0.58, 0.30), h.at(0.58, 0.05));
                         return p;
                     }),
@@ -659,9 +661,7 @@ QList<Picture> saturnLine()
                     }),
         palmPicture(29,
                     [](const Hand &h, const PalmLines &l) {
-                        QPainterPath p = part(l.fate, 0.0, 0.9);
-                        p.addPath(star(l.fate.pointAtPercent(0.9), h.palm.width() * 0.075));
-                        return p;
+                        return endingInStar(l.fate, 0.9, h.palm.width() * 0.075);
                     }),
         palmPicture(30,
                     [](const Hand &h, const PalmLines &l) {
@@ -669,13 +669,11 @@ QList<Picture> saturnLine()
                         p.addPath(island(l.fate, 0.38, 0.60, h.palm.width() * 0.09));
                         return p;
                     }),
-        palmPicture(31,
-                    [](const Hand &h, const PalmLines &l) {
-                        QPainterPath p = l.fate;
-                        p.addPath(crossBars(l.fate, {0.12, 0.26, 0.40, 0.54, 0.68, 0.82},
-                                            h.palm.width() * 0.18));
-                        return p;
-                    }),
+        palmPicture(
+            31,
+            [](const Hand &h, const PalmLines &l) {
+                return crossed(l.fate, {0.12, 0.26, 0.40, 0.54, 0.68, 0.82}, h.palm.width() * 0.18);
+            }),
     };
 }
 
@@ -722,9 +720,7 @@ QList<Picture> sunLine()
         palmPicture(
             36,
             [](const Hand &h, const PalmLines &l) {
-                QPainterPath p = part(l.sun, 0.0, 0.86);
-                p.addPath(star(l.sun.pointAtPercent(0.88), h.palm.width() * 0.075));
-                return p;
+                return endingInStar(l.sun, 0.87, h.palm.width() * 0.075);
             },
             true),
     };
@@ -743,13 +739,11 @@ QList<Picture> mercuryLine()
             [](const Hand &, const PalmLines &l) {
                 return broken(l.mercury, {{0.14, 0.24}, {0.36, 0.45}, {0.55, 0.66}, {0.77, 0.86}});
             }),
-        palmPicture(40,
-                    [](const Hand &h, const PalmLines &l) {
-                        QPainterPath p = l.mercury;
-                        p.addPath(crossBars(l.mercury, {0.15, 0.3, 0.45, 0.6, 0.75, 0.9},
-                                            h.palm.width() * 0.15));
-                        return p;
-                    }),
+        palmPicture(
+            40,
+            [](const Hand &h, const PalmLines &l) {
+                return crossed(l.mercury, {0.15, 0.3, 0.45, 0.6, 0.75, 0.9}, h.palm.width() * 0.15);
+            }),
         palmPicture(41,
                     [](const Hand &, const PalmLines &l) {
                         // The line ends short of the life line; a branch from it reaches it.
@@ -762,9 +756,7 @@ QList<Picture> mercuryLine()
                     }),
         palmPicture(42,
                     [](const Hand &h, const PalmLines &l) {
-                        QPainterPath p = broken(l.mercury, {{0.40, 0.62}});
-                        p.addPath(island(l.mercury, 0.40, 0.62, h.palm.width() * 0.08));
-                        return p;
+                        return withIsland(l.mercury, 0.40, 0.62, h.palm.width() * 0.08);
                     }),
     };
 }
