@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <cstdlib>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
-// Ends the event loop once `window` is on screen: its native window has been exposed, which
+// Ends the process once `window` is on screen: its native window has been exposed, which
 // paints it, so a benchmark can time a whole process from exec to the window shown.
 class QuitWhenShown : public QObject
 {
@@ -23,8 +24,9 @@ protected:
     {
         if (event->type() == QEvent::Expose && !m_done) {
             m_done = true;
-            // After the expose has been handled, so the frame has been drawn.
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // After the expose has been handled, so the frame has been drawn. The clock stops
+            // here: what a program does when it is closed is not part of its start.
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         }
         return QObject::eventFilter(watched, event);
     }
