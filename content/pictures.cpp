@@ -1,8 +1,10 @@
 #include "pictures.h"
 
-#include "picturebox.h"
-
 #include <QHash>
+#include <QIconEngine>
+#include <QPaintDevice>
+#include <QPainter>
+#include <array>
 
 namespace content
 {
@@ -17,16 +19,70 @@ QPixmap picture(const QString &file)
     return *it;
 }
 
+namespace
+{
+
+// The program icon drawn once for each of these sizes. A QIcon built from the files would read
+// all of them as soon as the first window shows the icon; this one reads a size when it is
+// first asked for, so start-up reads one small picture.
+class ProgramIconEngine final : public QIconEngine
+{
+public:
+    static constexpr std::array<int, 8> kSizes{16, 22, 24, 32, 48, 64, 128, 256};
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int wanted = std::max(1, std::min(size.width(), size.height()));
+        // The drawing made for that size, or the next larger one made smaller: never larger
+        // than asked, never blown up from a smaller one.
+        int pick = kSizes.back();
+        for (int s : kSizes) {
+            if (s >= wanted) {
+                pick = s;
+                break;
+            }
+        }
+        QPixmap p = picture(QStringLiteral("chirovel-%1.png").arg(pick));
+        if (pick > wanted)
+            p = p.scaled(wanted, wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return p;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPixmap p = pixmap(rect.size() * ratio, mode, state);
+        const QSizeF shown = QSizeF(p.size()) / ratio;
+        painter->drawPixmap(QRectF(QPointF(rect.x() + (rect.width() - shown.width()) / 2,
+                                           rect.y() + (rect.height() - shown.height()) / 2),
+                                   shown),
+                            p, QRectF(p.rect()));
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min({size.width(), size.height(), kSizes.back()});
+        return QSize(side, side);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int s : kSizes)
+            sizes.append(QSize(s, s));
+        return sizes;
+    }
+
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("chirovel-program-icon"); }
+    QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
+};
+
+} // namespace
+
 QIcon programIcon()
 {
-    // Windows show the 32-pixel picture; the other sizes are for task bars, window switchers
-    // and high-DPI screens. None is read before a window first draws the icon.
-    static const QIcon icon = ui::deferredIcon([] {
-        QIcon all;
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            all.addFile(QStringLiteral(":/pictures/chirovel-%1.png").arg(size), QSize(size, size));
-        return all;
-    });
+    static const QIcon icon(new ProgramIconEngine);
     return icon;
 }
 

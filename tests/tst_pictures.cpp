@@ -98,6 +98,8 @@ private slots:
     void handDiagramIsOnePictureDecodedOnce();
     void missingPictureIsNull();
     void programIconHasEverySize();
+    void programIconPicksItsDrawing_data();
+    void programIconPicksItsDrawing();
     void cleanupTestCase();
 
 private:
@@ -269,6 +271,31 @@ void TestPictures::programIconHasEverySize()
     const QImage drawn =
         QImage(QStringLiteral(":/pictures/chirovel-32.png")).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(window, drawn);
+}
+
+void TestPictures::programIconPicksItsDrawing_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("drawing"); // the size drawn for it
+    QTest::addColumn<int>("given");
+    QTest::newRow("a drawn size") << 48 << 48 << 48;
+    QTest::newRow("between two: the larger made smaller") << 40 << 48 << 40;
+    QTest::newRow("below the smallest") << 10 << 16 << 10;
+    QTest::newRow("above the largest: not blown up") << 512 << 256 << 256;
+}
+
+void TestPictures::programIconPicksItsDrawing()
+{
+    QFETCH(int, asked);
+    QFETCH(int, drawing);
+    QFETCH(int, given);
+    const QImage image = content::programIcon().pixmap(QSize(asked, asked)).toImage();
+    QCOMPARE(image.size(), QSize(given, given));
+    QPixmap expected(QStringLiteral(":/pictures/chirovel-%1.png").arg(drawing));
+    if (given != drawing)
+        expected = expected.scaled(given, given, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
+             expected.toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestPictures)
