@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core
   libbenchmark-dev hyperfine
   desktop-file-utils appstream dpkg-dev
+  xvfb xauth xdotool xclip
 )
 
 install_missing() {
