@@ -59,6 +59,8 @@ QLineEdit *textBox(const QString &text, QWidget *parent, const char *name, const
 {
     auto *box = new QLineEdit(text, parent);
     box->setObjectName(QLatin1String(name));
+    // Its placeholder says what it asks for, also to a screen reader once it is typed over.
+    box->setAccessibleName(text);
     box->setFont(ui::verdana());
     ui::setForeground(box, kBlack);
     ui::setGeometryTwips(box, r);
@@ -205,6 +207,7 @@ void FrmNagScreen2::buildReferral()
     // Lies below the frame's visible part: unseen, yet its text goes with every referral.
     m_txtMessage = new ui::MultiLineTextBox(m_frame2);
     m_txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    m_txtMessage->setAccessibleName(kMessagePlaceholder);
     m_txtMessage->setFont(ui::verdana());
     ui::setForeground(m_txtMessage, kBlack);
     m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

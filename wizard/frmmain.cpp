@@ -156,12 +156,14 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
     case content::Kind::TextBox:
         m_txtName = new QLineEdit(frame);
         m_txtName->setMaxLength(std::numeric_limits<int>::max());
+        m_txtName->setAccessibleName(QStringLiteral("Enter Name"));
         ui::setGeometryTwips(m_txtName, e.rect);
         control = m_txtName;
         break;
     case content::Kind::ReportBox:
         m_rtb = new QTextEdit(frame);
         m_rtb->setAcceptRichText(false);
+        m_rtb->setAccessibleName(QStringLiteral("Chirovel Analysis"));
         setRole(m_rtb, QPalette::Base, kReportBackground);
         // The user reads, selects and copies the report but cannot change it.
         m_rtb->setReadOnly(true);
