@@ -1,7 +1,6 @@
 // Decoding the built-in pictures: all of them, as if every page had been shown once, and the
 // largest one alone. Each round decodes afresh, past every cache.
 #include <QDir>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
 #include <benchmark/benchmark.h>
@@ -58,14 +57,3 @@ void BM_DecodeProgramIcon(benchmark::State &state)
 BENCHMARK(BM_DecodeProgramIcon)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

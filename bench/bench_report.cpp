@@ -5,7 +5,6 @@
 #include "frmmain.h"
 #include "interpretations.h"
 #include "modchirovel.h"
-#include "style.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -79,15 +78,3 @@ void BM_WholePass(benchmark::State &state)
 BENCHMARK(BM_WholePass)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::installFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -15,8 +15,8 @@ int main(int argc, char *argv[])
     QMainWindow frame;
     auto *area = new QMdiArea(&frame);
     frame.setCentralWidget(area);
-    auto *child = area->addSubWindow(new QLabel(QStringLiteral("Chirovel")),
-                                     Qt::FramelessWindowHint);
+    auto *child =
+        area->addSubWindow(new QLabel(QStringLiteral("Chirovel")), Qt::FramelessWindowHint);
     child->resize(737, 553);
     child->show();
     new QuitWhenShown(&frame);

@@ -20,18 +20,6 @@ const QColor kWhite = ui::rgb(255, 255, 255);
 const QColor kDescriptionBlue = ui::rgb(22, 132, 209);
 const QColor kOfferBlue = ui::rgb(0, 0, 192);
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font,
-              const QColor &colour)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    ui::setForeground(l, colour);
-    ui::setTransparentBackground(l);
-    return l;
-}
-
 // A label that sizes itself to its text, at a twips position.
 void placeSizedToText(QLabel *l, double left, double top)
 {
@@ -72,7 +60,8 @@ FrmAbout::FrmAbout(QWidget *owner)
     picture1->setPixmap(content::programIcon().pixmap(32, 32));
     picture1->setGeometry(ui::px(120), ui::px(150), 32, 32);
 
-    auto *label2 = label(this, "Label2", shell::windowCaption(), ui::verdana(14.25, true), kBlack);
+    auto *label2 =
+        ui::label(this, "Label2", shell::windowCaption(), ui::verdana(14.25, true), kBlack);
     placeSizedToText(label2, 690, 285);
 
     auto *line1 = new QWidget(this);
@@ -81,14 +70,14 @@ FrmAbout::FrmAbout(QWidget *owner)
     // Two pixels wide, centred on its row.
     line1->setGeometry(ui::px(-60), ui::px(2670) - 1, ui::px(7680 - -60), 2);
 
-    auto *label1 =
-        label(this, "Label1",
-              QStringLiteral("Chirovel is an unique software that combines the knowledge of "
-                             "astrology and palmistry to add new conclusions about the lines on "
-                             "your palms. Know the astrological meanings of the shape of your "
-                             "hands, fingers and lines of your fingers instantly. All rights to "
-                             "this software belong to Starloom Softwares."),
-              ui::verdana(), kDescriptionBlue);
+    auto *label1 = ui::label(
+        this, "Label1",
+        QStringLiteral("Chirovel is an unique software that combines the knowledge of "
+                       "astrology and palmistry to add new conclusions about the lines on "
+                       "your palms. Know the astrological meanings of the shape of your "
+                       "hands, fingers and lines of your fingers instantly. All rights to "
+                       "this software belong to Starloom Softwares."),
+        ui::verdana(), kDescriptionBlue);
     label1->setWordWrap(true);
     ui::setGeometryTwips(label1, {120, 750, 6795, 825});
 
@@ -96,11 +85,11 @@ FrmAbout::FrmAbout(QWidget *owner)
     placeSizedToText(lblHomePage, 2865, 1575);
     connect(lblHomePage, &ui::LinkLabel::clicked, this, &FrmAbout::lblHomePage_Click);
 
-    auto *label3 = label(this, "Label3",
-                         QStringLiteral("Home Business Opportunity. Start your own Internet "
-                                        "business and make money online. Get this software "
-                                        "fully branded for your website."),
-                         ui::verdana(8.25, true), kOfferBlue);
+    auto *label3 = ui::label(this, "Label3",
+                             QStringLiteral("Home Business Opportunity. Start your own Internet "
+                                            "business and make money online. Get this software "
+                                            "fully branded for your website."),
+                             ui::verdana(8.25, true), kOfferBlue);
     label3->setWordWrap(true);
     ui::setGeometryTwips(label3, {120, 1890, 6795, 435});
 

@@ -67,18 +67,6 @@ QLineEdit *textBox(const QString &text, QWidget *parent, const char *name, const
     return box;
 }
 
-QLabel *label(const QString &text, QWidget *parent, const char *name, const QFont &font,
-              const QColor &colour)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    ui::setForeground(l, colour);
-    ui::setTransparentBackground(l);
-    return l;
-}
-
 template <typename Box> void clearPlaceholder(Box *box, const QString &placeholder)
 {
     if (modTellAFriend::trimSpaces(box->text()) == placeholder)
@@ -176,12 +164,12 @@ void FrmNagScreen2::buildInvitation()
     m_picNagscreen2Icon->setFocusPolicy(Qt::TabFocus);
     ui::setGeometryTwips(m_picNagscreen2Icon, {360, 120, 540, 540});
 
-    m_lblNagScreen2Caption =
-        label(shell::windowCaption(), this, "lblNagScreen2Caption", ui::msSansSerif(18), kBlack);
+    m_lblNagScreen2Caption = ui::label(this, "lblNagScreen2Caption", shell::windowCaption(),
+                                       ui::msSansSerif(18), kBlack);
     ui::setGeometryTwips(m_lblNagScreen2Caption, {1080, 240, 0, 0});
     m_lblNagScreen2Caption->adjustSize();
 
-    m_label2 = label(invitations().at(1), this, "Label2", ui::verdana(9.75, true), kBlack);
+    m_label2 = ui::label(this, "Label2", invitations().at(1), ui::verdana(9.75, true), kBlack);
     m_label2->setWordWrap(true);
     m_label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::setGeometryTwips(m_label2, {120, 840, 6975, 1095});
@@ -221,15 +209,16 @@ void FrmNagScreen2::buildAdvert()
     m_frame6 = navyFrame(QStringLiteral("Download Starloom Softwares"), this, "Frame6",
                          {7320, 120, 3735, 4575});
 
-    m_label3 = label(QStringLiteral("Enjoyed Chirovel? Then try our other programs too! "
-                                    "Starloom Softwares makes astrology, psychic, tarot, "
-                                    "numerology and occult software for everyone who wants to "
-                                    "know more about themselves and the people around them.\n\n"
-                                    "Every one of our programs is simple to use, fun and "
-                                    "informative. Download them from our web site and "
-                                    "discover what the stars, the cards and the numbers have "
-                                    "to say about you."),
-                     m_frame6, "Label3", ui::verdana(9), kWhite);
+    m_label3 = ui::label(m_frame6, "Label3",
+                         QStringLiteral("Enjoyed Chirovel? Then try our other programs too! "
+                                        "Starloom Softwares makes astrology, psychic, tarot, "
+                                        "numerology and occult software for everyone who wants to "
+                                        "know more about themselves and the people around them.\n\n"
+                                        "Every one of our programs is simple to use, fun and "
+                                        "informative. Download them from our web site and "
+                                        "discover what the stars, the cards and the numbers have "
+                                        "to say about you."),
+                         ui::verdana(9), kWhite);
     m_label3->setWordWrap(true);
     m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::setGeometryTwips(m_label3, {120, 360, 3495, 3855});

@@ -1,5 +1,6 @@
 #include "style.h"
 
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -63,6 +64,18 @@ void setForeground(QWidget *w, const QColor &c)
     p.setColor(QPalette::Text, c);
     p.setColor(QPalette::ButtonText, c);
     w->setPalette(p);
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font,
+              const QColor &colour)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    setForeground(l, colour);
+    setTransparentBackground(l);
+    return l;
 }
 
 QString labelText(const QString &caption)

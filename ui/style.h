@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 // Colours and fonts of the program's windows.
@@ -37,6 +38,10 @@ void installFontSubstitutes();
 void setBackground(QWidget *w, const QColor &c);
 void setTransparentBackground(QWidget *w);
 void setForeground(QWidget *w, const QColor &c);
+
+// A plain-text label on a transparent background, named `name`, in the given font and colour.
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font,
+              const QColor &colour);
 
 // A label shows "&" only through its buddy mnemonic; a caption's "&&" is one "&" and a
 // lone "&" marks an access key the label itself cannot have, so it is dropped.
