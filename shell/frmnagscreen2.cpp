@@ -112,7 +112,12 @@ FrmNagScreen2::FrmNagScreen2(QWidget *parent)
     Form_Load();
 }
 
-FrmNagScreen2::~FrmNagScreen2() = default;
+FrmNagScreen2::~FrmNagScreen2()
+{
+    // Closing the window while it is destroyed moves the focus; by then this is no longer an
+    // exit screen, so it must not hear of it.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 FrmNagScreen2 *FrmNagScreen2::showExitScreen()
 {
