@@ -14,12 +14,12 @@ const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 const QString kFallback = QStringLiteral("DejaVu Sans");
 } // namespace
 
-QFont font(const FontSpec &spec)
+QFont font(const FontSpec &want)
 {
-    QFont f(spec.face == FontSpec::Verdana ? kVerdana : kMsSansSerif);
-    f.setPointSizeF(spec.points);
-    f.setBold(spec.bold);
-    f.setUnderline(spec.underline);
+    QFont f(want.face == FontSpec::Verdana ? kVerdana : kMsSansSerif);
+    f.setPointSizeF(want.points);
+    f.setBold(want.bold);
+    f.setUnderline(want.underline);
     return f;
 }
 

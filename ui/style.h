@@ -26,7 +26,7 @@ struct FontSpec {
 
 // The two faces the windows are designed with. Where they are not installed, Qt's font
 // substitution maps them to DejaVu Sans, whose metrics are close.
-QFont font(const FontSpec &spec);
+QFont font(const FontSpec &want);
 QFont verdana(double points = 8.25, bool bold = false, bool underline = false);
 QFont msSansSerif(double points);
 
