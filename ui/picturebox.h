@@ -32,8 +32,4 @@ private:
     mutable bool m_decoded = false;
 };
 
-// An icon whose files are read only when a window first needs its picture. `make` must give
-// a non-null icon: the deferred one reports itself as non-null without reading anything.
-QIcon deferredIcon(std::function<QIcon()> make);
-
 } // namespace ui

@@ -9,13 +9,21 @@ namespace ui
 namespace
 {
 constexpr const char *kLeftProperty = "chirovelLeftTwips";
-constexpr const char *kTopProperty = "chirovelTopTwips";
 constexpr const char *kWidthProperty = "chirovelWidthTwips";
-constexpr const char *kHeightProperty = "chirovelHeightTwips";
 
-// A stored twips value counts only while the widget still sits on the pixel it gave; the
-// design value (1000 twips) survives its rounding to pixels (67 px).
-double storedOr(const QWidget *w, const char *name, int pixels)
+// Keeps a twips value that its pixel does not give back exactly (2152.5 twips sit on pixel
+// 144, a 1000-twip width on 67 pixels); a whole number of pixels needs nothing kept, which
+// spares most controls a dynamic property.
+void remember(QWidget *w, const char *name, double value)
+{
+    if (twips(px(value)) != value)
+        w->setProperty(name, value);
+    else if (w->property(name).isValid())
+        w->setProperty(name, QVariant());
+}
+
+// A kept twips value counts only while the widget still sits on the pixel it gave.
+double keptOr(const QWidget *w, const char *name, int pixels)
 {
     const QVariant v = w->property(name);
     if (v.isValid()) {
@@ -30,41 +38,29 @@ double storedOr(const QWidget *w, const char *name, int pixels)
 void setGeometryTwips(QWidget *w, const TwipsRect &r)
 {
     w->setGeometry(r.toPixels());
-    w->setProperty(kLeftProperty, r.left);
-    w->setProperty(kTopProperty, r.top);
-    w->setProperty(kWidthProperty, r.width);
-    w->setProperty(kHeightProperty, r.height);
+    remember(w, kLeftProperty, r.left);
+    remember(w, kWidthProperty, r.width);
 }
 
 void setLeftTwips(QWidget *w, double left)
 {
     w->move(px(left), w->y());
-    w->setProperty(kLeftProperty, left);
+    remember(w, kLeftProperty, left);
 }
 
 double leftTwips(const QWidget *w)
 {
-    return storedOr(w, kLeftProperty, w->x());
+    return keptOr(w, kLeftProperty, w->x());
 }
 
 void setTopTwips(QWidget *w, double top)
 {
     w->move(w->x(), px(top));
-    w->setProperty(kTopProperty, top);
-}
-
-double topTwips(const QWidget *w)
-{
-    return storedOr(w, kTopProperty, w->y());
 }
 
 double widthTwips(const QWidget *w)
 {
-    return storedOr(w, kWidthProperty, w->width());
-}
-double heightTwips(const QWidget *w)
-{
-    return storedOr(w, kHeightProperty, w->height());
+    return keptOr(w, kWidthProperty, w->width());
 }
 
 double outerWidthTwips(const QWidget *w)
