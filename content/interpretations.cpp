@@ -160,11 +160,6 @@ constexpr HandType kHandTypes[] = {
      u"of you. You may also tend to be arrogant and a big show off."},
 };
 
-QString toQString(std::u16string_view text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
-}
-
 } // namespace
 
 QString optionAnalysis(int page, int index)
@@ -175,14 +170,15 @@ QString optionAnalysis(int page, int index)
     const auto texts = kPages[std::size_t(page - kFirstPage)];
     if (index < 0 || index >= int(texts.size()))
         return {};
-    return toQString(texts[std::size_t(index)]);
+    return QStringView(texts[std::size_t(index)]).toString();
 }
 
 QString handTypeAnalysis(bool squareHand, bool longFingers)
 {
     for (const HandType &type : kHandTypes) {
         if (type.squareHand == squareHand && type.longFingers == longFingers)
-            return toQString(type.name) + QStringLiteral("\r\n") + toQString(type.description);
+            return QStringView(type.name).toString() + QStringLiteral("\r\n") +
+                   QStringView(type.description).toString();
     }
     return {}; // not reached: the table covers all four pairs
 }

@@ -83,11 +83,6 @@ constexpr Section kSections[kSectionCount] = {
      u"The Line of Mercury starts below the ring finger and travels towards Line of Life."},
 };
 
-QString toQString(std::u16string_view text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
-}
-
 constexpr double kPointSize = 10;
 
 // The report box as the composer sees it: a format set for the next insertion, and text
@@ -127,9 +122,9 @@ private:
 void FillSectionTable()
 {
     for (int i = 0; i < kSectionCount; ++i) {
-        SectionTitle[i] = toQString(kSections[i].title);
-        SectionSignificance[i] = toQString(kSections[i].significance);
-        SectionLocation[i] = toQString(kSections[i].location);
+        SectionTitle[i] = QStringView(kSections[i].title).toString();
+        SectionSignificance[i] = QStringView(kSections[i].significance).toString();
+        SectionLocation[i] = QStringView(kSections[i].location).toString();
     }
 }
 
