@@ -6,6 +6,7 @@
 #include "frmmain.h"
 #include "picturebox.h"
 #include "pictures.h"
+#include "samedrawing.h"
 #include "style.h"
 
 #include <QDir>
@@ -100,6 +101,8 @@ private slots:
     void programIconHasEverySize();
     void programIconPicksItsDrawing_data();
     void programIconPicksItsDrawing();
+    void drawingsDifferBeyondRounding_data();
+    void drawingsDifferBeyondRounding();
     void cleanupTestCase();
 
 private:
@@ -266,11 +269,10 @@ void TestPictures::programIconHasEverySize()
         QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
     }
     // Windows and the About box take the 32-pixel picture as it is, not a scaled one.
-    const QImage window =
-        icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage drawn =
-        QImage(QStringLiteral(":/pictures/chirovel-32.png")).convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(window, drawn);
+    const QImage window = icon.pixmap(QSize(32, 32)).toImage();
+    const QImage drawn(QStringLiteral(":/pictures/chirovel-32.png"));
+    QString why;
+    QVERIFY2(sameDrawing(window, drawn, &why), qPrintable(why));
 }
 
 void TestPictures::programIconPicksItsDrawing_data()
@@ -294,8 +296,52 @@ void TestPictures::programIconPicksItsDrawing()
     QPixmap expected(QStringLiteral(":/pictures/chirovel-%1.png").arg(drawing));
     if (given != drawing)
         expected = expected.scaled(given, given, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
-             expected.toImage().convertToFormat(QImage::Format_ARGB32));
+    QString why;
+    QVERIFY2(sameDrawing(image, expected.toImage(), &why), qPrintable(why));
+}
+
+void TestPictures::drawingsDifferBeyondRounding_data()
+{
+    QTest::addColumn<int>("alpha"); // of the pixel changed: 255 opaque, 0 clear, else see-through
+    QTest::addColumn<int>("redStep");
+    QTest::addColumn<int>("alphaStep");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("unchanged") << 255 << 0 << 0 << true;
+    QTest::newRow("see-through, one step") << 128 << 1 << 0 << true;
+    QTest::newRow("see-through, two steps") << 128 << 2 << 0 << false;
+    QTest::newRow("see-through, alpha one step") << 128 << 0 << 1 << false;
+    QTest::newRow("opaque, one step") << 255 << 1 << 0 << false;
+    QTest::newRow("clear made faintly visible") << 0 << -1 << -1 << false;
+}
+
+// The comparison forgives only the rounding of premultiplied alpha, nothing a user would see.
+void TestPictures::drawingsDifferBeyondRounding()
+{
+    QFETCH(int, alpha);
+    QFETCH(int, redStep);
+    QFETCH(int, alphaStep);
+    QFETCH(bool, same);
+    const QImage drawn = QImage(QStringLiteral(":/pictures/chirovel-32.png"))
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // A pixel of the kind asked for whose red and alpha can go down two steps and stay valid.
+    auto fits = [alpha](QRgb p) {
+        if (alpha == 0 || alpha == 255)
+            return qAlpha(p) == alpha && (alpha == 0 || qRed(p) >= 2);
+        return qAlpha(p) > 0 && qAlpha(p) < 255 && qRed(p) >= 2 && qRed(p) + 2 <= qAlpha(p);
+    };
+    QPoint at(-1, -1);
+    for (int y = 0; y < drawn.height() && at.x() < 0; ++y)
+        for (int x = 0; x < drawn.width() && at.x() < 0; ++x)
+            if (fits(drawn.pixel(x, y)))
+                at = QPoint(x, y);
+    QVERIFY(at.x() >= 0);
+
+    QImage changed = drawn;
+    const QRgb p = drawn.pixel(at);
+    changed.setPixel(at, qRgba(qRed(p) - redStep, qGreen(p), qBlue(p), qAlpha(p) - alphaStep));
+    QCOMPARE(sameDrawing(changed, drawn), same);
+    QCOMPARE(sameDrawing(drawn, changed), same);
+    QVERIFY(!sameDrawing(drawn.copy(0, 0, 31, 32), drawn));
 }
 
 QTEST_MAIN(TestPictures)
