@@ -1,5 +1,7 @@
 #pragma once
 
+#include "identity.h"
+
 #include <QString>
 
 namespace shell
@@ -8,13 +10,10 @@ namespace shell
 // Caption of every message box that has none of its own.
 inline QString appTitle()
 {
-    return QStringLiteral("Chirovel");
+    return content::programName();
 }
 // Caption of the program's windows.
-inline QString windowCaption()
-{
-    return QStringLiteral("Chirovel v1.15");
-}
+using content::windowCaption;
 
 // The executable's file name without its extension: names the settings store and the
 // single-instance lock.

@@ -1,3 +1,4 @@
+#include "launch.h"
 #include "startup.h"
 #include "style.h"
 
@@ -5,7 +6,15 @@
 
 int main(int argc, char *argv[])
 {
+    shell::setIdentity();
+    if (const std::optional<int> status = shell::answerCommandLine(argc, argv))
+        return *status;
+
+    shell::DisplayCheck display(argc, argv);
     QApplication app(argc, argv);
+    display.opened();
+
+    shell::setApplicationIcon();
     ui::installFontSubstitutes();
     if (!shell::startUp())
         return 0;

@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "composer.h"
 #include "desktop.h"
+#include "identity.h"
 #include "interpretations.h"
 #include "modchirovel.h"
 #include "optionbutton.h"
@@ -83,7 +84,7 @@ QLabel *textLabel(QWidget *frame, const content::Element &e)
 FrmMain::FrmMain(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Chirovel v1.15"));
+    setWindowTitle(content::windowCaption());
     setFixedSize(ui::pxSize(kWidthTwips, kHeightTwips));
     setRole(this, QPalette::Window, kPageColour);
     setAutoFillBackground(true);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "version.h"
+
+#include <QString>
+
+// Who the program is, as the build knows it.
+namespace content
+{
+
+inline QString programName()
+{
+    return QStringLiteral("Chirovel");
+}
+
+inline QString programVersion()
+{
+    return QStringLiteral(CHIROVEL_VERSION);
+}
+
+// The caption of the program's windows: its name and version.
+inline QString windowCaption()
+{
+    return QStringLiteral("Chirovel v" CHIROVEL_VERSION);
+}
+
+// The id of the installed desktop entry (its file name without ".desktop"), by which desktops
+// match the program's windows to the entry.
+inline QString desktopEntryId()
+{
+    return QStringLiteral(CHIROVEL_DESKTOP_ENTRY_ID);
+}
+
+inline QString organisationName()
+{
+    return QStringLiteral(CHIROVEL_ORGANISATION);
+}
+
+} // namespace content

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+// What happens before the program has a display: its identity, the command line, and opening
+// the display itself.
+namespace shell
+{
+
+// Names the program, its version, its maker and its desktop entry. Works before the
+// application object exists.
+void setIdentity();
+
+// Gives the whole application the program's icon, for every window and message box.
+// Needs the application object.
+void setApplicationIcon();
+
+// Answers --help and --version and refuses an argument it does not know, all without a
+// display. Returns the exit status when the program is done, or nothing when it goes on.
+std::optional<int> answerCommandLine(int argc, char **argv);
+
+// What the program is about to open, for the message when it cannot: "X display \":0\"" and
+// the like, from the platform chosen on the command line or in the environment.
+QString displayToOpen(int argc, char **argv);
+
+// Held while the application object is built. Qt ends the process with a core dump and a
+// page of advice when it cannot open the display; in that case this prints one line naming
+// the display and exits with status 1 instead. The messages Qt logs meanwhile are held back and
+// passed on once the display is open.
+class DisplayCheck
+{
+public:
+    DisplayCheck(int argc, char **argv);
+    ~DisplayCheck();
+    DisplayCheck(const DisplayCheck &) = delete;
+    DisplayCheck &operator=(const DisplayCheck &) = delete;
+
+    // The display is open: passes the held messages on.
+    void opened();
+
+private:
+    bool m_open = false;
+};
+
+} // namespace shell
