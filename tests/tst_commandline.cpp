@@ -139,6 +139,7 @@ private slots:
     void answersWithoutDisplay();
     void manualPageMatchesHelp();
     void identityFromTheBuild();
+    void packageNewsNamesTheVersion();
     void desktopEntryNamedOnWayland();
 };
 
@@ -268,6 +269,22 @@ void TestCommandLine::identityFromTheBuild()
     QCOMPARE(QGuiApplication::windowIcon().cacheKey(), content::programIcon().cacheKey());
     QCOMPARE(shell::windowCaption(), QStringLiteral("Chirovel v") + kVersion);
     QCOMPARE(shell::applicationName(), QStringLiteral("tst_commandline"));
+}
+
+// The newest entries of the package's changelog and of the AppStream releases are the version
+// being built: a new version is not shipped without its notes.
+void TestCommandLine::packageNewsNamesTheVersion()
+{
+    auto read = [](const QString &name) {
+        QFile file(QStringLiteral(CHIROVEL_PACKAGING_DIR "/") + name);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    static const QRegularExpression changelog(u"^chirovel \\(([^)]+)\\) "_s);
+    QCOMPARE(changelog.match(read(u"changelog"_s)).captured(1), kVersion);
+    static const QRegularExpression release(u"<release version=\"([^\"]+)\""_s);
+    QCOMPARE(
+        release.match(read(QStringLiteral(CHIROVEL_DESKTOP_ENTRY ".metainfo.xml"))).captured(1),
+        kVersion);
 }
 
 // The program started as a user starts it tells a Wayland compositor its desktop entry, by
