@@ -322,7 +322,11 @@ void TestCommandLine::desktopEntryNamedOnWayland()
             compositor.kill();
         compositor.waitForFinished();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(run.filePath(socket)), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(run.filePath(socket)) ||
+                                 compositor.state() == QProcess::NotRunning,
+                             20000);
+    if (compositor.state() == QProcess::NotRunning)
+        QSKIP("weston cannot run here");
 
     QProcess program;
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
