@@ -10,7 +10,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -19,8 +18,7 @@ namespace
 
 QTemporaryDir *g_scratch = nullptr;
 
-// Qt keeps a parsed store while its file looks unchanged; a new time makes every round read the
-// file again, as a start does.
+// A new time on the file for every round, as a start finds it.
 void touch(const QString &file, int round)
 {
     QFile f(file);
@@ -34,10 +32,8 @@ QString storeIn(const char *folder)
 {
     const QString dir = g_scratch->filePath(QString::fromLatin1(folder));
     QDir().mkpath(dir);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir);
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, shell::applicationName())
-        .fileName();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir));
+    return dir + u'/' + shell::applicationName() + QStringLiteral(".conf");
 }
 
 // Times one reminder per round on the real desktop; `before` readies the store, untimed.
