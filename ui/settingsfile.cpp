@@ -2,16 +2,20 @@
 
 #include "inifile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,6 +104,56 @@ bool replace(const QString &target, const QByteArray &content, const struct stat
     return true;
 }
 
+// The lock beside the file that QSettings takes too, made as QLockFile makes it so that either
+// reads the other's, but without waiting for the disk to have it: it lives for a moment only.
+// One that is there already is left to QLockFile, which waits `lockWait` at most and takes over
+// one whose holder has ended.
+class StoreLock
+{
+public:
+    explicit StoreLock(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        m_fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (m_fd >= 0) {
+            const QByteArray info =
+                QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
+                QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+                QSysInfo::bootUniqueId() + '\n';
+            if (::write(m_fd, info.constData(), size_t(info.size())) != info.size()) {
+                release(); // a full disk: no lock, and nothing written either
+                return;
+            }
+            ::flock(m_fd, LOCK_EX | LOCK_NB);
+            m_held = true;
+        } else if (errno == EEXIST) {
+            m_qt = std::make_unique<QLockFile>(path);
+            m_held = m_qt->tryLock(lockWait);
+        }
+    }
+    ~StoreLock() { release(); }
+    StoreLock(const StoreLock &) = delete;
+    StoreLock &operator=(const StoreLock &) = delete;
+
+    bool held() const { return m_held; }
+
+private:
+    void release()
+    {
+        if (m_fd >= 0) {
+            ::unlink(m_path.constData());
+            ::close(m_fd);
+            m_fd = -1;
+        }
+        m_held = false;
+    }
+
+    QByteArray m_path;
+    int m_fd = -1;
+    bool m_held = false;
+    std::unique_ptr<QLockFile> m_qt;
+};
+
 } // namespace
 
 QString path(const QString &application)
@@ -136,8 +190,8 @@ bool write(const QString &file, const QString &section, const QString &key, cons
     };
     if (::lstat(QFile::encodeName(lockPath).constData(), &st) == 0 && !S_ISREG(st.st_mode))
         return false;
-    QLockFile lock(lockPath);
-    if (!lock.tryLock(lockWait))
+    const StoreLock lock(lockPath);
+    if (!lock.held())
         return false;
 
     // Read again under the lock: another writer may have changed it.
