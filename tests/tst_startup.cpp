@@ -229,6 +229,7 @@ private slots:
     void firstInstanceShowsFrameMaximized();
     void lockRefusesWhileHolderRuns();
     void staleLockOfKilledInstanceIsTakenOver();
+    void ofTwoSimultaneousStartsOneRuns_data();
     void ofTwoSimultaneousStartsOneRuns();
     void startsWhateverTheStoreAndLockHold_data();
     void startsWhateverTheStoreAndLockHold();
@@ -297,10 +298,28 @@ void TestStartup::staleLockOfKilledInstanceIsTakenOver()
     QVERIFY(next.acquireInstanceLock(name));
 }
 
+void TestStartup::ofTwoSimultaneousStartsOneRuns_data()
+{
+    QTest::addColumn<QByteArray>("left");
+    QTest::newRow("no lock") << QByteArray();
+    // Both find a lock to take over; only one may get it.
+    QTest::newRow("lock of a killed instance")
+        << lockContent(deadPid(), QSysInfo::machineHostName());
+    QTest::newRow("empty lock") << QByteArray("");
+    QTest::newRow("lock from another host") << lockContent(1, QStringLiteral("elsewhere.example"));
+}
+
 void TestStartup::ofTwoSimultaneousStartsOneRuns()
 {
+    QFETCH(QByteArray, left);
     for (int round = 0; round < 5; ++round) {
-        const QString name = uniqueLockName("race") + QString::number(round);
+        const QString name = uniqueLockName("race") + QString::number(round) +
+                             QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        if (!left.isNull())
+            QCOMPARE(writeFile(qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + name +
+                                   QStringLiteral(".lock"),
+                               left),
+                     QString());
         QProcess a;
         QProcess b;
         const QStringList args{QStringLiteral("--hold-lock"), name};
@@ -566,6 +585,12 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         return holdLock(argv[2]);
     }
+    // The locks of this test, and of the copies it starts, live in a folder of its own.
+    QTemporaryDir runtime;
+    if (!runtime.isValid())
+        return 1;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QApplication app(argc, argv);
     TestStartup test;
     return QTest::qExec(&test, argc, argv);

@@ -141,6 +141,9 @@ Result acquire(const QString &name)
 
     QElapsedTimer clock;
     clock.start();
+    QElapsedTimer unsureClock;
+    struct stat unsureFile {
+    };
     for (int round = 0; round < 100; ++round) {
         struct stat st {
         };
@@ -181,12 +184,20 @@ Result acquire(const QString &name)
             result.heldElsewhere = true;
             return result;
         }
-        const bool waitMore = clock.elapsed() < settleMs;
-        if (verdict == Verdict::Unsure && !waitMore)
-            verdict = Verdict::Stale; // left half-written: damaged
+        if (verdict == Verdict::Unsure) {
+            // Timed from when this very file was first seen so: one made by another start
+            // after a first wait gets its moment too.
+            if (!unsureClock.isValid() || !sameFile(unsureFile, st)) {
+                unsureFile = st;
+                unsureClock.start();
+            } else if (unsureClock.elapsed() >= settleMs) {
+                verdict = Verdict::Stale; // left half-written: damaged
+            }
+        }
         if (verdict == Verdict::Unsure || heldByOther) {
             ::close(fd);
-            if (!waitMore)
+            // Another start taking a stale lock over holds it for a moment only.
+            if (heldByOther && clock.elapsed() >= 3 * settleMs)
                 return result; // held by something that is not us: run without the guarantee
             QThread::msleep(20);
             continue;
