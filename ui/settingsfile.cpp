@@ -197,8 +197,11 @@ bool write(const QString &file, const QString &section, const QString &key, cons
     // Read again under the lock: another writer may have changed it.
     const Target target = resolve(file);
     QByteArray content;
+    // A file made read-only is left so, as QSettings would.
     if (target.kind == Kind::Other ||
-        (target.kind == Kind::Regular && !readBytes(target.path, &content, &st)))
+        (target.kind == Kind::Regular &&
+         (::access(QFile::encodeName(target.path).constData(), W_OK) != 0 ||
+          !readBytes(target.path, &content, &st))))
         return false;
     return replace(target.path, inifile::withValue(content, section, key, value),
                    target.kind == Kind::Regular ? &st : nullptr);
