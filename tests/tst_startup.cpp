@@ -1,5 +1,6 @@
 #include "apptitle.h"
 #include "fakedesktop.h"
+#include "instancelock.h"
 #include "mdi.h"
 #include "qtdesktop.h"
 #include "startup.h"
@@ -231,6 +232,8 @@ private slots:
     void staleLockOfKilledInstanceIsTakenOver();
     void ofTwoSimultaneousStartsOneRuns_data();
     void ofTwoSimultaneousStartsOneRuns();
+    void lockFolderIsTheUsersOwn_data();
+    void lockFolderIsTheUsersOwn();
     void startsWhateverTheStoreAndLockHold_data();
     void startsWhateverTheStoreAndLockHold();
 };
@@ -336,6 +339,73 @@ void TestStartup::ofTwoSimultaneousStartsOneRuns()
         QVERIFY(a.waitForFinished(10000));
         QVERIFY(b.waitForFinished(10000));
     }
+}
+
+void TestStartup::lockFolderIsTheUsersOwn_data()
+{
+    QTest::addColumn<QString>("runtime"); // XDG_RUNTIME_DIR, "-" for unset
+    QTest::addColumn<QString>("tmp");     // TMPDIR
+    QTest::addColumn<QString>("squat");   // what stands at <tmp>/x-<uid> beforehand
+    QTest::addColumn<QString>("folder");  // the lock's folder, "" for none
+    const auto row = [](const char *name, const char *runtime, const char *tmp, const char *squat,
+                        const char *folder) {
+        QTest::newRow(name) << QString::fromLatin1(runtime) << QString::fromLatin1(tmp)
+                            << QString::fromLatin1(squat) << QString::fromLatin1(folder);
+    };
+    row("runtime folder", "run", "tmp", "", "run");
+    row("none: own folder in tmp", "-", "tmp", "", "tmp/x-UID");
+    row("runtime under a file", "file/run", "tmp", "", "tmp/x-UID");
+    row("own folder there already", "-", "tmp", "folder", "tmp/x-UID");
+    row("own folder is a symlink", "-", "tmp", "symlink", "");
+    row("own folder is a file", "-", "tmp", "file", "");
+    row("own folder is another user's", "-", "tmp", "theirs", "");
+    // Not the top of the file system instead.
+    row("tmp under a file too", "file/run", "file/tmp", "", "");
+}
+
+void TestStartup::lockFolderIsTheUsersOwn()
+{
+    QFETCH(QString, runtime);
+    QFETCH(QString, tmp);
+    QFETCH(QString, squat);
+    QFETCH(QString, folder);
+    QTemporaryDir root;
+    const QString uid = QString::number(::geteuid());
+    const auto at = [&](QString relative) {
+        return root.filePath(relative.replace(QStringLiteral("UID"), uid));
+    };
+    QDir().mkpath(at(QStringLiteral("run")));
+    QDir().mkpath(at(QStringLiteral("tmp")));
+    QCOMPARE(writeFile(at(QStringLiteral("file")), "a file"), QString());
+    const QString own = at(QStringLiteral("tmp/x-UID"));
+    if (squat == u"folder")
+        QVERIFY(QDir().mkpath(own));
+    else if (squat == u"symlink")
+        QVERIFY(QFile::link(at(QStringLiteral("run")), own));
+    else if (squat == u"file")
+        QCOMPARE(writeFile(own, {}), QString());
+    else if (squat == u"theirs" && (!QDir().mkpath(own) ||
+                                    ::chown(QFile::encodeName(own).constData(), 65534, 65534) != 0))
+        QSKIP("files cannot be given to another user here (not root)");
+
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    if (runtime == u"-")
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(at(runtime)));
+    qputenv("TMPDIR", QFile::encodeName(at(tmp)));
+    const QString found = ui::instancelock::folder(QStringLiteral("x"));
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    qputenv("TMPDIR", oldTmp);
+
+    QCOMPARE(found, folder.isEmpty() ? QString() : at(folder));
+    if (!found.isEmpty()) {
+        QCOMPARE(QFileInfo(found).ownerId(), ::geteuid());
+        if (found == own)
+            QCOMPARE(QFileInfo(own).permissions() & 0x0077, QFileDevice::Permissions());
+    }
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/x-") + uid));
 }
 
 namespace
@@ -493,11 +563,19 @@ void TestStartup::startsWhateverTheStoreAndLockHold()
         if (!chownOther(places.lock()))
             QSKIP("files cannot be given to another user here (not root)");
     } else if (setup == u"no usable runtime folder at all") {
+        // XDG_RUNTIME_DIR leads into a file, and the program's own folder in the temporary
+        // folder is taken by a file of that name.
         QCOMPARE(writeFile(places.path(QStringLiteral("blocker")), "a file"), QString());
         places.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                                   places.path(QStringLiteral("blocker/run")));
-        places.environment.insert(QStringLiteral("TMPDIR"),
-                                  places.path(QStringLiteral("blocker/tmp")));
+        QCOMPARE(writeFile(places.ownTmp(), "a file"), QString());
+        mayChange.removeAll(places.ownTmp());
+        // Where Qt itself goes when XDG_RUNTIME_DIR is no folder.
+        const struct passwd *me = ::getpwuid(::geteuid());
+        const QString qtRuntime = places.tmp() + QStringLiteral("/runtime-") +
+                                  QString::fromLocal8Bit(me ? me->pw_name : "x");
+        QVERIFY(QDir().mkpath(qtRuntime));
+        QFile::setPermissions(qtRuntime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     } else if (setup == u"no runtime folder, another user's lock in the temporary folder") {
         places.environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         // The other user has made the folders and lock that a start of ours would otherwise use.

@@ -121,7 +121,10 @@ QString folder(const QString &name)
         return runtime;
     // Named and owned by this user, and no symlink: another user can neither block nor redirect
     // it, only squat its name, which leaves us without a lock rather than without a start.
-    const QString own = QDir::tempPath() + u'/' + name + u'-' + QString::number(::geteuid());
+    const QString temp = QDir::tempPath();
+    if (!QDir::isAbsolutePath(temp) || !QFileInfo(temp).isDir())
+        return {}; // TMPDIR names no folder: not the root folder instead
+    const QString own = temp + u'/' + name + u'-' + QString::number(::geteuid());
     const QByteArray native = QFile::encodeName(own);
     ::mkdir(native.constData(), 0700);
     if (!ownFolder(own, false))
