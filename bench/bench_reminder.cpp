@@ -1,6 +1,7 @@
 // What the update reminder adds to a start, on the real settings store in a scratch folder:
 // the first start (writes), the usual quiet start (reads), a damaged store holding a very long
 // value, and the reminder's own work alone on the in-memory store.
+#include "answerno.h"
 #include "apptitle.h"
 #include "fakedesktop.h"
 #include "qtdesktop.h"
@@ -10,17 +11,19 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace
 {
 
 QTemporaryDir *g_scratch = nullptr;
 
-// Qt keeps a parsed store while its file looks unchanged; a new time makes every round read the
-// file again, as a start does.
+// A new time on the file for every round, as a start finds it.
 void touch(const QString &file, int round)
 {
     QFile f(file);
@@ -34,10 +37,8 @@ QString storeIn(const char *folder)
 {
     const QString dir = g_scratch->filePath(QString::fromLatin1(folder));
     QDir().mkpath(dir);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir);
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, shell::applicationName())
-        .fileName();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir));
+    return dir + u'/' + shell::applicationName() + QStringLiteral(".conf");
 }
 
 // Times one reminder per round on the real desktop; `before` readies the store, untimed.
@@ -89,6 +90,55 @@ void realDamagedLongValue(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(realDamagedLongValue)->Arg(1 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+
+// What a start does before its first window, with the real store and lock: take the instance
+// lock, then run the reminder (its question answered No at once). Quiet: today's date stored and
+// no lock left; due and stale: a date a month old and the lock of a killed instance.
+void realStartSteps(benchmark::State &state, bool dueAndStale)
+{
+    const QString file = storeIn(dueAndStale ? "due" : "steps");
+    const QString runtime = g_scratch->filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    const QString name = shell::applicationName();
+    const QString lock = runtime + u'/' + name + QStringLiteral(".lock");
+    const QDate day = QDate::currentDate().addDays(dueAndStale ? -30 : 0);
+    const QByteArray store =
+        "[Settings]\nGxudwlrq=" + shell::EncodeValue(day.toString(Qt::ISODate)).toLatin1() + "\n";
+    // A pid no process has any more.
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    const qint64 deadPid = gone.processId();
+    gone.waitForFinished();
+    const QByteArray stale = QByteArray::number(deadPid) + '\n' + name.toUtf8() + '\n' +
+                             QSysInfo::machineHostName().toUtf8() + "\n";
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(lock);
+        {
+            QFile f(file);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(store);
+        }
+        if (dueAndStale) {
+            QFile f(lock);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(stale);
+        }
+        auto desktop = std::make_unique<AnswerNo>();
+        ui::setDesktop(desktop.get());
+        state.ResumeTiming();
+        if (desktop->acquireInstanceLock(name))
+            shell::ShowUpdateReminder();
+        state.PauseTiming();
+        ui::setDesktop(nullptr);
+        desktop.reset(); // lets go of the lock
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(realStartSteps, quiet, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(realStartSteps, dueAndStale, true)->Unit(benchmark::kMicrosecond);
 
 // Decoding, reading the date and deciding, without the store's file.
 void inMemoryQuietStart(benchmark::State &state)

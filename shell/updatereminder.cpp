@@ -98,17 +98,16 @@ void ShowUpdateReminder()
                                     EncodeValue(reminderDateText(today, locale, format)));
     };
 
-    // Only a store holding nothing is a first start: a value that does not read as a date,
-    // even one that decodes to nothing, turns the reminder off and is left as it is.
-    if (stored.isEmpty()) {
+    // A value that does not read as a date, in this language's short format or in ISO 8601,
+    // is mended as on a first start, without a question: left alone, a date written under
+    // another language would keep the reminder quiet for good.
+    const QDate last = stored.isEmpty() || stored.size() > longestDateText
+                           ? QDate()
+                           : readReminderDate(DecodeValue(stored), locale, format, today);
+    if (!last.isValid()) {
         storeToday();
         return;
     }
-    if (stored.size() > longestDateText)
-        return;
-    const QDate last = readReminderDate(DecodeValue(stored), locale, format, today);
-    if (!last.isValid())
-        return;
     const qint64 days = today.daysTo(last);
     if (days >= -quietDays && days <= quietDays)
         return;

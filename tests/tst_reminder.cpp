@@ -46,16 +46,14 @@ QString codes(int from, int to)
     return text;
 }
 
-// Points the native store at a fresh folder of this test and returns the file that the
-// program's settings then live in.
+// Points the program's settings at a fresh folder of this test and returns the file that they
+// then live in: <folder>/<program>.conf, where QSettings keeps them too.
 QString freshStore(const QString &folder)
 {
     const QString dir = g_scratch->filePath(folder);
     QDir().mkpath(dir);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir);
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, shell::applicationName())
-        .fileName();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir));
+    return dir + u'/' + shell::applicationName() + QStringLiteral(".conf");
 }
 
 QByteArray fileBytes(const QString &path)
@@ -143,6 +141,8 @@ private slots:
     void realStoreQuestionComesBeforeFrame();
     void realStoreDamaged_data();
     void realStoreDamaged();
+    void realStoreKeepsTheRestOfTheFile_data();
+    void realStoreKeepsTheRestOfTheFile();
 };
 
 // A frame left by a failed check must not be taken for the next test's frame.
@@ -224,12 +224,20 @@ void TestReminder::reminder_data()
     QTest::newRow("14 days ahead") << date("6/29/26") << true << false << date("6/29/26") << false;
     QTest::newRow("15 days ahead, No") << date("6/30/26") << false << true << today << false;
     QTest::newRow("20 days ahead, Yes") << date("7/5/26") << true << true << today << true;
-    QTest::newRow("not a date") << date("soon") << true << false << date("soon") << false;
-    QTest::newRow("decodes to nothing") << codes(0, 2) << true << false << codes(0, 2) << false;
+    // What does not read as a date is mended as on a first start, without a question.
+    QTest::newRow("not a date") << date("soon") << true << false << today << false;
+    QTest::newRow("decodes to nothing") << codes(0, 2) << true << false << today << false;
     const QString garbage = codes(0, 0) + QStringLiteral("\u00ff\u4e00\uffff") + date("5/31/26");
-    QTest::newRow("garbage bytes") << garbage << true << false << garbage << false;
+    QTest::newRow("garbage bytes") << garbage << true << false << today << false;
     const QString longValue = date("5/31/26") + QString(1 << 20, u'x');
-    QTest::newRow("very long") << longValue << true << false << longValue << false;
+    QTest::newRow("very long") << longValue << true << false << today << false;
+    // Written under another language: German, a month ago.
+    QTest::newRow("another language's date") << date("15.05.26") << true << false << today << false;
+    // ISO 8601 reads under any language.
+    QTest::newRow("ISO date 15 days ago, Yes")
+        << date("2026-05-31") << true << true << today << true;
+    QTest::newRow("ISO date 14 days ago")
+        << date("2026-06-01") << true << false << date("2026-06-01") << false;
 }
 
 void TestReminder::reminder()
@@ -420,6 +428,7 @@ void TestReminder::realStoreAddressAndEveryCode()
     RealDesktop desktop;
 
     shell::ShowUpdateReminder(); // first start
+    QVERIFY(QFileInfo(file).isFile());
     QSettings written(file, QSettings::IniFormat);
     const QString text = DecodeValue(written.value(QStringLiteral("Settings/Gxudwlrq")).toString());
     QCOMPARE(shell::readReminderDate(text, QLocale::system(),
@@ -433,6 +442,9 @@ void TestReminder::realStoreAddressAndEveryCode()
     QString read;
     QVERIFY(desktop.qt.readSetting(shell::applicationName(), kSection, kKey, &read));
     QCOMPARE(read, every);
+    // and QSettings reads the file the same.
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("Settings/Gxudwlrq")),
+             QVariant(every));
 }
 
 void TestReminder::realStoreQuestionComesBeforeFrame()
@@ -468,21 +480,28 @@ void TestReminder::realStoreDamaged_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QByteArray>("content");
-    const QByteArray section = "[Settings]\nGxudwlrq=";
+    QTest::addColumn<bool>("repaired");
+    const QByteArray section = "[Other]\nkept=1\n[Settings]\nGxudwlrq=";
     QTest::newRow("garbage bytes")
-        << QStringLiteral("file") << section + QByteArray("\x00\xff\xfe\x01\"\\x@\xc3(\n", 12);
-    QTest::newRow("not a date") << QStringLiteral("file") << section + "vrrq\n";
-    QTest::newRow("a list, not a string") << QStringLiteral("file") << section + "4257247, 9\n";
-    QTest::newRow("very long") << QStringLiteral("file") << section + QByteArray(1 << 20, '4');
-    QTest::newRow("a folder in its place") << QStringLiteral("folder") << QByteArray();
-    QTest::newRow("folder cannot be created") << QStringLiteral("blocked") << QByteArray();
+        << QStringLiteral("file") << section + QByteArray("\x00\xff\xfe\x01\"\\x@\xc3(\n", 12)
+        << true;
+    QTest::newRow("not a date") << QStringLiteral("file") << section + "vrrq\n" << true;
+    QTest::newRow("very long") << QStringLiteral("file") << section + QByteArray(1 << 20, '4')
+                               << true;
+    // A list is no string this program wrote; the store counts as unreadable.
+    QTest::newRow("a list, not a string") << QStringLiteral("file") << section + "4257247, 9\n"
+                                          << false;
+    QTest::newRow("a folder in its place") << QStringLiteral("folder") << QByteArray() << false;
+    QTest::newRow("folder cannot be created") << QStringLiteral("blocked") << QByteArray() << false;
 }
 
-// The damaged store is neither repaired nor reported, and the frame comes up as usual.
+// A value that is not a date is mended without a word; a store that cannot be used is left as it
+// is; either way the frame comes up as usual.
 void TestReminder::realStoreDamaged()
 {
     QFETCH(QString, setup);
     QFETCH(QByteArray, content);
+    QFETCH(bool, repaired);
 
     const QString folder = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
     if (setup == QStringLiteral("blocked")) {
@@ -507,12 +526,79 @@ void TestReminder::realStoreDamaged()
     QVERIFY(frame);
     QVERIFY(frame->isVisible());
     QVERIFY(watch.seen.isEmpty());
-    if (setup == QStringLiteral("file"))
+    if (repaired) {
+        const QSettings after(file, QSettings::IniFormat);
+        QCOMPARE(after.status(), QSettings::NoError);
+        const QLocale locale = QLocale::system();
+        QCOMPARE(shell::readReminderDate(
+                     DecodeValue(after.value(QStringLiteral("Settings/Gxudwlrq")).toString()),
+                     locale, locale.dateFormat(QLocale::ShortFormat), QDate::currentDate()),
+                 QDate::currentDate());
+        QCOMPARE(after.value(QStringLiteral("Other/kept")), QVariant(QStringLiteral("1")));
+    } else if (setup == QStringLiteral("file"))
         QCOMPARE(fileBytes(file), content);
     else if (setup == QStringLiteral("folder"))
         QVERIFY(QFileInfo(file).isDir());
     else
         QVERIFY(!QFileInfo::exists(file));
+}
+
+// Files made by hand: the program reads the key as QSettings does, and a write changes that key
+// alone, in a file QSettings still reads.
+void TestReminder::realStoreKeepsTheRestOfTheFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("comments and other sections")
+        << QByteArray("; made by hand\n[General]\ntop=1\n\n[Other]\na=x ; note\n[Settings]\n"
+                      "; the key\nGxudwlrq=old\nkeep=\"q, r\"\n");
+    QTest::newRow("no such section, no last line end") << QByteArray("[Other]\nb=2");
+    QTest::newRow("section header last") << QByteArray("[Other]\nb=2\n[Settings]");
+    QTest::newRow("CRLF") << QByteArray("[Settings]\r\nGxudwlrq=old\r\nx=1\r\n");
+    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf[Settings]\nGxudwlrq=old\nx=1\n");
+    QTest::newRow("defined three times")
+        << QByteArray("[General]\nSettings\\Gxudwlrq=first\n[Settings]\nGxudwlrq=second\n"
+                      "[Other]\nc=3\n[Settings]\nGxudwlrq=third\n");
+    QTest::newRow("quoted over two lines") << QByteArray("[Settings]\nGxudwlrq=\"a\nb\"\nnext=1\n");
+    QTest::newRow("continued line") << QByteArray("[Settings]\nGxudwlrq=a\\\nb\nnext=1\n");
+    QTest::newRow("escaped names") << QByteArray("[%53ettings]\n%47xudwlrq = \" old \" \nx=1\n");
+    QTest::newRow("escapes") << QByteArray("[Settings]\nGxudwlrq=a\\x41\\101\\t\\q@ \nx=\\\"\n");
+    QTest::newRow("at signs") << QByteArray("[Settings]\nGxudwlrq=@@x\ny=@String(z)\n");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestReminder::realStoreKeepsTheRestOfTheFile()
+{
+    QFETCH(QByteArray, content);
+    const QString file =
+        freshStore(QStringLiteral("kept-") + QString::fromLatin1(QTest::currentDataTag()));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(content), content.size());
+    }
+    const QString key = QStringLiteral("Settings/Gxudwlrq");
+    QVariantMap before;
+    {
+        const QSettings qt(file, QSettings::IniFormat);
+        for (const QString &k : qt.allKeys())
+            before.insert(k, qt.value(k));
+    }
+    RealDesktop desktop;
+    QString read;
+    QVERIFY(desktop.qt.readSetting(shell::applicationName(), kSection, kKey, &read));
+    QCOMPARE(read, before.value(key).toString());
+
+    const QString every = codes(0, 255);
+    QVERIFY(desktop.qt.writeSetting(shell::applicationName(), kSection, kKey, every));
+    const QSettings after(file, QSettings::IniFormat);
+    QCOMPARE(after.value(key), QVariant(every));
+    before.remove(key);
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QCOMPARE(after.value(it.key()), it.value());
+    QCOMPARE(after.allKeys().size(), before.size() + 1);
+    QCOMPARE(after.status(), QSettings::NoError);
+    QVERIFY(desktop.qt.readSetting(shell::applicationName(), kSection, kKey, &read));
+    QCOMPARE(read, every);
 }
 
 int main(int argc, char *argv[])

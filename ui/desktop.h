@@ -33,14 +33,16 @@ public:
 
     // The per-user store of strings, addressed by application, section and key. A missing
     // key reads as the empty string. False when the store itself cannot be read or written,
-    // or the value under the key is not a string.
+    // or the value under the key is not a string. Neither waits more than a moment.
     virtual bool readSetting(const QString &application, const QString &section, const QString &key,
                              QString *value) = 0;
     virtual bool writeSetting(const QString &application, const QString &section,
                               const QString &key, const QString &value) = 0;
 
-    // Takes the per-user lock named `name` for the rest of the process. False when another
-    // running process holds it; a lock left by a process that no longer runs is taken over.
+    // Takes the per-user lock named `name` for the rest of the process. False only when another
+    // running process of this user on this host holds it; a lock left by a process that no
+    // longer runs, or one that proves nothing, is taken over, and where no lock can be made at
+    // all the program runs without one.
     virtual bool acquireInstanceLock(const QString &name) = 0;
 
     virtual QDate today() = 0;

@@ -1,5 +1,10 @@
 #include "qtdesktop.h"
 
+#ifdef Q_OS_UNIX
+#include "instancelock.h"
+#include "settingsfile.h"
+#endif
+
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -36,10 +41,19 @@ bool QtDesktop::openUrl(const QUrl &url)
     return QDesktopServices::openUrl(url);
 }
 
-// The native per-user store: the registry on Windows, ~/.config/<application>.conf here.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#define CHIROVEL_SETTINGS_FILE 1
+#endif
+
+// The native per-user store: ~/.config/<application>.conf here, which the program reads and
+// writes itself so that nothing in or beside it can hold up the start; the registry on Windows
+// and the property list on macOS through QSettings.
 bool QtDesktop::readSetting(const QString &application, const QString &section, const QString &key,
                             QString *value)
 {
+#ifdef CHIROVEL_SETTINGS_FILE
+    return settingsfile::read(settingsfile::path(application), section, key, value);
+#else
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application);
     if (settings.status() != QSettings::NoError)
         return false;
@@ -51,33 +65,50 @@ bool QtDesktop::readSetting(const QString &application, const QString &section, 
         return false;
     *value = stored.toString();
     return true;
+#endif
 }
 
 bool QtDesktop::writeSetting(const QString &application, const QString &section, const QString &key,
                              const QString &value)
 {
+#ifdef CHIROVEL_SETTINGS_FILE
+    return settingsfile::write(settingsfile::path(application), section, key, value);
+#else
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application);
-    if (settings.status() != QSettings::NoError || !settings.isWritable())
+    if (!settings.isWritable())
         return false;
     settings.beginGroup(section);
     settings.setValue(key, value);
     settings.endGroup();
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    // A format error is about what the store held before; the value was written all the same.
+    return settings.status() != QSettings::AccessError;
+#endif
 }
 
 bool QtDesktop::acquireInstanceLock(const QString &name)
 {
+#if defined(Q_OS_UNIX)
+    instancelock::Result taken = instancelock::acquire(name);
+    if (taken.heldElsewhere)
+        return false;
+    m_lock = std::move(taken.lock);
+    return true;
+#else
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty() || !QDir().mkpath(dir))
         dir = QDir::tempPath();
     auto lock = std::make_unique<QLockFile>(QDir(dir).filePath(name + QStringLiteral(".lock")));
     // Only the death of the holder makes a lock stale, never its age: a reading may last.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return false;
-    m_lock = std::move(lock);
-    return true;
+    if (lock->tryLock(0)) {
+        m_lock = std::move(lock);
+        return true;
+    }
+    // Only a lock that is there and held means another instance; one that cannot be made at
+    // all does not keep the program from starting.
+    return lock->error() != QLockFile::LockFailedError;
+#endif
 }
 
 QDate QtDesktop::today()

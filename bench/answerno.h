@@ -1,0 +1,37 @@
+#pragma once
+
+#include "qtdesktop.h"
+
+// The real desktop, but a message box is answered No (or OK) at once without being shown.
+class AnswerNo final : public ui::Desktop
+{
+public:
+    ui::MessageAnswer showMessage(QWidget *, const QString &, const QString &, ui::MessageIcon,
+                                  ui::MessageButtons buttons) override
+    {
+        return buttons == ui::MessageButtons::YesNo ? ui::MessageAnswer::No : ui::MessageAnswer::Ok;
+    }
+    bool openUrl(const QUrl &url) override { return m_qt.openUrl(url); }
+    bool readSetting(const QString &application, const QString &section, const QString &key,
+                     QString *value) override
+    {
+        return m_qt.readSetting(application, section, key, value);
+    }
+    bool writeSetting(const QString &application, const QString &section, const QString &key,
+                      const QString &value) override
+    {
+        return m_qt.writeSetting(application, section, key, value);
+    }
+    bool acquireInstanceLock(const QString &name) override
+    {
+        return m_qt.acquireInstanceLock(name);
+    }
+    QDate today() override { return m_qt.today(); }
+    QLocale locale() override { return m_qt.locale(); }
+    void randomize() override { m_qt.randomize(); }
+    double random() override { return m_qt.random(); }
+    QSize screenSize() override { return m_qt.screenSize(); }
+
+private:
+    ui::QtDesktop m_qt;
+};
