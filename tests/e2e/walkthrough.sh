@@ -81,15 +81,23 @@ about_shown() { windows | grep -v "^$frame " | grep -q ' Chirovel v1.15$'; }
 wait_for "the About box" about_shown
 about=$(windows | grep -v "^$frame " | awk '/ Chirovel v1.15$/ {print $1; exit}')
 has_state "$about" MODAL || fail "the About box is not modal"
-xprop -id "$about" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$frame")" ||
-  fail "the About box does not belong to the frame"
+# It belongs to the frame, or to the program's whole group of windows.
+owner=$(xprop -id "$about" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+leader=$(xprop -id "$frame" WM_CLIENT_LEADER | sed -n 's/.*window id # //p')
+[ -n "$owner" ] && { [ "$((owner))" = "$frame" ] || [ "$owner" = "$leader" ]; } ||
+  fail "the About box does not belong to the program's windows"
 about_focused() { [ "$(focused)" = "$about" ]; }
 wait_for "the About box to take the keyboard" about_focused
 keys Return
 about_gone() { ! windows | grep -q "^$about "; }
 wait_for "the About box to close" about_gone
-frame_focused() { [ "$(focused)" = "$frame" ]; }
-wait_for "the frame to take the keyboard back" frame_focused
+if $managed; then
+  frame_focused() { [ "$(focused)" = "$frame" ]; }
+  wait_for "the frame to take the keyboard back" frame_focused
+else
+  # With no manager nobody hands the focus back, as at the start.
+  xdotool windowfocus --sync "$frame"
+fi
 sleep 0.3
 
 # The name box has the focus when the wizard opens, and keeps it past the About box.
