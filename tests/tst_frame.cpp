@@ -1,4 +1,5 @@
 #include "fakedesktop.h"
+#include "frmabout.h"
 #include "frmmain.h"
 #include "frmnagscreen2.h"
 #include "linklabel.h"
@@ -125,23 +126,27 @@ void TestFrame::smallScreens_data()
     QTest::addColumn<QPoint>("frame");    // the restored frame's top-left corner
     QTest::addColumn<QPoint>("exitScreen");
     QTest::addColumn<double>("wizardLeft"); // twips
+    QTest::addColumn<QPoint>("about");
 
     // Where the windows fit, centred as ever; the frame's client area is 698 x 399 pixels,
-    // the exit screen 741 x 315, the wizard 737 wide.
+    // the exit screen 741 x 315, the About box 471 x 211, the wizard 737 wide.
+    // clang-format off
     QTest::newRow("1024 x 768") << QSize(1024, 768) << QRect() << QPoint(163, 184)
-                                << QPoint(141, 226) << 2152.5;
+        << QPoint(141, 226) << 2152.5 << QPoint(276, 278);
     QTest::newRow("1024 x 768, panel on top") << QSize(1024, 768) << QRect(0, 30, 1024, 738)
-                                              << QPoint(163, 184) << QPoint(141, 226) << 2152.5;
-    QTest::newRow("150 % on 1366 x 768")
-        << QSize(910, 512) << QRect() << QPoint(106, 56) << QPoint(84, 98) << 1297.5;
-    // Too narrow: the left edges stay on the screen.
+        << QPoint(163, 184) << QPoint(141, 226) << 2152.5 << QPoint(276, 278);
+    QTest::newRow("150 % on 1366 x 768") << QSize(910, 512) << QRect() << QPoint(106, 56)
+        << QPoint(84, 98) << 1297.5 << QPoint(219, 150);
+    // Too small: the windows stay on the screen, their top-left corners at least.
     QTest::newRow("640 x 480") << QSize(640, 480) << QRect() << QPoint(0, 40) << QPoint(0, 82)
-                               << 0.0;
-    QTest::newRow("640 x 480, panel on the left")
-        << QSize(640, 480) << QRect(48, 0, 592, 480) << QPoint(48, 40) << QPoint(48, 82) << 0.0;
-    QTest::newRow("800 x 400, panel at the bottom")
-        << QSize(800, 400) << QRect(0, 0, 800, 360) << QPoint(51, 0) << QPoint(29, 42) << 472.5;
-    QTest::newRow("320 x 240") << QSize(320, 240) << QRect() << QPoint(0, 0) << QPoint(0, 0) << 0.0;
+        << 0.0 << QPoint(84, 134);
+    QTest::newRow("640 x 480, panel on the left") << QSize(640, 480) << QRect(48, 0, 592, 480)
+        << QPoint(48, 40) << QPoint(48, 82) << 0.0 << QPoint(84, 134);
+    QTest::newRow("800 x 400, panel at the bottom") << QSize(800, 400) << QRect(0, 0, 800, 360)
+        << QPoint(51, 0) << QPoint(29, 42) << 472.5 << QPoint(164, 94);
+    QTest::newRow("320 x 240") << QSize(320, 240) << QRect() << QPoint(0, 0) << QPoint(0, 0)
+        << 0.0 << QPoint(0, 14);
+    // clang-format on
 }
 
 void TestFrame::smallScreens()
@@ -151,6 +156,7 @@ void TestFrame::smallScreens()
     QFETCH(QPoint, frame);
     QFETCH(QPoint, exitScreen);
     QFETCH(double, wizardLeft);
+    QFETCH(QPoint, about);
 
     m_desktop->screen = screen;
     m_desktop->available = available;
@@ -164,6 +170,9 @@ void TestFrame::smallScreens()
     FrmNagScreen2 nag;
     nag.setAttribute(Qt::WA_DeleteOnClose, false);
     QCOMPARE(nag.pos(), exitScreen);
+
+    FrmAbout box;
+    QCOMPARE(box.pos(), about);
 }
 
 // With less room under the bands than the wizard window needs (1366 x 768 at 150 %, 910 x 512,

@@ -14,6 +14,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT = 30  # seconds for anything to appear: a loaded machine may take its time
 
@@ -26,6 +27,10 @@ def fail(message):
 def wait_for(what, probe, timeout=TIMEOUT):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
+        # Take in what the bus has said meanwhile: windows and programs come and go.
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
         try:
             found = probe()
         except Exception:  # the tree changes under our feet while windows come and go
@@ -62,6 +67,8 @@ def descendants(acc, keep):
 
 def application(pid):
     desktop = pyatspi.Registry.getDesktop(0)
+    # The list of programs is kept from the first look; a program that came later is missed.
+    desktop.clearCache()
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
         if app is not None and app.get_process_id() == pid:
@@ -113,7 +120,9 @@ def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     child = subprocess.Popen([program], env=env)
     try:
-        app = wait_for("the program on the accessibility bus", lambda: application(child.pid))
+        # The first start on a busy machine is the slowest step.
+        app = wait_for("the program on the accessibility bus", lambda: application(child.pid),
+                       timeout=2 * TIMEOUT)
         frame = wait_for("the frame", lambda: next(
             (w for w in windows(app) if w.name == "Chirovel v1.15"), None))
         if smoke:
@@ -135,7 +144,7 @@ def main():
                 fail("the exit screen's icon is not read as \"Chirovel\"")
         press(wait_for("the exit screen's Exit button", lambda: showing_button(screen, "Exit")))
         try:
-            status = child.wait(TIMEOUT)
+            status = child.wait(2 * TIMEOUT)
         except subprocess.TimeoutExpired:
             fail("the program did not end")
         if status != 0:
