@@ -117,7 +117,11 @@ def main():
     if smoke:
         args = args[1:]
     program = args[0]
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # A real display, whatever the test run asks of Qt otherwise: the headless platform has no
+    # accessibility bus.
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_QPA_PLATFORM="xcb" if os.environ.get("DISPLAY") else "wayland")
+    env.pop("QT_SCALE_FACTOR", None)
     child = subprocess.Popen([program], env=env)
     try:
         # The first start on a busy machine is the slowest step.
