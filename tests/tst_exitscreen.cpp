@@ -725,26 +725,18 @@ void TestExitScreen::referralTooLongForTheBrowser_data()
     QTest::addColumn<QString>("character"); // then this, over and over
     QTest::addColumn<int>("bytes");         // one character's size in the address
 
-    QTest::newRow("message, letters") << "txtMessage"
-                                      << "Your Message"
-                                      << ""
-                                      << "m" << 1;
-    QTest::newRow("message, a hand outside the BMP") << "txtMessage"
-                                                     << "Your Message"
-                                                     << ""
-                                                     << "\U0001F590" << 12;
-    QTest::newRow("name, escaped") << "txtName"
-                                   << "Your Name"
-                                   << ""
-                                   << "%" << 3;
-    QTest::newRow("friend's name, accents") << "txtFriendName"
-                                            << "Friend's Name"
-                                            << ""
-                                            << "é" << 6;
-    QTest::newRow("e-mail") << "txtEmail"
-                            << "Your Email Address"
-                            << "a@b.c"
-                            << "x" << 1;
+    // clang-format off
+    // Characters the message box may wrap after: Qt lays out one word of 100,000 letters
+    // slowly.
+    QTest::newRow("message, ideographs") << "txtMessage" << "Your Message" << "" << "中" << 9;
+    QTest::newRow("message, a hand outside the BMP") << "txtMessage" << "Your Message" << ""
+        << "\U0001F590" << 12;
+    QTest::newRow("name, letters") << "txtName" << "Your Name" << "" << "m" << 1;
+    QTest::newRow("name, escaped") << "txtName" << "Your Name" << "" << "%" << 3;
+    QTest::newRow("friend's name, accents") << "txtFriendName" << "Friend's Name" << "" << "é"
+        << 6;
+    QTest::newRow("e-mail") << "txtEmail" << "Your Email Address" << "a@b.c" << "x" << 1;
+    // clang-format on
 }
 
 // An address longer than the browser can take opens nothing; the message names the box and
