@@ -12,7 +12,8 @@ packages=(
   fonts-dejavu-core
   libbenchmark-dev hyperfine
   desktop-file-utils appstream dpkg-dev lintian
-  xvfb xauth xdotool xclip
+  xvfb xauth xdotool xclip x11-utils
+  openbox weston qt6-wayland dbus-x11 at-spi2-core python3-pyatspi
 )
 
 install_missing() {

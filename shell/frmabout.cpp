@@ -110,7 +110,8 @@ FrmAbout::FrmAbout(QWidget *owner)
 
     // Centred on the screen, whoever owns it.
     const QSize screen = ui::desktop().screenSize();
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    move(ui::placeOnScreen({(screen.width() - width()) / 2, (screen.height() - height()) / 2},
+                           size()));
 }
 
 void FrmAbout::showModal(QWidget *owner)

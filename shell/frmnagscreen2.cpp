@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 namespace
 {
 const QColor kWhite = ui::rgb(255, 255, 255);
@@ -59,6 +61,8 @@ QLineEdit *textBox(const QString &text, QWidget *parent, const char *name, const
 {
     auto *box = new QLineEdit(text, parent);
     box->setObjectName(QLatin1String(name));
+    // Qt would cut at 32767 units, even inside a character; what is typed goes whole.
+    box->setMaxLength(std::numeric_limits<int>::max());
     // Its placeholder says what it asks for, also to a screen reader once it is typed over.
     box->setAccessibleName(text);
     box->setFont(ui::verdana());
@@ -91,7 +95,8 @@ FrmNagScreen2::FrmNagScreen2(QWidget *parent)
     // The controls sit at fixed places, so the window keeps its size.
     setFixedSize(ui::pxSize(kClientWidthTwips, kClientHeightTwips));
     const QSize screen = ui::desktop().screenSize();
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    move(ui::placeOnScreen({(screen.width() - width()) / 2, (screen.height() - height()) / 2},
+                           size()));
 
     buildInvitation();
     buildReferral();
@@ -125,6 +130,12 @@ FrmNagScreen2 *FrmNagScreen2::showExitScreen()
     if (!loaded)
         loaded = new FrmNagScreen2;
     loaded->show();
+    // Active, so that Alt+X, Tab and Space reach its Exit button without a click first,
+    // also where the desktop would not hand the focus to a window of its own accord.
+    ui::guarded([] {
+        loaded->raise();
+        loaded->activateWindow();
+    });
     return loaded;
 }
 
@@ -167,6 +178,8 @@ void FrmNagScreen2::buildInvitation()
     m_picNagscreen2Icon->setObjectName(QStringLiteral("picNagscreen2Icon"));
     m_picNagscreen2Icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picNagscreen2Icon->setFocusPolicy(Qt::TabFocus);
+    // The tab order stops on it, so a screen reader must have something to say.
+    m_picNagscreen2Icon->setAccessibleName(shell::appTitle());
     ui::setGeometryTwips(m_picNagscreen2Icon, {360, 120, 540, 540});
 
     m_lblNagScreen2Caption = ui::label(this, "lblNagScreen2Caption", shell::windowCaption(),
@@ -255,11 +268,8 @@ void FrmNagScreen2::Form_Load()
         const int drawn = static_cast<int>(ui::desktop().random() * 4);
         m_label2->setText(invitations().value(drawn, m_label2->text()));
     });
-    // Above every other window, without moving, resizing or taking the activation.
-    ui::guarded([&] {
-        setWindowFlag(Qt::WindowStaysOnTopHint);
-        setAttribute(Qt::WA_ShowWithoutActivating);
-    });
+    // Above every other window, without moving or resizing.
+    ui::guarded([&] { setWindowFlag(Qt::WindowStaysOnTopHint); });
 }
 
 void FrmNagScreen2::closeEvent(QCloseEvent *event)

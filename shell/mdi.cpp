@@ -12,13 +12,17 @@
 #include "style.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -76,14 +80,22 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
     // Restored, the client area is 10470 x 5985 twips, centred on the screen.
     const QSize restored = ui::pxSize(kClientWidthTwips, kClientHeightTwips);
     const QSize screen = ui::desktop().screenSize();
-    setGeometry((screen.width() - restored.width()) / 2, (screen.height() - restored.height()) / 2,
-                restored.width(), restored.height());
+    setGeometry(QRect(ui::placeOnScreen({(screen.width() - restored.width()) / 2,
+                                         (screen.height() - restored.height()) / 2},
+                                        restored),
+                      restored));
 
     MDIForm_Load();
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        ui::guarded([&] { showFocusedControl(old, now); });
+    });
 }
 
 Mdi::~Mdi()
 {
+    // Children losing the focus while they are destroyed is nothing to scroll to.
+    disconnect(qApp, nullptr, this, nullptr);
     // The document window may outlive this part of the frame; it must not call back into it.
     if (m_frmMainWindow)
         m_frmMainWindow->disconnect(this);
@@ -162,13 +174,34 @@ void Mdi::MDIForm_Load()
         connect(m_frmMainWindow, &QObject::destroyed, this, &Mdi::showOwnMenuBar);
     });
     // Centred on the screen's width, not the frame's; the top stays at the document area's
-    // top edge.
+    // top edge. On a screen narrower than the wizard its left edge stays in reach.
     ui::guarded([&] {
         if (!m_frmMainWindow)
             return;
         const double screenWidth = ui::twips(ui::desktop().screenSize().width());
-        ui::setLeftTwips(m_frmMainWindow, (screenWidth - ui::outerWidthTwips(m_frmMainWindow)) / 2);
+        ui::setLeftTwips(m_frmMainWindow,
+                         std::max(0.0, (screenWidth - ui::outerWidthTwips(m_frmMainWindow)) / 2));
     });
+}
+
+// Where the document area is smaller than the wizard window it scrolls, and the focus moving
+// on within the wizard brings its control into view, as the scroll bars would. The window
+// coming back to the front keeps whatever view the user left.
+void Mdi::showFocusedControl(QWidget *old, QWidget *now)
+{
+    QWidget *viewport = m_mdiArea->viewport();
+    if (!old || !now || !m_frmMainWindow || !m_frmMainWindow->isAncestorOf(now) ||
+        old->window() != this)
+        return;
+    const QRect r(now->mapTo(viewport, QPoint(0, 0)), now->size());
+    const auto scroll = [](QScrollBar *bar, int begin, int end, int length) {
+        if (end > length)
+            bar->setValue(bar->value() + std::min(end - length, begin));
+        else if (begin < 0)
+            bar->setValue(bar->value() + begin);
+    };
+    scroll(m_mdiArea->horizontalScrollBar(), r.left(), r.right() + 1, viewport->width());
+    scroll(m_mdiArea->verticalScrollBar(), r.top(), r.bottom() + 1, viewport->height());
 }
 
 void Mdi::showOwnMenuBar()

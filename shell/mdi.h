@@ -57,6 +57,7 @@ private:
     void MDIForm_Resize();
     void MDIForm_Unload();
     void showOwnMenuBar();
+    void showFocusedControl(QWidget *old, QWidget *now);
 
     QWidget *m_picTop = nullptr;
     QLabel *m_lblHeading = nullptr;

@@ -6,6 +6,61 @@
 
 #include <array>
 
+namespace
+{
+struct Box {
+    const QString *value;
+    QString label; // as the box's placeholder names it
+};
+
+// The five values in the order of the address, each with the box it came from.
+std::array<Box, 5> boxes()
+{
+    using namespace modTellAFriend;
+    return {{{&SenderName, QStringLiteral("Your Name")},
+             {&SenderEmail, QStringLiteral("Your Email Address")},
+             {&Message, QStringLiteral("Your Message")},
+             {&FriendName, QStringLiteral("Friend's Name")},
+             {&FriendEmail, QStringLiteral("Friend's Email Address")}}};
+}
+
+// How many characters must go from the end of `value` for its address form to lose at least
+// `excess` bytes. A character outside the BMP counts once, so it is never split.
+qsizetype charactersToRemove(const QString &value, qsizetype excess)
+{
+    qsizetype characters = 0;
+    qsizetype end = value.size();
+    while (excess > 0 && end > 0) {
+        qsizetype begin = end - 1;
+        if (begin > 0 && value.at(begin).isLowSurrogate() && value.at(begin - 1).isHighSurrogate())
+            --begin;
+        excess -= QUrl::toPercentEncoding(value.sliced(begin, end - begin)).size();
+        end = begin;
+        ++characters;
+    }
+    return characters;
+}
+
+// Names the box that weighs most in a too long address and how much shorter it must be.
+QString tooLongMessage(qsizetype excess)
+{
+    const auto all = boxes();
+    const Box *longest = &all.front();
+    qsizetype longestSize = -1;
+    for (const Box &box : all) {
+        const qsizetype size = QUrl::toPercentEncoding(*box.value).size();
+        if (size > longestSize) {
+            longest = &box;
+            longestSize = size;
+        }
+    }
+    return QStringLiteral("Your Referral Is Too Long For Your Web Browser. Please Make \"%1\" At "
+                          "Least %2 Characters Shorter")
+        .arg(longest->label)
+        .arg(charactersToRemove(*longest->value, excess));
+}
+} // namespace
+
 namespace modTellAFriend
 {
 
@@ -25,10 +80,10 @@ QUrl referralUrl()
 {
     const QByteArray site = modHelp::siteRoot().toUtf8();
     QByteArray address = site + "/chirovel/ssd.php?page=norv-refer-a-friend";
-    const std::array<const QString *, 5> values{&SenderName, &SenderEmail, &Message, &FriendName,
-                                                &FriendEmail};
+    const auto values = boxes();
     for (std::size_t i = 0; i < values.size(); ++i)
-        address += "&taf" + QByteArray::number(i + 1) + '=' + QUrl::toPercentEncoding(*values[i]);
+        address +=
+            "&taf" + QByteArray::number(i + 1) + '=' + QUrl::toPercentEncoding(*values[i].value);
     address += "&taf6=" + site + "/chirovel/";
     // Already encoded: parsed strictly so that Qt hands on exactly these bytes.
     return QUrl::fromEncoded(address, QUrl::StrictMode);
@@ -42,7 +97,14 @@ void SendReferral(QWidget *owner)
         return showProblem(owner, QStringLiteral("Please Enter Your Message"));
     if (FriendName.isEmpty() || FriendName == u"Friend's Name")
         return showProblem(owner, QStringLiteral("Please Enter Your Friend's Name"));
-    ui::guarded([] { ui::desktop().openUrl(referralUrl()); });
+    const QUrl url = referralUrl();
+    if (const qsizetype excess = url.toEncoded().size() - kMaxAddressLength; excess > 0)
+        return showProblem(owner, tooLongMessage(excess));
+    bool opened = false;
+    ui::guarded([&] { opened = ui::desktop().openUrl(url); });
+    if (!opened)
+        showProblem(owner, QStringLiteral("Your Web Browser Could Not Be Started. Your Referral "
+                                          "Was Not Sent"));
 }
 
 } // namespace modTellAFriend

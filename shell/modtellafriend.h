@@ -29,8 +29,18 @@ void showProblem(QWidget *owner, const QString &text);
 // arrives whole whatever was typed and cannot add or change a key of the address.
 QUrl referralUrl();
 
-// Checks that the name, the message and the friend's name are filled in, then opens the
-// referral page. A missing value is reported to the user instead.
+// The longest address, in bytes, that the desktop can hand the browser. On Linux the address
+// goes on the browser's command line (through xdg-open), where one argument may hold 128 KiB
+// with its closing zero byte; Windows' shell takes no more than its 2083-character URLs.
+#ifdef Q_OS_WIN
+constexpr qsizetype kMaxAddressLength = 2083;
+#else
+constexpr qsizetype kMaxAddressLength = 128 * 1024 - 1;
+#endif
+
+// Checks that the name, the message and the friend's name are filled in and that the address
+// is not too long for the browser, then opens the referral page. A missing value, a too long
+// address and a browser that cannot be started are reported to the user instead.
 void SendReferral(QWidget *owner);
 
 } // namespace modTellAFriend

@@ -34,16 +34,14 @@ QString accessibleName(QWidget *w)
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
-// Controls a user acts on: whatever takes focus from the keyboard, and every link.
+// Controls a user acts on: whatever the Tab key stops on, pictures too, and every link.
 QList<QWidget *> actionableControls(QWidget *window)
 {
     QList<QWidget *> found;
     const QList<QWidget *> all = window->findChildren<QWidget *>();
     for (QWidget *w : all) {
         const bool link = qobject_cast<ui::LinkLabel *>(w) != nullptr;
-        const bool input = (w->focusPolicy() & Qt::TabFocus) &&
-                           (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) ||
-                            qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w));
+        const bool input = (w->focusPolicy() & Qt::TabFocus) && w->isEnabled();
         if ((link || input) && !w->objectName().isEmpty())
             found << w;
     }

@@ -12,6 +12,7 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +127,10 @@ private slots:
     void referralValuesTrimmedOfSpacesOnly();
     void referralAddress_data();
     void referralAddress();
+    void referralBoxesKeepEveryCharacter();
+    void referralTooLongForTheBrowser_data();
+    void referralTooLongForTheBrowser();
+    void browserNotStarted();
     void closingFrameShowsExitScreenOnTop();
     void programEnds_data();
     void programEnds();
@@ -195,8 +200,8 @@ void TestExitScreen::windowLook()
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    // Shown without taking the activation (the headless platform activates every window).
-    QVERIFY(m_screen->testAttribute(Qt::WA_ShowWithoutActivating));
+    // Shown taking the activation, so the keyboard reaches it without a click.
+    QVERIFY(!m_screen->testAttribute(Qt::WA_ShowWithoutActivating));
 
     // Exit holds the focus; Tab walks the listed controls, unseen message box included.
     QCOMPARE(m_screen->focusWidget(), m_screen->cmdClose());
@@ -691,6 +696,121 @@ void TestExitScreen::referralAddress()
     QVERIFY(handed.endsWith("&taf6=" + modHelp::siteRoot().toLatin1() + "/chirovel/"));
 }
 
+// Whatever is pasted goes in whole, a character outside the BMP included where Qt's default
+// limit of 32767 units would have cut it in two.
+void TestExitScreen::referralBoxesKeepEveryCharacter()
+{
+    const QString hand = QStringLiteral("\U0001F590");
+    const QString pasted = u"ab"_s + hand.repeated(20'000);
+    QVERIFY(pasted.at(32766).isHighSurrogate());
+    for (QLineEdit *box : {m_screen->txtName(), m_screen->txtEmail(), m_screen->txtFriendName(),
+                           m_screen->txtFriendEmail()}) {
+        box->clear();
+        QApplication::clipboard()->setText(pasted);
+        box->paste();
+        QCOMPARE(box->text().size(), pasted.size());
+        QCOMPARE(box->text(), pasted);
+    }
+    m_screen->txtMessage()->clear();
+    QApplication::clipboard()->setText(pasted);
+    m_screen->txtMessage()->paste();
+    QCOMPARE(m_screen->txtMessage()->text(), pasted);
+}
+
+void TestExitScreen::referralTooLongForTheBrowser_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("prefix");    // what the box starts with
+    QTest::addColumn<QString>("character"); // then this, over and over
+    QTest::addColumn<int>("bytes");         // one character's size in the address
+
+    // clang-format off
+    // Characters the message box may wrap after: Qt lays out one word of 100,000 letters
+    // slowly.
+    QTest::newRow("message, ideographs") << "txtMessage" << "Your Message" << "" << "中" << 9;
+    QTest::newRow("message, a hand outside the BMP") << "txtMessage" << "Your Message" << ""
+        << "\U0001F590" << 12;
+    QTest::newRow("name, letters") << "txtName" << "Your Name" << "" << "m" << 1;
+    QTest::newRow("name, escaped") << "txtName" << "Your Name" << "" << "%" << 3;
+    QTest::newRow("friend's name, accents") << "txtFriendName" << "Friend's Name" << "" << "é"
+        << 6;
+    QTest::newRow("e-mail") << "txtEmail" << "Your Email Address" << "a@b.c" << "x" << 1;
+    // clang-format on
+}
+
+// An address longer than the browser can take opens nothing; the message names the box and
+// how much shorter it must be, and shortening it by that much is enough.
+void TestExitScreen::referralTooLongForTheBrowser()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, label);
+    QFETCH(QString, prefix);
+    QFETCH(QString, character);
+    QFETCH(int, bytes);
+
+    QWidget *w = m_screen->findChild<QWidget *>(box);
+    const auto submit = [&](qsizetype characters) {
+        const QString text = prefix + character.repeated(characters);
+        if (auto *memo = qobject_cast<ui::MultiLineTextBox *>(w))
+            memo->setText(text);
+        else
+            static_cast<QLineEdit *>(w)->setText(text);
+        m_desktop->messages.clear();
+        m_desktop->openedUrls.clear();
+        QTest::mouseClick(m_screen->cmdSubmit(), Qt::LeftButton);
+    };
+    fill(u"Ann"_s, u"a@b.c"_s, u"Hi"_s, u"Bob"_s, u"b@c.d"_s);
+    submit(1);
+    QCOMPARE(m_desktop->openedUrls.size(), 1);
+    const qsizetype others = m_desktop->openedUrls.first().toEncoded().size() - bytes;
+    // The most characters the browser takes.
+    const qsizetype most = (modTellAFriend::kMaxAddressLength - others) / bytes;
+
+    submit(most + 3);
+    QVERIFY(m_desktop->openedUrls.isEmpty());
+    QCOMPARE(m_desktop->messages.size(), 1);
+    const auto m = m_desktop->messages.first();
+    QCOMPARE(m.text, QStringLiteral("Your Referral Is Too Long For Your Web Browser. Please "
+                                    "Make \"%1\" At Least 3 Characters Shorter")
+                         .arg(label));
+    QCOMPARE(m.caption, QStringLiteral("Chirovel"));
+    QCOMPARE(m.icon, ui::MessageIcon::Error);
+    QCOMPARE(m.buttons, ui::MessageButtons::Ok);
+    QCOMPARE(m.owner, m_screen.data());
+
+    // Three characters shorter: exactly as long as the browser takes, or less than a character
+    // under. Sent.
+    submit(most);
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+    QCOMPARE(m_desktop->openedUrls.size(), 1);
+    const qsizetype sent = m_desktop->openedUrls.first().toEncoded().size();
+    QVERIFY(sent <= modTellAFriend::kMaxAddressLength);
+    QVERIFY(sent > modTellAFriend::kMaxAddressLength - bytes);
+}
+
+// A browser that cannot be started is reported for a referral; the forum button's page, like
+// every web link, stays silent.
+void TestExitScreen::browserNotStarted()
+{
+    m_desktop->browserAvailable = false;
+    fill(u"Ann"_s, u"a@b.c"_s, u"Hi"_s, u"Bob"_s, u"b@c.d"_s);
+    QTest::mouseClick(m_screen->cmdSubmit(), Qt::LeftButton);
+    QCOMPARE(m_desktop->messages.size(), 1);
+    const auto &m = m_desktop->messages.first();
+    QCOMPARE(m.text,
+             QStringLiteral("Your Web Browser Could Not Be Started. Your Referral Was Not Sent"));
+    QCOMPARE(m.caption, QStringLiteral("Chirovel"));
+    QCOMPARE(m.icon, ui::MessageIcon::Error);
+    QCOMPARE(m.owner, m_screen.data());
+    QCOMPARE(m_screen->txtName()->text(), u"Ann"_s);
+
+    m_desktop->messages.clear();
+    QTest::mouseClick(m_screen->check1(), Qt::LeftButton);
+    QTest::mouseClick(m_screen->lblGoToHome(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(m_desktop->messages.isEmpty());
+}
+
 void TestExitScreen::closingFrameShowsExitScreenOnTop()
 {
     delete m_screen;
@@ -704,6 +824,10 @@ void TestExitScreen::closingFrameShowsExitScreenOnTop()
     QVERIFY(screen);
     QTRY_VERIFY(!frame);
     QVERIFY(screen->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // Active with Exit focused: Alt+X, Tab and Space need no click first.
+    QVERIFY(!screen->testAttribute(Qt::WA_ShowWithoutActivating));
+    QTRY_COMPARE(QApplication::activeWindow(), screen.data());
+    QCOMPARE(QApplication::focusWidget(), screen->cmdClose());
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(w == screen || !w->isVisible(), qPrintable(w->objectName()));
     QCOMPARE(m_desktop->randomizeCalls, 2);

@@ -1,13 +1,20 @@
 #include "fakedesktop.h"
+#include "frmabout.h"
 #include "frmmain.h"
+#include "frmnagscreen2.h"
 #include "linklabel.h"
 #include "mdi.h"
 #include "twips.h"
 
+#include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 class TestFrame : public QObject
@@ -20,6 +27,9 @@ private slots:
     void bandsPlacedOnEveryResize();
     void minimizingRaisesNothing();
     void bandsAndLinks();
+    void smallScreens_data();
+    void smallScreens();
+    void documentAreaScrollsToEveryControl();
     void closing_data();
     void closing();
 
@@ -107,6 +117,116 @@ void TestFrame::bandsAndLinks()
     QCOMPARE(m_frame->lblCobrand()->geometry(), QRect(2, 0, 599, 41));
     QVERIFY(m_frame->lblCobrand()->geometry().bottom() > m_frame->picture1()->height());
     QCOMPARE(m_frame->lblCobrand()->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestFrame::smallScreens_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("available"); // empty: the whole screen
+    QTest::addColumn<QPoint>("frame");    // the restored frame's top-left corner
+    QTest::addColumn<QPoint>("exitScreen");
+    QTest::addColumn<double>("wizardLeft"); // twips
+    QTest::addColumn<QPoint>("about");
+
+    // Where the windows fit, centred as ever; the frame's client area is 698 x 399 pixels,
+    // the exit screen 741 x 315, the About box 471 x 211, the wizard 737 wide.
+    // clang-format off
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << QRect() << QPoint(163, 184)
+        << QPoint(141, 226) << 2152.5 << QPoint(276, 278);
+    QTest::newRow("1024 x 768, panel on top") << QSize(1024, 768) << QRect(0, 30, 1024, 738)
+        << QPoint(163, 184) << QPoint(141, 226) << 2152.5 << QPoint(276, 278);
+    QTest::newRow("150 % on 1366 x 768") << QSize(910, 512) << QRect() << QPoint(106, 56)
+        << QPoint(84, 98) << 1297.5 << QPoint(219, 150);
+    // Too small: the windows stay on the screen, their top-left corners at least.
+    QTest::newRow("640 x 480") << QSize(640, 480) << QRect() << QPoint(0, 40) << QPoint(0, 82)
+        << 0.0 << QPoint(84, 134);
+    QTest::newRow("640 x 480, panel on the left") << QSize(640, 480) << QRect(48, 0, 592, 480)
+        << QPoint(48, 40) << QPoint(48, 82) << 0.0 << QPoint(84, 134);
+    QTest::newRow("800 x 400, panel at the bottom") << QSize(800, 400) << QRect(0, 0, 800, 360)
+        << QPoint(51, 0) << QPoint(29, 42) << 472.5 << QPoint(164, 94);
+    QTest::newRow("320 x 240") << QSize(320, 240) << QRect() << QPoint(0, 0) << QPoint(0, 0)
+        << 0.0 << QPoint(0, 14);
+    // clang-format on
+}
+
+void TestFrame::smallScreens()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, frame);
+    QFETCH(QPoint, exitScreen);
+    QFETCH(double, wizardLeft);
+    QFETCH(QPoint, about);
+
+    m_desktop->screen = screen;
+    m_desktop->available = available;
+    Mdi mdi;
+    mdi.setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(mdi.geometry().topLeft(), frame);
+    QCOMPARE(mdi.geometry().size(), QSize(698, 399));
+    QVERIFY(mdi.frmMainWindow());
+    QCOMPARE(ui::leftTwips(mdi.frmMainWindow()), wizardLeft);
+
+    FrmNagScreen2 nag;
+    nag.setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(nag.pos(), exitScreen);
+
+    FrmAbout box;
+    QCOMPARE(box.pos(), about);
+}
+
+// With less room under the bands than the wizard window needs (1366 x 768 at 150 %, 910 x 512,
+// maximized in its own run), the document area scrolls, and the keyboard brings each control
+// of each page into view.
+void TestFrame::documentAreaScrollsToEveryControl()
+{
+    QMdiArea *area = m_frame->mdiArea();
+    QWidget *viewport = area->viewport();
+    QMdiSubWindow *window = m_frame->frmMainWindow();
+    FrmMain *wizard = m_frame->frmMain();
+    QVERIFY(wizard);
+    QVERIFY(m_frame->isMaximized());
+    // On a larger screen, a frame of that laptop's size.
+    if (QGuiApplication::primaryScreen()->availableSize().height() > 512) {
+        m_frame->showNormal();
+        m_frame->resize(910, 512);
+    }
+    QTRY_VERIFY(viewport->height() < window->height());
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    if (viewport->width() < window->width())
+        QVERIFY(area->horizontalScrollBar()->isVisible());
+
+    // The scroll bar reaches the wizard window's bottom edge.
+    QScrollBar *bar = area->verticalScrollBar();
+    const auto bottomShown = [&] {
+        bar->setValue(bar->maximum());
+        return window->mapTo(viewport, QPoint(0, window->height())).y() <= viewport->height();
+    };
+    QTRY_VERIFY(bottomShown());
+    bar->setValue(0);
+
+    QApplication::setActiveWindow(m_frame);
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    const QRect seen(QPoint(0, 0), viewport->size());
+    for (int page = 0; page <= 14; ++page) {
+        QCOMPARE(wizard->frontPage(), page);
+        int controls = 0;
+        for (QWidget *c : wizard->fraSteps(page)->findChildren<QWidget *>()) {
+            if (!(c->focusPolicy() & Qt::TabFocus) || !c->isVisible() || c->objectName().isEmpty())
+                continue;
+            ++controls;
+            c->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(c->hasFocus());
+            // All of it, or as much as the document area can show from its top-left corner.
+            const QRect shown(c->mapTo(viewport, QPoint(0, 0)), c->size());
+            QVERIFY2(seen.contains(shown.topLeft()) &&
+                         seen.intersected(shown).size() == shown.size().boundedTo(seen.size()),
+                     qPrintable(QStringLiteral("page %1, %2").arg(page).arg(c->objectName())));
+        }
+        QVERIFY(controls > 0);
+        if (page < 14)
+            wizard->cmdNext(page)->click();
+    }
 }
 
 void TestFrame::closing_data()

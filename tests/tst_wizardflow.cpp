@@ -6,6 +6,7 @@
 #include "style.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -30,6 +31,7 @@ private slots:
     void handType();
     void nameTrimmed_data();
     void nameTrimmed();
+    void namePastedOnOneLine();
     void failingStatementIsSkipped_data();
     void failingStatementIsSkipped();
 
@@ -223,24 +225,55 @@ void TestWizardFlow::handType()
 void TestWizardFlow::nameTrimmed_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // null: as typed
     QTest::addColumn<QString>("name");
-    QTest::newRow("blanks around") << u"  Mary  Ann  "_s << u"Mary  Ann"_s;
-    QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("only blanks") << u"    "_s << QString();
-    QTest::newRow("only blanks are trimmed") << u"\tAnn \u00a0 "_s << u"\tAnn \u00a0"_s;
-    QTest::newRow("very long") << QString(100'000, u'x') << QString(100'000, u'x');
+    QTest::newRow("blanks around") << u"  Mary  Ann  "_s << QString() << u"Mary  Ann"_s;
+    QTest::newRow("empty") << QString() << QString() << QString();
+    QTest::newRow("only blanks") << u"    "_s << QString() << QString();
+    QTest::newRow("only blanks are trimmed")
+        << u"\u00a0Ann \u00a0 "_s << QString() << u"\u00a0Ann \u00a0"_s;
+    QTest::newRow("very long") << QString(100'000, u'x') << QString() << QString(100'000, u'x');
+    // The box holds one line: line breaks and other control characters become one space each
+    // run, and then count as blanks.
+    QTest::newRow("tab") << u"\tAnn \u00a0 "_s << u" Ann \u00a0 "_s << u"Ann \u00a0"_s;
+    QTest::newRow("forged report lines")
+        << u"Ann\r\n\r\nHand Shapes\r\nYou Chose: \r\nI have a forged hand"_s
+        << u"Ann Hand Shapes You Chose:  I have a forged hand"_s
+        << u"Ann Hand Shapes You Chose:  I have a forged hand"_s;
+    QTest::newRow("separators and controls") << u"A\u2028B\u2029C\x1b[1mD\u0085E\x7f\0F\n"_s
+                                             << u"A B C [1mD E F "_s << u"A B C [1mD E F"_s;
 }
 
 void TestWizardFlow::nameTrimmed()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, shown);
     QFETCH(QString, name);
     UserName = u"earlier"_s;
     m_frm->txtName()->setText(typed);
-    QCOMPARE(m_frm->txtName()->text(), typed);
+    QCOMPARE(m_frm->txtName()->text(), shown.isNull() ? typed : shown);
     next(0);
     QCOMPARE(UserName, name);
     QCOMPARE(m_frm->frontPage(), 1);
+}
+
+// Pasted into what is typed, a text of several lines joins the line where the caret is, and
+// the report shows the name on its one line.
+void TestWizardFlow::namePastedOnOneLine()
+{
+    QLineEdit *box = m_frm->txtName();
+    QTest::keyClicks(box, u"AnnLee"_s);
+    box->setCursorPosition(3);
+    QApplication::clipboard()->setText(u"\r\nHand Shapes\r\nYou Chose: \r\n"_s);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), u"Ann Hand Shapes You Chose:  Lee"_s);
+    QCOMPARE(box->cursorPosition(), 28);
+    for (int page = 0; page <= 13; ++page)
+        next(page);
+    const QStringList lines = m_frm->RTB()->toPlainText().split(u'\n');
+    QVERIFY(lines.contains(u"Name Ann Hand Shapes You Chose:  Lee"_s));
+    QCOMPARE(lines.count(u"Hand Shapes"_s), 1);
+    QCOMPARE(lines.count(u"You Chose: "_s), 13);
 }
 
 // A statement that fails (here: its control is gone) is skipped; the handler goes on and

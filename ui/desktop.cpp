@@ -2,6 +2,8 @@
 
 #include "qtdesktop.h"
 
+#include <algorithm>
+
 namespace ui
 {
 
@@ -26,6 +28,16 @@ Desktop &desktop()
 void setDesktop(Desktop *d)
 {
     g_installed = d;
+}
+
+QPoint placeOnScreen(const QPoint &wanted, const QSize &size)
+{
+    const QRect area = desktop().availableGeometry();
+    if (area.isEmpty())
+        return wanted;
+    const int x = std::max(std::min(wanted.x(), area.right() + 1 - size.width()), area.left());
+    const int y = std::max(std::min(wanted.y(), area.bottom() + 1 - size.height()), area.top());
+    return {x, y};
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QUrl>
@@ -55,7 +56,13 @@ public:
 
     // Size of the primary screen in device-independent pixels.
     virtual QSize screenSize() = 0;
+    // The part of the primary screen that windows may take (without panels and docks).
+    virtual QRect availableGeometry() = 0;
 };
+
+// Where a window of `size` meant to open at `wanted` opens: moved back inside the available
+// area where it would stick out, its top-left corner kept on it where it does not fit.
+QPoint placeOnScreen(const QPoint &wanted, const QSize &size);
 
 // The desktop in use. Until setDesktop() is called it is the Qt implementation.
 Desktop &desktop();

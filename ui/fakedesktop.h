@@ -68,6 +68,12 @@ public:
     void randomize() override { ++randomizeCalls; }
     double random() override { return nextRandom; }
     QSize screenSize() override { return screen; }
+    // Empty: the whole screen.
+    QRect available;
+    QRect availableGeometry() override
+    {
+        return available.isEmpty() ? QRect(QPoint(0, 0), screen) : available;
+    }
 };
 
 } // namespace ui

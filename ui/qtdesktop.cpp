@@ -137,4 +137,10 @@ QSize QtDesktop::screenSize()
     return screen ? screen->size() : QSize(1024, 768);
 }
 
+QRect QtDesktop::availableGeometry()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), screenSize());
+}
+
 } // namespace ui

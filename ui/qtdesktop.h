@@ -29,6 +29,7 @@ public:
     void randomize() override;
     double random() override;
     QSize screenSize() override;
+    QRect availableGeometry() override;
 
 private:
     std::unique_ptr<QLockFile> m_lock;

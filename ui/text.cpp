@@ -1,7 +1,51 @@
 #include "text.h"
 
+#include <QLineEdit>
+
+#include <algorithm>
+
 namespace ui
 {
+
+namespace
+{
+// Line and paragraph separators break a line in a text document as much as CR and LF do.
+bool breaksLine(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// singleLine(), also telling where the character at `from` in `text` ends up.
+QString singleLine(const QString &text, qsizetype from, qsizetype *to)
+{
+    QString line;
+    line.reserve(text.size());
+    bool inRun = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i == from && to)
+            *to = line.size();
+        const QChar c = text.at(i);
+        if (breaksLine(c)) {
+            if (!inRun)
+                line += u' ';
+            inRun = true;
+        } else {
+            line += c;
+            inRun = false;
+        }
+    }
+    if (from >= text.size() && to)
+        *to = line.size();
+    return line;
+}
+} // namespace
 
 QString trimSpaces(const QString &text)
 {
@@ -12,6 +56,26 @@ QString trimSpaces(const QString &text)
     while (end > begin && text.at(end - 1) == u' ')
         --end;
     return text.sliced(begin, end - begin);
+}
+
+QString singleLine(const QString &text)
+{
+    return singleLine(text, -1, nullptr);
+}
+
+QValidator::State SingleLineValidator::validate(QString &input, int &pos) const
+{
+    if (std::none_of(input.cbegin(), input.cend(), breaksLine))
+        return Acceptable;
+    qsizetype caret = pos;
+    input = singleLine(input, pos, &caret);
+    pos = static_cast<int>(caret);
+    return Acceptable;
+}
+
+void makeSingleLine(QLineEdit *box)
+{
+    box->setValidator(new SingleLineValidator(box));
 }
 
 } // namespace ui

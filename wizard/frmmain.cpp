@@ -157,6 +157,8 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
     case content::Kind::TextBox:
         m_txtName = new QLineEdit(frame);
         m_txtName->setMaxLength(std::numeric_limits<int>::max());
+        // One line: a pasted line break must not become a line of the report.
+        ui::makeSingleLine(m_txtName);
         m_txtName->setAccessibleName(QStringLiteral("Enter Name"));
         ui::setGeometryTwips(m_txtName, e.rect);
         control = m_txtName;

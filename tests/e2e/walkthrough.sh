@@ -1,19 +1,37 @@
 #!/usr/bin/env bash
 # A whole reading as a user does it, with the keyboard only, in a real X server: start the
-# program, type a name, answer every page with its access keys, copy the report, close the
-# frame, check that the exit screen is the only window left, close it, and see the process end.
-# Usage: walkthrough.sh PROGRAM   (run inside xvfb-run; needs xdotool and xclip)
+# program, open and close the About box, type a name, answer every page with its access keys,
+# copy the report, close the frame, check that the exit screen is the only window left and
+# takes the keyboard without a click, close it, and see the process end.
+# Usage: walkthrough.sh PROGRAM   (run inside xvfb-run, with or without a window manager;
+# needs xdotool, xclip and xprop)
 set -euo pipefail
 program=$1
 scratch=$(mktemp -d)
+pid=
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-mkdir -m 700 "$scratch/config" "$scratch/runtime"
+mkdir -m 700 "$scratch/config" "$scratch/runtime" "$scratch/bin"
 # Its own empty settings and lock folders, never the user's.
 export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
+# The browser: Qt hands web addresses to xdg-open, found first on the path; this one only
+# writes them down.
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/opened"\n' "$scratch" >"$scratch/bin/xdg-open"
+chmod +x "$scratch/bin/xdg-open"
+export PATH="$scratch/bin:$PATH"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A window manager is running when the root window names the manager's check window.
+managed=false
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && managed=true
+
+# The window holding the keyboard: the active one under a manager, else the X focus.
+focused() {
+  if $managed; then xdotool getactivewindow 2>/dev/null; else xdotool getwindowfocus 2>/dev/null; fi
+}
+has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "_NET_WM_STATE_$2"; }
 
 # Visible top-level windows of the program, one "id width height title" line each.
 windows() {
@@ -24,10 +42,11 @@ windows() {
   done
 }
 
+# Polls for up to 20 seconds: a loaded machine may take its time.
 wait_for() { # wait_for DESCRIPTION COMMAND...
   local what=$1
   shift
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     "$@" && return 0
     sleep 0.1
   done
@@ -41,10 +60,47 @@ pid=$!
 frame_shown() { windows | grep -q ' Chirovel v1.15$'; }
 wait_for "the frame" frame_shown
 frame=$(windows | awk '/ Chirovel v1.15$/ {print $1; exit}')
-xdotool windowfocus --sync "$frame"
+if $managed; then
+  # The manager maximizes the frame over the whole screen width and activates it.
+  frame_maximized() {
+    has_state "$frame" MAXIMIZED_VERT && has_state "$frame" MAXIMIZED_HORZ &&
+      [ "$(xdotool getwindowgeometry --shell "$frame" | sed -n 's/^WIDTH=//p')" = \
+        "$(xdotool getdisplaygeometry | cut -d' ' -f1)" ]
+  }
+  wait_for "the frame maximized" frame_maximized
+  frame_active() { [ "$(focused)" = "$frame" ]; }
+  wait_for "the frame active" frame_active
+else
+  xdotool windowfocus --sync "$frame"
+fi
 sleep 0.5
 
-# The name box has the focus when the wizard opens.
+# The About box from the Help menu is modal over the frame; Enter closes it.
+keys alt+h a
+about_shown() { windows | grep -v "^$frame " | grep -q ' Chirovel v1.15$'; }
+wait_for "the About box" about_shown
+about=$(windows | grep -v "^$frame " | awk '/ Chirovel v1.15$/ {print $1; exit}')
+has_state "$about" MODAL || fail "the About box is not modal"
+# It belongs to the frame, or to the program's whole group of windows.
+owner=$(xprop -id "$about" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+leader=$(xprop -id "$frame" WM_CLIENT_LEADER | sed -n 's/.*window id # //p')
+[ -n "$owner" ] && { [ "$((owner))" = "$frame" ] || [ "$owner" = "$leader" ]; } ||
+  fail "the About box does not belong to the program's windows"
+about_focused() { [ "$(focused)" = "$about" ]; }
+wait_for "the About box to take the keyboard" about_focused
+keys Return
+about_gone() { ! windows | grep -q "^$about "; }
+wait_for "the About box to close" about_gone
+if $managed; then
+  frame_focused() { [ "$(focused)" = "$frame" ]; }
+  wait_for "the frame to take the keyboard back" frame_focused
+else
+  # With no manager nobody hands the focus back, as at the start.
+  xdotool windowfocus --sync "$frame"
+fi
+sleep 0.3
+
+# The name box has the focus when the wizard opens, and keeps it past the About box.
 xdotool type --delay 60 "  Ann  "
 keys alt+g
 for _ in $(seq 13); do keys alt+n; done
@@ -77,12 +133,21 @@ exit_screen_only() {
 }
 wait_for "the exit screen alone" exit_screen_only
 screen=$(windows | awk '{print $1}')
+has_state "$screen" ABOVE || fail "the exit screen does not stay on top"
 
-# Its Exit button has the focus: the space bar presses it and the program ends.
-xdotool windowfocus --sync "$screen"
-sleep 0.3
-keys space
+# It takes the keyboard without a click: its Exit button has the focus, Tab moves on to the
+# forum button, Space presses it and the forum page opens.
+screen_focused() { [ "$(focused)" = "$screen" ]; }
+wait_for "the exit screen to take the keyboard" screen_focused
+keys Tab space
+forum_opened() { grep -qxF 'http://www.starloomsoftwares.com/chirovel/ssd.php?page=home-page' "$scratch/opened" 2>/dev/null; }
+wait_for "the forum page to open from the keyboard" forum_opened
+# Alt+X is its Exit button: the program ends.
+keys alt+x
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 wait_for "the program to end" ended
-wait "$pid" || fail "the program ended with status $?"
-echo "PASS: a whole reading with the keyboard, the exit screen, and a clean end"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" = 0 ] || fail "the program ended with status $status"
+echo "PASS: a whole reading with the keyboard, the About box, the exit screen, and a clean end"
