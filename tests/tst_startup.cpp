@@ -478,12 +478,16 @@ void TestStartup::startsWhateverTheStoreAndLockHold()
     const auto inNamespace = [&](const QString &script) {
         if (!canUseMountNamespace())
             return false;
-        arguments = QStringList{
-            QStringLiteral("-m"),      QStringLiteral("--propagation"),
-            QStringLiteral("private"), QStringLiteral("sh"),
-            QStringLiteral("-c"),      script + QStringLiteral(" && exec \"$1\" --start"),
-            QStringLiteral("start"),   program,
-            places.runtime()};
+        arguments = QStringList{QStringLiteral("-m"),
+                                QStringLiteral("--propagation"),
+                                QStringLiteral("private"),
+                                QStringLiteral("sh"),
+                                QStringLiteral("-c"),
+                                QStringLiteral("{ ") + script +
+                                    QStringLiteral("; } || exit 77; exec \"$1\" --start"),
+                                QStringLiteral("start"),
+                                program,
+                                places.runtime()};
         program = QStringLiteral("unshare");
         return true;
     };
@@ -612,6 +616,8 @@ void TestStartup::startsWhateverTheStoreAndLockHold()
     const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
     QVERIFY2(ended,
              qPrintable(QStringLiteral("no end after %1 ms; said: %2").arg(took).arg(output)));
+    if (program == u"unshare" && child.exitCode() == 77)
+        QSKIP("the folder cannot be mounted here");
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
 
