@@ -3,7 +3,7 @@
 # program, open and close the About box, type a name, answer every page with its access keys,
 # copy the report, close the frame, check that the exit screen is the only window left and
 # takes the keyboard without a click, close it, and see the process end.
-# Usage: walkthrough.sh PROGRAM   (run inside xvfb-run, with or without a window manager;
+# Usage: walkthrough.sh PROGRAM   (run on an X server, with or without a window manager;
 # needs xdotool, xclip and xprop)
 set -euo pipefail
 program=$1

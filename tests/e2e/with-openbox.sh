@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs COMMAND under Debian's openbox, which maximizes, activates and stacks windows as a
-# desktop does, on the X server that xvfb-run started.
-# Usage: with-openbox.sh COMMAND [ARGUMENT...]   (run inside xvfb-run)
+# desktop does, on the X server of $DISPLAY.
+# Usage: with-openbox.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 scratch=$(mktemp -d)
 wm=
