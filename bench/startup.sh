@@ -1,33 +1,62 @@
 #!/usr/bin/env bash
 # Start-up of Chirovel against the empty Qt program of the same shape (and the same program
-# showing one line of text), in one hyperfine run; then the time to decode every built-in
-# picture, which the pages spend as they are first shown; then the peak resident memory of each.
+# showing one line of text), all three in one hyperfine run, from exec until the frame's first
+# expose has been drawn; then how Chirovel's start splits into its stages, and the peak
+# resident memory of each. Each of that is done offscreen and on a bare X server (Xvfb), in
+# that order. Last, the time to decode every built-in picture, which the pages spend as they
+# are first shown. It reports; it never fails on a figure.
 # Usage: bench/startup.sh [build-dir]
+#   MODES="offscreen xvfb" (the default) picks the platforms; RUNS=30 the runs of each program.
 set -euo pipefail
 build=${1:-build}
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
 mkdir -m 700 -p "$scratch/config" "$scratch/runtime"
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
-hyperfine --warmup 3 --runs "${RUNS:-30}" -N --export-json "$scratch/startup.json" \
-  -n empty "$build/bench/startup_empty" \
-  -n empty-text "$build/bench/startup_empty_text" \
-  -n chirovel "$build/bench/startup_chirovel"
-"$build/bench/bench_pictures" --benchmark_filter=BM_DecodeAllPictures \
-  --benchmark_out="$scratch/pictures.json" --benchmark_out_format=json >/dev/null
-python3 - "$scratch/startup.json" "$build" "$scratch/pictures.json" <<'PY'
-import json, resource, subprocess, sys
+
+# A bare X server of its own on the first free display; its pid in xvfb_pid.
+start_xvfb() {
+  local n=90
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X$n" ] && break
+    sleep 0.05
+  done
+  export DISPLAY=":$n"
+}
+
+measure() {
+  local mode=$1
+  echo "== $mode"
+  hyperfine --warmup 3 --runs "${RUNS:-30}" -N --style basic --export-json "$scratch/startup.json" \
+    -n empty "$build/bench/startup_empty" \
+    -n empty-text "$build/bench/startup_empty_text" \
+    -n chirovel "$build/bench/startup_chirovel" >/dev/null
+  for _ in $(seq 20); do CHIROVEL_STAGES=1 "$build/bench/startup_chirovel" 2>&1 | grep '^stages'; done \
+    >"$scratch/stages.txt" || true
+  python3 - "$scratch/startup.json" "$build" "$scratch/stages.txt" <<'PY'
+import json, statistics, subprocess, sys
 r = {x["command"]: x["median"] for x in json.load(open(sys.argv[1]))["results"]}
 e = r["empty"]
 for name in ("empty", "empty-text", "chirovel"):
     print(f"start-up median {name:10s} {r[name]*1000:7.1f} ms  ratio to empty {r[name]/e:.3f}")
 
-pictures = json.load(open(sys.argv[3]))["benchmarks"][0]
-scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[pictures["time_unit"]]
-decode = pictures["real_time"] * scale
-print(f"decoding all {int(pictures['pictures'])} pictures {decode*1000:7.1f} ms  "
-      f"start-up with all of them decoded: ratio to empty {(r['chirovel'] + decode)/e:.3f}")
+# "stages ms: application A start-up B first-paint C total-from-main D", one line a run.
+runs = [line.split()[2:] for line in open(sys.argv[3]) if line.startswith("stages")]
+if runs:
+    fields = {runs[0][i]: statistics.median(float(run[i + 1]) for run in runs)
+              for i in range(0, len(runs[0]), 2)}
+    before_main = r["chirovel"] * 1000 - fields["total-from-main"]
+    print(f"stages of chirovel (medians): exec to main {before_main:.1f} ms | QApplication "
+          f"{fields['application']:.1f} ms | lock, reminder, frame and page 0 built and shown "
+          f"{fields['start-up']:.1f} ms | event loop to the frame drawn {fields['first-paint']:.1f} ms")
 
 def peak_rss_kib(program):
     # Each program in a fresh child of its own, so the children's maximum is its own peak.
@@ -40,4 +69,36 @@ rss = {n: int(peak_rss_kib(f"{sys.argv[2]}/bench/startup_{p}"))
        for n, p in (("empty", "empty"), ("empty-text", "empty_text"), ("chirovel", "chirovel"))}
 for name, kib in rss.items():
     print(f"peak RSS        {name:10s} {kib/1024:7.1f} MiB  ratio to empty {kib/rss['empty']:.3f}")
+PY
+}
+
+for mode in ${MODES:-offscreen xvfb}; do
+  case $mode in
+  offscreen)
+    QT_QPA_PLATFORM=offscreen measure offscreen
+    ;;
+  xvfb)
+    if ! command -v Xvfb >/dev/null; then
+      echo "== xvfb: Xvfb is not installed, skipped"
+      continue
+    fi
+    start_xvfb
+    QT_QPA_PLATFORM=xcb measure "xvfb (bare X server, exec to the frame's first expose)"
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+    ;;
+  *)
+    echo "unknown mode $mode (offscreen, xvfb)" >&2
+    ;;
+  esac
+done
+
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_pictures" --benchmark_filter=BM_DecodeAllPictures \
+  --benchmark_out="$scratch/pictures.json" --benchmark_out_format=json >/dev/null 2>&1
+python3 - "$scratch/pictures.json" <<'PY'
+import json, sys
+pictures = json.load(open(sys.argv[1]))["benchmarks"][0]
+scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[pictures["time_unit"]]
+print(f"decoding all {int(pictures['pictures'])} pictures {pictures['real_time'] * scale * 1000:.1f} ms")
 PY

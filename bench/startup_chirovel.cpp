@@ -1,19 +1,52 @@
 // The real start-up, ending once the frame is on screen. Run it with its own empty settings
 // and runtime folders (see startup.sh) so it neither reads nor locks the user's own.
+// With CHIROVEL_STAGES set it writes, as it ends, one line that splits its time from main()
+// into the stages of the start.
 #include "firstpaint.h"
 #include "mdi.h"
 #include "startup.h"
 #include "style.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+
+namespace
+{
+
+// Milliseconds since main() began, at each stage that has been reached.
+struct Stages {
+    QElapsedTimer clock;
+    double application = 0, started = 0, painted = 0;
+    double now() const { return clock.nsecsElapsed() / 1e6; }
+};
+Stages stages;
+
+void printStages()
+{
+    std::fprintf(
+        stderr, "stages ms: application %.2f start-up %.2f first-paint %.2f total-from-main %.2f\n",
+        stages.application, stages.started - stages.application, stages.painted - stages.started,
+        stages.painted);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    stages.clock.start();
+    const bool report = qEnvironmentVariableIsSet("CHIROVEL_STAGES");
     QApplication app(argc, argv);
     ui::installFontSubstitutes();
+    stages.application = stages.now();
+    // Lock, update reminder, the frame with its bands and the wizard window, shown maximized.
     Mdi *frame = shell::startUp();
     if (!frame)
         return 1;
-    new QuitWhenShown(frame);
+    stages.started = stages.now();
+    new QuitWhenShown(frame, report ? [] {
+        stages.painted = stages.now();
+        printStages();
+    } : std::function<void()>());
     return app.exec();
 }
