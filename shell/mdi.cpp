@@ -68,11 +68,6 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
     buildTopBand();
     buildBottomBand();
 
-    // Kept out of sight while the wizard window's bar is shown.
-    m_menus = new FrameMenus(this);
-    m_menus->menuBar()->setParent(this);
-    m_menus->menuBar()->hide();
-
     // Restored, the client area is 10470 x 5985 twips, centred on the screen.
     const QSize restored = ui::pxSize(kClientWidthTwips, kClientHeightTwips);
     const QSize screen = ui::desktop().screenSize();
@@ -171,9 +166,21 @@ void Mdi::MDIForm_Load()
     });
 }
 
+FrameMenus *Mdi::menus() const
+{
+    if (!m_menus) {
+        auto *self = const_cast<Mdi *>(this);
+        m_menus = new FrameMenus(self);
+        // Kept out of sight while the wizard window's bar is shown.
+        m_menus->menuBar()->setParent(self);
+        m_menus->menuBar()->hide();
+    }
+    return m_menus;
+}
+
 void Mdi::showOwnMenuBar()
 {
-    QMenuBar *own = m_menus->menuBar();
+    QMenuBar *own = menus()->menuBar();
     if (menuWidget() == own)
         return;
     setMenuBar(own); // lets go of the wizard window's bar
