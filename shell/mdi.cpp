@@ -44,7 +44,7 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("MDI"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(shell::windowCaption());
-    setWindowIcon(content::programIcon());
+    setWindowIcon(content::windowIcon());
     setFont(ui::verdana());
 
     auto *client = new QWidget(this);

@@ -98,6 +98,7 @@ private slots:
     void handDiagramIsOnePictureDecodedOnce();
     void missingPictureIsNull();
     void programIconHasEverySize();
+    void windowIconListsFrameSizes();
     void programIconPicksItsDrawing_data();
     void programIconPicksItsDrawing();
     void cleanupTestCase();
@@ -273,6 +274,20 @@ void TestPictures::programIconHasEverySize()
                              .toImage()
                              .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(window, drawn);
+}
+
+// A window offers the window system only the sizes a frame draws, yet a larger one asked for
+// is the same drawing as the program icon's.
+void TestPictures::windowIconListsFrameSizes()
+{
+    const QIcon icon = content::windowIcon();
+    QCOMPARE(icon.availableSizes(),
+             QList<QSize>({{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    for (int size : {32, 128}) {
+        const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+        QCOMPARE(shown.size(), QSize(size, size));
+        QCOMPARE(shown, content::programIcon().pixmap(QSize(size, size)).toImage());
+    }
 }
 
 void TestPictures::programIconPicksItsDrawing_data()
