@@ -13,6 +13,7 @@
 #include "twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -201,6 +202,9 @@ void Mdi::MDIForm_Resize()
 void Mdi::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    // The area shows or hides its scroll bars in a queued call; made now, the first paint of
+    // the maximized frame does not draw the bars the restored size needed.
+    QCoreApplication::sendPostedEvents(m_mdiArea, QEvent::MetaCall);
     MDIForm_Resize();
 }
 
