@@ -7,6 +7,8 @@
 # are first shown. It reports; it never fails on a figure.
 # Usage: bench/startup.sh [build-dir]
 #   MODES="offscreen xvfb" (the default) picks the platforms; RUNS=30 the runs of each program.
+#   MODES=instructions counts, offscreen under valgrind, the instructions each program runs to
+#   its first paint: slow, but the same on a busy machine as on an idle one.
 set -euo pipefail
 build=${1:-build}
 scratch=$(mktemp -d)
@@ -43,10 +45,17 @@ measure() {
     >"$scratch/stages.txt" || true
   python3 - "$scratch/startup.json" "$build" "$scratch/stages.txt" <<'PY'
 import json, statistics, subprocess, sys
-r = {x["command"]: x["median"] for x in json.load(open(sys.argv[1]))["results"]}
+results = json.load(open(sys.argv[1]))["results"]
+r = {x["command"]: x["median"] for x in results}
 e = r["empty"]
 for name in ("empty", "empty-text", "chirovel"):
     print(f"start-up median {name:10s} {r[name]*1000:7.1f} ms  ratio to empty {r[name]/e:.3f}")
+# The processor time of the process itself (user + system, mean): on a machine shared with
+# other work it moves far less than the wall-clock time.
+cpu = {x["command"]: x["user"] + x["system"] for x in results}
+for name in ("empty", "empty-text", "chirovel"):
+    print(f"processor time  {name:10s} {cpu[name]*1000:7.1f} ms  ratio to empty "
+          f"{cpu[name]/cpu['empty']:.3f}")
 
 # "stages ms: application A start-up B first-paint C total-from-main D", one line a run.
 runs = [line.split()[2:] for line in open(sys.argv[3]) if line.startswith("stages")]
@@ -88,8 +97,22 @@ for mode in ${MODES:-offscreen xvfb}; do
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=""
     ;;
+  instructions)
+    echo "== instructions (offscreen, valgrind)"
+    for p in empty empty_text chirovel; do
+      QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+        "$build/bench/startup_$p" 2>&1 | sed -n 's/.*refs: *\([0-9,]*\).*/\1/p' | tr -d , \
+        >"$scratch/ir-$p"
+    done
+    python3 - "$scratch" <<'PY'
+import sys
+ir = {p: int(open(f"{sys.argv[1]}/ir-{p}").read()) for p in ("empty", "empty_text", "chirovel")}
+for p, n in ir.items():
+    print(f"instructions    {p.replace('_', '-'):10s} {n/1e6:7.1f} M   ratio to empty {n/ir['empty']:.3f}")
+PY
+    ;;
   *)
-    echo "unknown mode $mode (offscreen, xvfb)" >&2
+    echo "unknown mode $mode (offscreen, xvfb, instructions)" >&2
     ;;
   esac
 done
