@@ -31,6 +31,7 @@ public:
     void randomize() override { m_qt.randomize(); }
     double random() override { return m_qt.random(); }
     QSize screenSize() override { return m_qt.screenSize(); }
+    QRect availableGeometry() override { return m_qt.availableGeometry(); }
 
 private:
     ui::QtDesktop m_qt;

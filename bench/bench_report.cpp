@@ -1,5 +1,6 @@
 // The report: the composer alone, into a hidden box and into a shown one that is painted;
-// then a whole reading through the wizard window, from the name page to the report.
+// then a whole reading through the wizard window, from the name page to the report, in a
+// window whose pages are all built and in one fresh from start-up.
 #include "catalogue.h"
 #include "composer.h"
 #include "frmmain.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -76,5 +78,28 @@ void BM_WholePass(benchmark::State &state)
     }
 }
 BENCHMARK(BM_WholePass)->Unit(benchmark::kMillisecond);
+
+// The first pass of a window fresh from start-up, which builds each page as it comes to the
+// front. Building and showing the window with its name page is left out of the time.
+void BM_FirstPass(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto frm = std::make_unique<FrmMain>();
+        frm->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        frm->txtName()->setText(u"Ann"_s);
+        for (int page = 0; page <= content::kLastQuestionPage; ++page) {
+            frm->cmdNext(page)->click();
+            QApplication::processEvents(); // each page painted as it comes to the front
+        }
+        state.PauseTiming();
+        frm.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstPass)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,25 +1,124 @@
 #!/usr/bin/env bash
 # Start-up of Chirovel against the empty Qt program of the same shape (and the same program
-# showing one line of text), in one hyperfine run; then Chirovel's start with a due date stored
-# and a stale lock left, against its quiet start; then the time to decode every built-in
-# picture, which the pages spend as they are first shown; then the peak resident memory of each.
+# showing one line of text), all three in one hyperfine run, from exec until the frame's first
+# expose has been drawn; then how Chirovel's start splits into its stages, and the peak
+# resident memory of each. Each of that is done offscreen and on a bare X server (Xvfb), in
+# that order; then Chirovel's start with a due date stored and a stale lock left, against its
+# quiet start. Last, the time to decode every built-in picture, which the pages spend as they
+# are first shown. It reports; it never fails on a figure.
 # Usage: bench/startup.sh [build-dir]
+#   MODES="offscreen xvfb due" (the default) picks what is measured; RUNS=30 the runs of each program.
+#   MODES=instructions counts, offscreen under valgrind, the instructions each program runs to
+#   its first paint: slow, but the same on a busy machine as on an idle one.
 set -euo pipefail
 build=${1:-build}
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
 mkdir -m 700 -p "$scratch/config" "$scratch/runtime"
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
-hyperfine --warmup 3 --runs "${RUNS:-30}" -N --export-json "$scratch/startup.json" \
-  -n empty "$build/bench/startup_empty" \
-  -n empty-text "$build/bench/startup_empty_text" \
-  -n chirovel "$build/bench/startup_chirovel"
+
+# A bare X server of its own on the first free display; its pid in xvfb_pid.
+start_xvfb() {
+  local n=90
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X$n" ] && break
+    sleep 0.05
+  done
+  export DISPLAY=":$n"
+}
+
+measure() {
+  local mode=$1
+  echo "== $mode"
+  hyperfine --warmup 3 --runs "${RUNS:-30}" -N --style basic --export-json "$scratch/startup.json" \
+    -n empty "$build/bench/startup_empty" \
+    -n empty-text "$build/bench/startup_empty_text" \
+    -n chirovel "$build/bench/startup_chirovel" >/dev/null
+  for _ in $(seq 20); do CHIROVEL_STAGES=1 "$build/bench/startup_chirovel" 2>&1 | grep '^stages'; done \
+    >"$scratch/stages.txt" || true
+  python3 - "$scratch/startup.json" "$build" "$scratch/stages.txt" <<'PY'
+import json, statistics, subprocess, sys
+results = json.load(open(sys.argv[1]))["results"]
+r = {x["command"]: x["median"] for x in results}
+e = r["empty"]
+for name in ("empty", "empty-text", "chirovel"):
+    print(f"start-up median {name:10s} {r[name]*1000:7.1f} ms  ratio to empty {r[name]/e:.3f}")
+# The processor time of the process itself (user + system, mean): on a machine shared with
+# other work it moves far less than the wall-clock time.
+cpu = {x["command"]: x["user"] + x["system"] for x in results}
+for name in ("empty", "empty-text", "chirovel"):
+    print(f"processor time  {name:10s} {cpu[name]*1000:7.1f} ms  ratio to empty "
+          f"{cpu[name]/cpu['empty']:.3f}")
+
+# "stages ms: application A start-up B first-paint C total-from-main D", one line a run.
+runs = [line.split()[2:] for line in open(sys.argv[3]) if line.startswith("stages")]
+if runs:
+    fields = {runs[0][i]: statistics.median(float(run[i + 1]) for run in runs)
+              for i in range(0, len(runs[0]), 2)}
+    before_main = r["chirovel"] * 1000 - fields["total-from-main"]
+    print(f"stages of chirovel (medians): exec to main {before_main:.1f} ms | QApplication "
+          f"{fields['application']:.1f} ms | lock, reminder, frame and page 0 built and shown "
+          f"{fields['start-up']:.1f} ms | event loop to the frame drawn {fields['first-paint']:.1f} ms")
+
+def peak_rss_kib(program):
+    # Each program in a fresh child of its own, so the children's maximum is its own peak.
+    return subprocess.run([sys.executable, "-c",
+        "import resource, subprocess, sys; subprocess.run([sys.argv[1]], check=True); "
+        "print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)", program],
+        check=True, capture_output=True, text=True).stdout.split()[-1]
+
+rss = {n: int(peak_rss_kib(f"{sys.argv[2]}/bench/startup_{p}"))
+       for n, p in (("empty", "empty"), ("empty-text", "empty_text"), ("chirovel", "chirovel"))}
+for name, kib in rss.items():
+    print(f"peak RSS        {name:10s} {kib/1024:7.1f} MiB  ratio to empty {kib/rss['empty']:.3f}")
+PY
+}
+
+for mode in ${MODES:-offscreen xvfb due}; do
+  case $mode in
+  offscreen)
+    QT_QPA_PLATFORM=offscreen measure offscreen
+    ;;
+  xvfb)
+    if ! command -v Xvfb >/dev/null; then
+      echo "== xvfb: Xvfb is not installed, skipped"
+      continue
+    fi
+    start_xvfb
+    QT_QPA_PLATFORM=xcb measure "xvfb (bare X server, exec to the frame's first expose)"
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+    ;;
+  instructions)
+    echo "== instructions (offscreen, valgrind)"
+    for p in empty empty_text chirovel; do
+      QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+        "$build/bench/startup_$p" 2>&1 | sed -n 's/.*refs: *\([0-9,]*\).*/\1/p' | tr -d , \
+        >"$scratch/ir-$p"
+    done
+    python3 - "$scratch" <<'PY'
+import sys
+ir = {p: int(open(f"{sys.argv[1]}/ir-{p}").read()) for p in ("empty", "empty_text", "chirovel")}
+for p, n in ir.items():
+    print(f"instructions    {p.replace('_', '-'):10s} {n/1e6:7.1f} M   ratio to empty {n/ir['empty']:.3f}")
+PY
+    ;;
+  due)
+    echo "== due (offscreen: a due date and a stale lock against the quiet start)"
 # The start whose store holds a date a month old and whose runtime folder holds the lock of a
 # killed instance, beside the quiet start (today's date stored, no lock): the same program, the
 # question answered No at once, each run from the same files. The two alternate run by run, so
 # that a machine busy with something else weighs on both alike.
-python3 - "$scratch" "$build/bench/startup_chirovel" "${RUNS:-30}" <<'PY'
+QT_QPA_PLATFORM=offscreen python3 - "$scratch" "$build/bench/startup_chirovel" "${RUNS:-30}" <<'PY'
 import datetime, json, os, socket, statistics, subprocess, sys, time
 scratch, program, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 enc = lambda text: "".join(chr(ord(c) + 3) for c in text)  # the program's value codec
@@ -54,35 +153,22 @@ for i in range(runs + 3):
         subprocess.run([program, "--answer-no"], check=True, stderr=subprocess.DEVNULL)
         if i >= 3:  # the first rounds warm up
             times[kind].append(time.perf_counter() - start)
-json.dump({k: statistics.median(v) for k, v in times.items()}, open(f"{scratch}/due.json", "w"))
-PY
-"$build/bench/bench_pictures" --benchmark_filter=BM_DecodeAllPictures \
-  --benchmark_out="$scratch/pictures.json" --benchmark_out_format=json >/dev/null
-python3 - "$scratch/startup.json" "$build" "$scratch/pictures.json" "$scratch/due.json" <<'PY'
-import json, resource, subprocess, sys
-r = {x["command"]: x["median"] for x in json.load(open(sys.argv[1]))["results"]}
-e = r["empty"]
-for name in ("empty", "empty-text", "chirovel"):
-    print(f"start-up median {name:10s} {r[name]*1000:7.1f} ms  ratio to empty {r[name]/e:.3f}")
-d = json.load(open(sys.argv[4]))
+d = {k: statistics.median(v) for k, v in times.items()}
 for name in ("quiet", "due-stale"):
     print(f"start-up median {name:10s} {d[name]*1000:7.1f} ms  ratio to quiet {d[name]/d['quiet']:.3f}")
+PY
+    ;;
+  *)
+    echo "unknown mode $mode (offscreen, xvfb, due, instructions)" >&2
+    ;;
+  esac
+done
 
-pictures = json.load(open(sys.argv[3]))["benchmarks"][0]
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_pictures" --benchmark_filter=BM_DecodeAllPictures \
+  --benchmark_out="$scratch/pictures.json" --benchmark_out_format=json >/dev/null 2>&1
+python3 - "$scratch/pictures.json" <<'PY'
+import json, sys
+pictures = json.load(open(sys.argv[1]))["benchmarks"][0]
 scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[pictures["time_unit"]]
-decode = pictures["real_time"] * scale
-print(f"decoding all {int(pictures['pictures'])} pictures {decode*1000:7.1f} ms  "
-      f"start-up with all of them decoded: ratio to empty {(r['chirovel'] + decode)/e:.3f}")
-
-def peak_rss_kib(program):
-    # Each program in a fresh child of its own, so the children's maximum is its own peak.
-    return subprocess.run([sys.executable, "-c",
-        "import resource, subprocess, sys; subprocess.run([sys.argv[1]], check=True); "
-        "print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)", program],
-        check=True, capture_output=True, text=True).stdout.split()[-1]
-
-rss = {n: int(peak_rss_kib(f"{sys.argv[2]}/bench/startup_{p}"))
-       for n, p in (("empty", "empty"), ("empty-text", "empty_text"), ("chirovel", "chirovel"))}
-for name, kib in rss.items():
-    print(f"peak RSS        {name:10s} {kib/1024:7.1f} MiB  ratio to empty {kib/rss['empty']:.3f}")
+print(f"decoding all {int(pictures['pictures'])} pictures {pictures['real_time'] * scale * 1000:.1f} ms")
 PY

@@ -30,6 +30,9 @@ class ProgramIconEngine final : public QIconEngine
 public:
     static constexpr std::array<int, 8> kSizes{16, 22, 24, 32, 48, 64, 128, 256};
 
+    // Sizes above `listedUpTo` are drawn when asked for but not listed as available.
+    explicit ProgramIconEngine(int listedUpTo = kSizes.back()) : m_listedUpTo(listedUpTo) {}
+
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
         const int wanted = std::max(1, std::min(size.width(), size.height()));
@@ -68,14 +71,19 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (int s : kSizes)
-            sizes.append(QSize(s, s));
+        for (int s : kSizes) {
+            if (s <= m_listedUpTo)
+                sizes.append(QSize(s, s));
+        }
         return sizes;
     }
 
     bool isNull() override { return false; }
     QString key() const override { return QStringLiteral("chirovel-program-icon"); }
     QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
+
+private:
+    int m_listedUpTo;
 };
 
 } // namespace
@@ -83,6 +91,12 @@ public:
 QIcon programIcon()
 {
     static const QIcon icon(new ProgramIconEngine);
+    return icon;
+}
+
+QIcon windowIcon()
+{
+    static const QIcon icon(new ProgramIconEngine(64));
     return icon;
 }
 

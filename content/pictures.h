@@ -15,4 +15,9 @@ QPixmap picture(const QString &file);
 // The program icon, in every size that is built in.
 QIcon programIcon();
 
+// The same icon for a top-level window's frame. It offers the window system the sizes a title
+// bar, task bar and task switcher draw (16 to 64 pixels), since an X11 window hands over every
+// size offered as soon as it is shown; a larger one is still drawn when it is asked for.
+QIcon windowIcon();
+
 } // namespace content

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -48,7 +49,7 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("MDI"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(shell::windowCaption());
-    setWindowIcon(content::programIcon());
+    setWindowIcon(content::windowIcon());
     setFont(ui::verdana());
 
     auto *client = new QWidget(this);
@@ -71,11 +72,6 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
 
     buildTopBand();
     buildBottomBand();
-
-    // Kept out of sight while the wizard window's bar is shown.
-    m_menus = new FrameMenus(this);
-    m_menus->menuBar()->setParent(this);
-    m_menus->menuBar()->hide();
 
     // Restored, the client area is 10470 x 5985 twips, centred on the screen.
     const QSize restored = ui::pxSize(kClientWidthTwips, kClientHeightTwips);
@@ -204,9 +200,21 @@ void Mdi::showFocusedControl(QWidget *old, QWidget *now)
     scroll(m_mdiArea->verticalScrollBar(), r.top(), r.bottom() + 1, viewport->height());
 }
 
+FrameMenus *Mdi::menus() const
+{
+    if (!m_menus) {
+        auto *self = const_cast<Mdi *>(this);
+        m_menus = new FrameMenus(self);
+        // Kept out of sight while the wizard window's bar is shown.
+        m_menus->menuBar()->setParent(self);
+        m_menus->menuBar()->hide();
+    }
+    return m_menus;
+}
+
 void Mdi::showOwnMenuBar()
 {
-    QMenuBar *own = m_menus->menuBar();
+    QMenuBar *own = menus()->menuBar();
     if (menuWidget() == own)
         return;
     setMenuBar(own); // lets go of the wizard window's bar
@@ -227,6 +235,9 @@ void Mdi::MDIForm_Resize()
 void Mdi::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    // The area shows or hides its scroll bars in a queued call; made now, the first paint of
+    // the maximized frame does not draw the bars the restored size needed.
+    QCoreApplication::sendPostedEvents(m_mdiArea, QEvent::MetaCall);
     MDIForm_Resize();
 }
 

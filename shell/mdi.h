@@ -37,8 +37,8 @@ public:
     QPushButton *cmdExit() const { return m_cmdExit; }
     ui::LinkLabel *lblCobrand() const { return m_lblCobrand; }
     QMdiArea *mdiArea() const { return m_mdiArea; }
-    // The frame's own menus, shown once the wizard window has closed.
-    FrameMenus *menus() const { return m_menus; }
+    // The frame's own menus, shown once the wizard window has closed; built when first needed.
+    FrameMenus *menus() const;
 
 public slots:
     void cmdExit_Click();
@@ -66,6 +66,6 @@ private:
     QPushButton *m_cmdExit = nullptr;
     ui::LinkLabel *m_lblCobrand = nullptr;
     QMdiArea *m_mdiArea = nullptr;
-    FrameMenus *m_menus = nullptr;
+    mutable FrameMenus *m_menus = nullptr;
     QPointer<QMdiSubWindow> m_frmMainWindow;
 };

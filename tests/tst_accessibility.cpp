@@ -73,9 +73,11 @@ void TestAccessibility::everyControlHasAName()
     QFETCH(QString, window);
     ui::FakeDesktop desktop;
     std::unique_ptr<QWidget> w;
-    if (window == QStringLiteral("MDI"))
-        w = std::make_unique<Mdi>();
-    else if (window == QStringLiteral("frmAbout"))
+    if (window == QStringLiteral("MDI")) {
+        auto frame = std::make_unique<Mdi>();
+        frame->frmMain()->buildAllPages();
+        w = std::move(frame);
+    } else if (window == QStringLiteral("frmAbout"))
         w = std::make_unique<FrmAbout>();
     else
         w = std::make_unique<FrmNagScreen2>();

@@ -297,7 +297,10 @@ void TestWizardFlow::failingStatementIsSkipped()
     UserName = u"kept"_s;
     ChoiceCaption.fill(u"kept"_s);
     ChoiceAnalysis.fill(u"kept"_s);
-    delete m_frm->findChild<QWidget *>(gone);
+    m_frm->buildAllPages();
+    QWidget *control = m_frm->findChild<QWidget *>(gone);
+    QVERIFY2(control, qPrintable(gone));
+    delete control;
 
     next(page);
     QCOMPARE(m_frm->frontPage(), page + 1);

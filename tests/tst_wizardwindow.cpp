@@ -36,9 +36,11 @@ private slots:
     void pages();
     void controls_data();
     void controls();
+    void tabOrderFollowsDisplayOrder_data();
     void tabOrderFollowsDisplayOrder();
     void longCaptionsWrap();
     void reportBoxReadOnlyButCopyable();
+    void pagesBuiltAsTheyComeForward();
 
     void focusStartsInName();
     void accessKeysActOnFrontPageOnly_data();
@@ -131,6 +133,7 @@ void TestWizardWindow::controls()
     QFETCH(const Element *, element);
     const Element &e = *element;
     const QString name = content::controlName(e);
+    m_frm->buildAllPages();
     auto *w = m_frm->findChild<QWidget *>(name);
     QVERIFY2(w, qPrintable(name));
     QCOMPARE(w->parentWidget(), m_frm->fraSteps(e.page));
@@ -216,9 +219,26 @@ void TestWizardWindow::controls()
 }
 
 // Within a page the controls take the focus in the order they stand, which differs from
-// the Index order on pages 3, 5 and 8.
+// the Index order on pages 3, 5 and 8, however the pages came to be built.
+void TestWizardWindow::tabOrderFollowsDisplayOrder_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("all at once") << u"all"_s;
+    QTest::newRow("page by page, as the user goes") << u"walk"_s;
+    QTest::newRow("a late page asked for first") << u"late"_s;
+}
+
 void TestWizardWindow::tabOrderFollowsDisplayOrder()
 {
+    QFETCH(QString, how);
+    if (how == u"walk") {
+        goTo(content::kReportPage);
+    } else if (how == u"late") {
+        QVERIFY(m_frm->opt(8)(3));
+        m_frm->buildAllPages();
+    } else {
+        m_frm->buildAllPages();
+    }
     QStringList expected;
     for (const Element &e : content::catalogue()) {
         if (e.kind == content::Kind::Option)
@@ -271,6 +291,32 @@ void TestWizardWindow::reportBoxReadOnlyButCopyable()
     QTest::keyClick(rtb, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(rtb, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), report);
+}
+
+// The start builds the name page alone; each other page, and every page before it, is built
+// when it first comes to the front, with its options at their starting selection.
+void TestWizardWindow::pagesBuiltAsTheyComeForward()
+{
+    auto builtFrames = [&] { return m_frm->findChildren<ui::TitledFrame *>().size(); };
+    QCOMPARE(builtFrames(), 1);
+    QVERIFY(!m_frm->findChild<QWidget *>(u"opt1(0)"_s));
+    QVERIFY(!m_frm->findChild<QWidget *>(u"RTB"_s));
+
+    goTo(3);
+    QCOMPARE(builtFrames(), 4);
+    QVERIFY(!m_frm->findChild<QWidget *>(u"opt4(0)"_s));
+    auto *shown = m_frm->findChild<ui::OptionButton *>(u"opt3(1)"_s);
+    QVERIFY(shown);
+    QVERIFY(shown->isChecked());
+    QVERIFY(shown->isVisible());
+    QCOMPARE(QApplication::focusWidget()->parentWidget(), m_frm->fraSteps(3));
+
+    // Asking for a control of a later page builds the pages up to it, none of them shown.
+    QVERIFY(m_frm->opt(5)(1)->isChecked());
+    QCOMPARE(builtFrames(), 6);
+    QCOMPARE(m_frm->frontPage(), 3);
+    QVERIFY(!m_frm->fraSteps(5)->isVisible());
+    QVERIFY(!m_frm->opt(5)(1)->isVisible());
 }
 
 void TestWizardWindow::focusStartsInName()

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -95,16 +96,44 @@ FrmMain::FrmMain(QWidget *parent) : QWidget(parent)
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
     ui::setGeometryTwips(m_pages, content::kPageRect);
-    for (int page = 0; page < content::kPageCount; ++page)
-        buildPage(page);
-    for (const content::Element &e : content::catalogue())
-        buildElement(m_fraSteps(e.page), e);
-
-    m_cmdNext.connectAll(&QPushButton::clicked, this, [this](int index) { cmdNext_Click(index); });
-    connect(m_cmdBack, &QPushButton::clicked, this, &FrmMain::cmdBack_Click);
+    // Only the name page is seen at start; the others are built as they come forward.
+    buildPagesUpTo(0);
 
     m_txtName->setFocus();
     Form_Load();
+}
+
+void FrmMain::ensurePageBuilt(int page) const
+{
+    if (page < 0 || page >= content::kPageCount)
+        throw std::out_of_range("no such page");
+    // Building changes when the controls are made, not what the window is.
+    if (page >= m_pagesBuilt)
+        const_cast<FrmMain *>(this)->buildPagesUpTo(page);
+}
+
+void FrmMain::buildAllPages() const
+{
+    ensurePageBuilt(content::kPageCount - 1);
+}
+
+void FrmMain::buildPagesUpTo(int last)
+{
+    // The catalogue lists its rows page by page.
+    const auto rows = content::catalogue();
+    auto row = std::find_if(rows.begin(), rows.end(),
+                            [this](const content::Element &e) { return e.page >= m_pagesBuilt; });
+    for (; m_pagesBuilt <= last; ++m_pagesBuilt) {
+        const int page = m_pagesBuilt;
+        buildPage(page);
+        QGroupBox *frame = m_fraSteps(page);
+        for (; row != rows.end() && row->page == page; ++row)
+            buildElement(frame, *row);
+        if (QPushButton *next = m_cmdNext(page))
+            connect(next, &QPushButton::clicked, this, [this, page] { cmdNext_Click(page); });
+        if (page == content::kReportPage && m_cmdBack)
+            connect(m_cmdBack, &QPushButton::clicked, this, &FrmMain::cmdBack_Click);
+    }
 }
 
 void FrmMain::buildPage(int page)
@@ -180,16 +209,21 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
 
 QGroupBox *FrmMain::fraSteps(int page) const
 {
+    if (page >= 0 && page < content::kPageCount)
+        ensurePageBuilt(page);
     return m_fraSteps(page);
 }
 
 QPushButton *FrmMain::cmdNext(int page) const
 {
+    if (page >= 0 && page < content::kPageCount)
+        ensurePageBuilt(page);
     return m_cmdNext(page);
 }
 
 QPushButton *FrmMain::cmdBack() const
 {
+    ensurePageBuilt(content::kReportPage);
     return m_cmdBack;
 }
 
@@ -200,11 +234,14 @@ QLineEdit *FrmMain::txtName() const
 
 QTextEdit *FrmMain::RTB() const
 {
+    ensurePageBuilt(content::kReportPage);
     return m_rtb;
 }
 
 const ui::ControlArray<ui::OptionButton> &FrmMain::opt(int page) const
 {
+    if (page >= 0 && page < content::kPageCount)
+        ensurePageBuilt(page);
     return m_opt.at(static_cast<std::size_t>(page));
 }
 
@@ -215,6 +252,7 @@ int FrmMain::frontPage() const
 
 void FrmMain::bringToFront(int page)
 {
+    ensurePageBuilt(page);
     m_pages->setCurrentWidget(&m_fraSteps.need(page));
 }
 

@@ -43,12 +43,22 @@ public:
     // The step index of the page in front.
     int frontPage() const;
 
+    // A page is built the first time it comes to the front or one of its controls is asked
+    // for, and every page before it with it: the controls are made, and tabbed, in the same
+    // order however the pages are reached, and the start builds page 0 alone.
+    void ensurePageBuilt(int page) const;
+    // For whatever looks at the whole window at once.
+    void buildAllPages() const;
+    // Pages 0 to pagesBuilt() - 1 are built.
+    int pagesBuilt() const { return m_pagesBuilt; }
+
 public slots:
     void Form_Load();
     void cmdNext_Click(int index);
     void cmdBack_Click();
 
 private:
+    void buildPagesUpTo(int page);
     void buildPage(int page);
     void buildElement(QGroupBox *frame, const content::Element &e);
     void bringToFront(int page);
@@ -62,4 +72,5 @@ private:
     QPointer<QLineEdit> m_txtName;
     QPointer<QTextEdit> m_rtb;
     QPointer<QPushButton> m_cmdBack;
+    int m_pagesBuilt = 0;
 };
