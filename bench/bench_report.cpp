@@ -4,7 +4,7 @@
 #include "composer.h"
 #include "frmmain.h"
 #include "interpretations.h"
-#include "modchirovel.h"
+#include "reading.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,23 +18,25 @@ namespace
 {
 
 // A reading with the longest texts: eight-option Saturn line, the six-line Sun line.
-void setReading()
+modChirovel::Reading longestReading()
 {
-    modChirovel::UserName = u"Ann"_s;
+    modChirovel::Reading reading;
+    reading.UserName = u"Ann"_s;
     for (int page = 1; page <= 13; ++page)
-        modChirovel::ChoiceCaption[page - 1] = u"Chosen option of page %1"_s.arg(page);
-    modChirovel::ChoiceAnalysis[0] = content::handTypeAnalysis(false, false);
+        reading.ChoiceCaption[page - 1] = u"Chosen option of page %1"_s.arg(page);
+    reading.ChoiceAnalysis[0] = content::handTypeAnalysis(false, false);
     const int chosen[] = {0, 0, 1, 4, 0, 2, 2, 0, 0, 0, 5, 2, 5};
     for (int page = 3; page <= 13; ++page)
-        modChirovel::ChoiceAnalysis[page - 2] = content::optionAnalysis(page, chosen[page - 1]);
+        reading.ChoiceAnalysis[page - 2] = content::optionAnalysis(page, chosen[page - 1]);
+    return reading;
 }
 
 void BM_ComposeAnalysis(benchmark::State &state)
 {
-    setReading();
+    const modChirovel::Reading reading = longestReading();
     QTextEdit rtb;
     for (auto _ : state) {
-        modChirovel::ComposeAnalysis(rtb);
+        modChirovel::ComposeAnalysis(reading, rtb);
         benchmark::DoNotOptimize(rtb.document()->characterCount());
     }
 }
@@ -43,13 +45,13 @@ BENCHMARK(BM_ComposeAnalysis)->Unit(benchmark::kMicrosecond);
 // As the user meets it: the box on screen, laid out and painted after each composition.
 void BM_ComposeAnalysisShown(benchmark::State &state)
 {
-    setReading();
+    const modChirovel::Reading reading = longestReading();
     QTextEdit rtb;
     rtb.resize(700, 450);
     rtb.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        modChirovel::ComposeAnalysis(rtb);
+        modChirovel::ComposeAnalysis(reading, rtb);
         rtb.viewport()->repaint();
         QApplication::processEvents();
     }

@@ -5,7 +5,6 @@
 #include "composer.h"
 #include "desktop.h"
 #include "interpretations.h"
-#include "modchirovel.h"
 #include "optionbutton.h"
 #include "picturebox.h"
 #include "pictures.h"
@@ -205,6 +204,16 @@ const ui::ControlArray<ui::OptionButton> &FrmMain::opt(int page) const
     return m_opt.at(static_cast<std::size_t>(page));
 }
 
+const modChirovel::Reading &FrmMain::reading() const
+{
+    return m_reading;
+}
+
+void FrmMain::setReading(const modChirovel::Reading &reading)
+{
+    m_reading = reading;
+}
+
 int FrmMain::frontPage() const
 {
     return m_pages->currentIndex();
@@ -235,10 +244,9 @@ void FrmMain::Form_Load()
 
 void FrmMain::cmdNext_Click(int index)
 {
-    using namespace modChirovel;
     const int page = index;
     if (page == 0) {
-        ui::guarded([&] { UserName = ui::trimSpaces(need(m_txtName).text()); });
+        ui::guarded([&] { m_reading.UserName = ui::trimSpaces(need(m_txtName).text()); });
         ui::guarded([&] { bringToFront(1); });
         return;
     }
@@ -247,23 +255,23 @@ void FrmMain::cmdNext_Click(int index)
 
     int chosen = -1;
     ui::guarded([&] { chosen = chosenOption(page); });
-    ui::guarded([&] { ChoiceCaption.at(page - 1) = opt(page).need(chosen).text(); });
+    ui::guarded([&] { m_reading.ChoiceCaption.at(page - 1) = opt(page).need(chosen).text(); });
     if (page == 2) {
         ui::guarded([&] {
-            ChoiceAnalysis.at(0) =
+            m_reading.ChoiceAnalysis.at(0) =
                 content::handTypeAnalysis(opt(1).need(0).isChecked(), opt(2).need(0).isChecked());
         });
     } else if (page >= 3) {
         ui::guarded([&] {
             if (chosen < 0)
                 throw std::logic_error("no option chosen");
-            ChoiceAnalysis.at(page - 2) = content::optionAnalysis(page, chosen);
+            m_reading.ChoiceAnalysis.at(page - 2) = content::optionAnalysis(page, chosen);
         });
     }
     ui::guarded([&] { bringToFront(page + 1); });
     // The report page is already in front when the report is written into it.
     if (page == content::kLastQuestionPage)
-        ui::guarded([&] { ComposeAnalysis(need(m_rtb)); });
+        ui::guarded([&] { modChirovel::ComposeAnalysis(m_reading, need(m_rtb)); });
 }
 
 void FrmMain::cmdBack_Click()

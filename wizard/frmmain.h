@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controlarray.h"
+#include "reading.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -40,6 +41,10 @@ public:
     QLineEdit *txtName() const;
     QTextEdit *RTB() const;
 
+    // What the user has answered so far; what the report shows once the last page is passed.
+    const modChirovel::Reading &reading() const;
+    void setReading(const modChirovel::Reading &reading);
+
     // The step index of the page in front.
     int frontPage() const;
 
@@ -62,4 +67,5 @@ private:
     QPointer<QLineEdit> m_txtName;
     QPointer<QTextEdit> m_rtb;
     QPointer<QPushButton> m_cmdBack;
+    modChirovel::Reading m_reading;
 };
