@@ -7,7 +7,9 @@
 #include <QWidget>
 #include <array>
 
+class QAction;
 class QGroupBox;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -45,6 +47,13 @@ public:
     const modChirovel::Reading &reading() const;
     void setReading(const modChirovel::Reading &reading);
 
+    // "&Save Reading As…" (Ctrl+S) and "&Print Reading…" (Ctrl+P): enabled only while the
+    // report page shows a reading. The File menu and the report box's context menu show them.
+    QAction *mnuSaveReading() const { return m_mnuSaveReading; }
+    QAction *mnuPrintReading() const { return m_mnuPrintReading; }
+    // The report box's context menu, made when asked for: Copy, Select All, then the two above.
+    QMenu *createReportMenu(QWidget *parent);
+
     // The step index of the page in front.
     int frontPage() const;
 
@@ -52,11 +61,15 @@ public slots:
     void Form_Load();
     void cmdNext_Click(int index);
     void cmdBack_Click();
+    void mnuSaveReading_Click();
+    void mnuPrintReading_Click();
 
 private:
     void buildPage(int page);
     void buildElement(QGroupBox *frame, const content::Element &e);
     void bringToFront(int page);
+    void setReadingShown(bool shown);
+    void RTB_ContextMenu(const QPoint &pos);
     // The Index of the option chosen on question page `page`.
     int chosenOption(int page) const;
 
@@ -68,4 +81,6 @@ private:
     QPointer<QTextEdit> m_rtb;
     QPointer<QPushButton> m_cmdBack;
     modChirovel::Reading m_reading;
+    QAction *m_mnuSaveReading = nullptr;
+    QAction *m_mnuPrintReading = nullptr;
 };
