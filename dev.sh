@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev lintian
   xvfb xauth xdotool xclip x11-utils
   openbox weston qt6-wayland dbus-x11 at-spi2-core python3-pyatspi
+  poppler-utils unzip
 )
 
 install_missing() {

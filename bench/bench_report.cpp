@@ -1,15 +1,19 @@
 // The report: the composer alone, into a hidden box and into a shown one that is painted;
 // then a whole reading through the wizard window, from the name page to the report, in a
-// window whose pages are all built and in one fresh from start-up.
+// window whose pages are all built and in one fresh from start-up; then the reading kept:
+// saved as PDF and as OpenDocument Text with its pictures, beside the composer.
 #include "catalogue.h"
 #include "composer.h"
 #include "frmmain.h"
 #include "interpretations.h"
-#include "modchirovel.h"
+#include "reading.h"
+#include "savereading.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -20,23 +24,25 @@ namespace
 {
 
 // A reading with the longest texts: eight-option Saturn line, the six-line Sun line.
-void setReading()
+modChirovel::Reading longestReading()
 {
-    modChirovel::UserName = u"Ann"_s;
+    modChirovel::Reading reading;
+    reading.UserName = u"Ann"_s;
     for (int page = 1; page <= 13; ++page)
-        modChirovel::ChoiceCaption[page - 1] = u"Chosen option of page %1"_s.arg(page);
-    modChirovel::ChoiceAnalysis[0] = content::handTypeAnalysis(false, false);
+        reading.ChoiceCaption[page - 1] = u"Chosen option of page %1"_s.arg(page);
+    reading.ChoiceAnalysis[0] = content::handTypeAnalysis(false, false);
     const int chosen[] = {0, 0, 1, 4, 0, 2, 2, 0, 0, 0, 5, 2, 5};
     for (int page = 3; page <= 13; ++page)
-        modChirovel::ChoiceAnalysis[page - 2] = content::optionAnalysis(page, chosen[page - 1]);
+        reading.ChoiceAnalysis[page - 2] = content::optionAnalysis(page, chosen[page - 1]);
+    return reading;
 }
 
 void BM_ComposeAnalysis(benchmark::State &state)
 {
-    setReading();
+    const modChirovel::Reading reading = longestReading();
     QTextEdit rtb;
     for (auto _ : state) {
-        modChirovel::ComposeAnalysis(rtb);
+        modChirovel::ComposeAnalysis(reading, rtb);
         benchmark::DoNotOptimize(rtb.document()->characterCount());
     }
 }
@@ -45,13 +51,13 @@ BENCHMARK(BM_ComposeAnalysis)->Unit(benchmark::kMicrosecond);
 // As the user meets it: the box on screen, laid out and painted after each composition.
 void BM_ComposeAnalysisShown(benchmark::State &state)
 {
-    setReading();
+    const modChirovel::Reading reading = longestReading();
     QTextEdit rtb;
     rtb.resize(700, 450);
     rtb.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        modChirovel::ComposeAnalysis(rtb);
+        modChirovel::ComposeAnalysis(reading, rtb);
         rtb.viewport()->repaint();
         QApplication::processEvents();
     }
@@ -101,5 +107,53 @@ void BM_FirstPass(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FirstPass)->Unit(benchmark::kMillisecond);
+
+// A reading with pictures beside most sections: the hand and finger shapes, the symbols of
+// pages 3 to 9, the skin ridges and the three lines.
+modChirovel::Reading readingWithPictures()
+{
+    modChirovel::Reading reading = longestReading();
+    reading.ChoiceCaption[0] = u"I have an Oblong Hand"_s;
+    reading.ChoiceCaption[1] = u"I have Short Fingers"_s;
+    reading.ChoiceCaption[9] = u"I have many Loops on my hands"_s;
+    reading.ChoiceCaption[10] = u"My Saturn Line ends with a star"_s;
+    reading.ChoiceCaption[11] = u"My Sun Line has multiple beginnings"_s;
+    reading.ChoiceCaption[12] = u"There is an island on the Mercury Line"_s;
+    return reading;
+}
+
+void saveAs(benchmark::State &state, modChirovel::ReadingFormat format, const QString &file)
+{
+    const modChirovel::Reading reading = readingWithPictures();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file);
+    QString error;
+    for (auto _ : state) {
+        if (!modChirovel::saveReading(reading, path, format, QDate(2026, 3, 7), QLocale::c(),
+                                      &error))
+            state.SkipWithError(qPrintable(error));
+    }
+    state.counters["bytes"] = double(QFileInfo(path).size());
+}
+
+void BM_ComposeReportDocument(benchmark::State &state)
+{
+    const modChirovel::Reading reading = readingWithPictures();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(modChirovel::ComposeAnalysis(reading)->characterCount());
+}
+BENCHMARK(BM_ComposeReportDocument)->Unit(benchmark::kMillisecond);
+
+void BM_SaveReadingPdf(benchmark::State &state)
+{
+    saveAs(state, modChirovel::ReadingFormat::Pdf, u"reading.pdf"_s);
+}
+BENCHMARK(BM_SaveReadingPdf)->Unit(benchmark::kMillisecond);
+
+void BM_SaveReadingOdt(benchmark::State &state)
+{
+    saveAs(state, modChirovel::ReadingFormat::Odt, u"reading.odt"_s);
+}
+BENCHMARK(BM_SaveReadingOdt)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,8 +2,8 @@
 #include "composer.h"
 #include "frmmain.h"
 #include "interpretations.h"
-#include "modchirovel.h"
 #include "optionbutton.h"
+#include "reading.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,25 +44,23 @@ const char16_t *const kStartCaption[13] = {
     u"The Mercury Line is strong and without breaks",
 };
 
+// The reading the composer is given in the tests that call it directly.
+modChirovel::Reading reading;
+
 // The reading as the wizard leaves it after a pass with the starting selections.
 void setStartingReading(const QString &name)
 {
-    modChirovel::UserName = name;
+    reading.UserName = name;
     for (int page = 1; page <= 13; ++page)
-        modChirovel::ChoiceCaption[page - 1] = QString::fromUtf16(kStartCaption[page - 1]);
-    modChirovel::ChoiceAnalysis[0] = content::handTypeAnalysis(true, true);
+        reading.ChoiceCaption[page - 1] = QString::fromUtf16(kStartCaption[page - 1]);
+    reading.ChoiceAnalysis[0] = content::handTypeAnalysis(true, true);
     for (int page = 3; page <= 13; ++page)
-        modChirovel::ChoiceAnalysis[page - 2] =
-            content::optionAnalysis(page, kStartIndex[page - 1]);
+        reading.ChoiceAnalysis[page - 2] = content::optionAnalysis(page, kStartIndex[page - 1]);
 }
 
 void clearReading()
 {
-    modChirovel::UserName.clear();
-    for (QString &caption : modChirovel::ChoiceCaption)
-        caption.clear();
-    for (QString &analysis : modChirovel::ChoiceAnalysis)
-        analysis.clear();
+    reading = {};
 }
 
 // Lines of section i after the worked example's pattern, with the section table's texts.
@@ -207,7 +205,7 @@ void TestReport::reportOfAnn()
 {
     setStartingReading(u"Ann"_s);
     QTextEdit rtb;
-    modChirovel::ComposeAnalysis(rtb);
+    modChirovel::ComposeAnalysis(reading, rtb);
 
     const QList<Line> lines = annReportLines();
 
@@ -298,7 +296,7 @@ void TestReport::sectionTableRefilled()
     modChirovel::SectionSignificance[i] = u"stale"_s;
     modChirovel::SectionLocation[i] = u"stale"_s;
     QTextEdit rtb;
-    modChirovel::ComposeAnalysis(rtb);
+    modChirovel::ComposeAnalysis(reading, rtb);
 
     QCOMPARE(modChirovel::SectionTitle[i], title);
     QCOMPARE(modChirovel::SectionSignificance[i], significance);
@@ -310,7 +308,7 @@ void TestReport::emptyValuesKeepTheirLines()
 {
     // Nothing recorded at all: every value line is there, empty.
     QTextEdit rtb;
-    modChirovel::ComposeAnalysis(rtb);
+    modChirovel::ComposeAnalysis(reading, rtb);
 
     QList<Line> lines = {
         {u"Chirovel Analysis"_s, Look::Bold},
@@ -333,10 +331,10 @@ void TestReport::emptyValuesKeepTheirLines()
 void TestReport::multiLineAnalysisGivesRegularLines()
 {
     setStartingReading(u"Ann"_s);
-    modChirovel::ChoiceAnalysis[10] = content::optionAnalysis(12, 2);
-    modChirovel::ChoiceAnalysis[0] = content::handTypeAnalysis(false, true);
+    reading.ChoiceAnalysis[10] = content::optionAnalysis(12, 2);
+    reading.ChoiceAnalysis[0] = content::handTypeAnalysis(false, true);
     QTextEdit rtb;
-    modChirovel::ComposeAnalysis(rtb);
+    modChirovel::ComposeAnalysis(reading, rtb);
 
     const QStringList text = rtb.toPlainText().split(u'\n');
     const auto findLine = [&text](const QString &line) { return text.indexOf(line); };
@@ -372,7 +370,7 @@ void TestReport::composingReplacesTheWholeBox()
 {
     setStartingReading(u"Ann"_s);
     QTextEdit fresh;
-    modChirovel::ComposeAnalysis(fresh);
+    modChirovel::ComposeAnalysis(reading, fresh);
 
     // A box that already holds another report, formatted text and a selection.
     QTextEdit used;
@@ -382,11 +380,11 @@ void TestReport::composingReplacesTheWholeBox()
     cursor.setPosition(6, QTextCursor::KeepAnchor);
     used.setTextCursor(cursor);
     used.setFontItalic(true);
-    modChirovel::ComposeAnalysis(used);
+    modChirovel::ComposeAnalysis(reading, used);
     QCOMPARE(used.toHtml(), fresh.toHtml());
 
     // Again with the same reading: the same document.
-    modChirovel::ComposeAnalysis(used);
+    modChirovel::ComposeAnalysis(reading, used);
     QCOMPARE(used.toHtml(), fresh.toHtml());
     QCOMPARE(used.document()->blockCount(), fresh.document()->blockCount());
     QVERIFY(used.textCursor().atEnd());
@@ -442,8 +440,8 @@ void TestReport::everyAnswerReachesItsSection()
 
     const QString caption = frm.opt(page).need(index).text();
     const QString analysis = content::optionAnalysis(page, index);
-    QCOMPARE(modChirovel::ChoiceCaption[page - 1], caption);
-    QCOMPARE(modChirovel::ChoiceAnalysis[page - 2], analysis);
+    QCOMPARE(frm.reading().ChoiceCaption[page - 1], caption);
+    QCOMPARE(frm.reading().ChoiceAnalysis[page - 2], analysis);
 
     const QStringList report = frm.RTB()->toPlainText().split(u'\n');
     const qsizetype chose = choiceLine(report, page);
@@ -484,11 +482,11 @@ void TestReport::handTypeFromPages1And2()
     const bool square = (shapeAtPage2 >= 0 ? shapeAtPage2 : shape) == 0;
     finishPass(frm, {{2, fingers}});
 
-    const QString handType = modChirovel::ChoiceAnalysis[0];
+    const QString handType = frm.reading().ChoiceAnalysis[0];
     QVERIFY(handType.startsWith(name + u"\r\n"_s));
     QCOMPARE(handType, content::handTypeAnalysis(square, fingers == 0));
-    QCOMPARE(modChirovel::ChoiceCaption[0], frm.opt(1).need(shape).text());
-    QCOMPARE(modChirovel::ChoiceCaption[1], frm.opt(2).need(fingers).text());
+    QCOMPARE(frm.reading().ChoiceCaption[0], frm.opt(1).need(shape).text());
+    QCOMPARE(frm.reading().ChoiceCaption[1], frm.opt(2).need(fingers).text());
 
     // In the report it stands in section 1 as two lines: the name, then the description.
     const QStringList report = frm.RTB()->toPlainText().split(u'\n');
@@ -527,7 +525,7 @@ void TestReport::startAgainKeepsTheOldReport()
     QCOMPARE(report.at(choiceLine(report, 3) + 1), u"I have a high set pointer finger"_s);
     QCOMPARE(report.at(choiceLine(report, 5) + 1), u"I have a well developed Mount of Moon"_s);
     QTextEdit fresh;
-    modChirovel::ComposeAnalysis(fresh);
+    modChirovel::ComposeAnalysis(frm.reading(), fresh);
     QCOMPARE(rtb->toPlainText(), fresh.toPlainText());
 }
 

@@ -1,8 +1,8 @@
 #include "catalogue.h"
 #include "frmmain.h"
 #include "interpretations.h"
-#include "modchirovel.h"
 #include "optionbutton.h"
+#include "reading.h"
 #include "style.h"
 
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include <QTextEdit>
 
 using namespace Qt::StringLiterals;
-using namespace modChirovel;
 
 class TestWizardFlow : public QObject
 {
@@ -37,6 +36,7 @@ private slots:
 
 private:
     void next(int page) { m_frm->cmdNext(page)->click(); }
+    const modChirovel::Reading &reading() const { return m_frm->reading(); }
     QPointer<FrmMain> m_frm;
 };
 
@@ -47,9 +47,6 @@ void TestWizardFlow::initTestCase()
 
 void TestWizardFlow::init()
 {
-    UserName.clear();
-    ChoiceCaption.fill({});
-    ChoiceAnalysis.fill({});
     m_frm = new FrmMain;
     m_frm->show();
     QApplication::setActiveWindow(m_frm);
@@ -69,14 +66,15 @@ void TestWizardFlow::untouchedPassesAndStartAgain()
     auto checkPass = [&](const QList<int> &chosen) {
         for (int page = 1; page <= content::kLastQuestionPage; ++page) {
             const int index = chosen.at(page - 1);
-            QCOMPARE(ChoiceCaption.at(page - 1), m_frm->opt(page)(index)->text());
+            QCOMPARE(reading().ChoiceCaption.at(page - 1), m_frm->opt(page)(index)->text());
             if (page >= 3)
-                QCOMPARE(ChoiceAnalysis.at(page - 2), content::optionAnalysis(page, index));
+                QCOMPARE(reading().ChoiceAnalysis.at(page - 2),
+                         content::optionAnalysis(page, index));
         }
-        QCOMPARE(ChoiceAnalysis.at(0), content::handTypeAnalysis(true, true));
-        QVERIFY(ChoiceAnalysis.at(0).startsWith(u"Air Hand\r\n"));
-        QCOMPARE(ChoiceCaption.at(13), QString());
-        QCOMPARE(ChoiceAnalysis.at(12), QString());
+        QCOMPARE(reading().ChoiceAnalysis.at(0), content::handTypeAnalysis(true, true));
+        QVERIFY(reading().ChoiceAnalysis.at(0).startsWith(u"Air Hand\r\n"));
+        QCOMPARE(reading().ChoiceCaption.at(13), QString());
+        QCOMPARE(reading().ChoiceAnalysis.at(12), QString());
     };
 
     QTest::keyClicks(m_frm->txtName(), u"First"_s);
@@ -85,9 +83,9 @@ void TestWizardFlow::untouchedPassesAndStartAgain()
         next(page);
     }
     QCOMPARE(m_frm->frontPage(), content::kReportPage);
-    QCOMPARE(UserName, u"First"_s);
-    QCOMPARE(ChoiceCaption.at(2), u"I have a short pointer finger"_s);
-    QCOMPARE(ChoiceCaption.at(4), u"My Mount of Moon is not that pronounced"_s);
+    QCOMPARE(reading().UserName, u"First"_s);
+    QCOMPARE(reading().ChoiceCaption.at(2), u"I have a short pointer finger"_s);
+    QCOMPARE(reading().ChoiceCaption.at(4), u"My Mount of Moon is not that pronounced"_s);
     checkPass({0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
     const QString firstReport = m_frm->RTB()->toPlainText();
     QVERIFY(firstReport.contains(u"First"_s));
@@ -98,20 +96,20 @@ void TestWizardFlow::untouchedPassesAndStartAgain()
     QCOMPARE(QApplication::focusWidget(), m_frm->txtName());
     for (int page = 1; page <= content::kLastQuestionPage; ++page)
         QVERIFY(m_frm->opt(page)(0)->isChecked());
-    QCOMPARE(UserName, u"First"_s);
-    QCOMPARE(ChoiceCaption.at(2), u"I have a short pointer finger"_s);
+    QCOMPARE(reading().UserName, u"First"_s);
+    QCOMPARE(reading().ChoiceCaption.at(2), u"I have a short pointer finger"_s);
     QCOMPARE(m_frm->RTB()->toPlainText(), firstReport);
 
     QTest::keyClicks(m_frm->txtName(), u"Second"_s);
     for (int page = 0; page <= 4; ++page)
         next(page);
     // Page 3 has been passed again, page 5 not yet.
-    QCOMPARE(ChoiceCaption.at(2), u"I have a high set pointer finger"_s);
-    QCOMPARE(ChoiceCaption.at(4), u"My Mount of Moon is not that pronounced"_s);
+    QCOMPARE(reading().ChoiceCaption.at(2), u"I have a high set pointer finger"_s);
+    QCOMPARE(reading().ChoiceCaption.at(4), u"My Mount of Moon is not that pronounced"_s);
     QCOMPARE(m_frm->RTB()->toPlainText(), firstReport);
     for (int page = 5; page <= content::kLastQuestionPage; ++page)
         next(page);
-    QCOMPARE(UserName, u"Second"_s);
+    QCOMPARE(reading().UserName, u"Second"_s);
     checkPass(QList<int>(13, 0));
     QVERIFY(m_frm->RTB()->toPlainText().contains(u"Second"_s));
     QVERIFY(!m_frm->RTB()->toPlainText().contains(u"First"_s));
@@ -186,11 +184,11 @@ void TestWizardFlow::everyOptionRecordedByItsCaption()
     next(page);
 
     QCOMPARE(m_frm->frontPage(), page + 1);
-    QCOMPARE(ChoiceCaption.at(page - 1), caption);
+    QCOMPARE(reading().ChoiceCaption.at(page - 1), caption);
     if (page >= 3) {
         const QString analysis = content::optionAnalysis(page, index);
         QVERIFY(!analysis.isEmpty());
-        QCOMPARE(ChoiceAnalysis.at(page - 2), analysis);
+        QCOMPARE(reading().ChoiceAnalysis.at(page - 2), analysis);
     }
 }
 
@@ -215,10 +213,10 @@ void TestWizardFlow::handType()
     next(1);
     m_frm->opt(2)(fingers)->click();
     next(2);
-    QCOMPARE(ChoiceCaption.at(0), m_frm->opt(1)(hand)->text());
-    QCOMPARE(ChoiceCaption.at(1), m_frm->opt(2)(fingers)->text());
-    QCOMPARE(ChoiceAnalysis.at(0), content::handTypeAnalysis(hand == 0, fingers == 0));
-    QVERIFY(ChoiceAnalysis.at(0).startsWith(type + u"\r\n"_s));
+    QCOMPARE(reading().ChoiceCaption.at(0), m_frm->opt(1)(hand)->text());
+    QCOMPARE(reading().ChoiceCaption.at(1), m_frm->opt(2)(fingers)->text());
+    QCOMPARE(reading().ChoiceAnalysis.at(0), content::handTypeAnalysis(hand == 0, fingers == 0));
+    QVERIFY(reading().ChoiceAnalysis.at(0).startsWith(type + u"\r\n"_s));
     QCOMPARE(m_frm->frontPage(), 3);
 }
 
@@ -249,11 +247,13 @@ void TestWizardFlow::nameTrimmed()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QString, name);
-    UserName = u"earlier"_s;
+    modChirovel::Reading earlier;
+    earlier.UserName = u"earlier"_s;
+    m_frm->setReading(earlier);
     m_frm->txtName()->setText(typed);
     QCOMPARE(m_frm->txtName()->text(), shown.isNull() ? typed : shown);
     next(0);
-    QCOMPARE(UserName, name);
+    QCOMPARE(reading().UserName, name);
     QCOMPARE(m_frm->frontPage(), 1);
 }
 
@@ -294,9 +294,11 @@ void TestWizardFlow::failingStatementIsSkipped()
     QFETCH(int, page);
     for (int k = 0; k < page; ++k)
         next(k);
-    UserName = u"kept"_s;
-    ChoiceCaption.fill(u"kept"_s);
-    ChoiceAnalysis.fill(u"kept"_s);
+    modChirovel::Reading kept;
+    kept.UserName = u"kept"_s;
+    kept.ChoiceCaption.fill(u"kept"_s);
+    kept.ChoiceAnalysis.fill(u"kept"_s);
+    m_frm->setReading(kept);
     m_frm->buildAllPages();
     QWidget *control = m_frm->findChild<QWidget *>(gone);
     QVERIFY2(control, qPrintable(gone));
@@ -305,18 +307,19 @@ void TestWizardFlow::failingStatementIsSkipped()
     next(page);
     QCOMPARE(m_frm->frontPage(), page + 1);
     if (page == 0)
-        QCOMPARE(UserName, u"kept"_s);
+        QCOMPARE(reading().UserName, u"kept"_s);
     if (page == 5) {
-        QCOMPARE(ChoiceCaption.at(4), u"kept"_s);
-        QCOMPARE(ChoiceAnalysis.at(3), u"kept"_s);
+        QCOMPARE(reading().ChoiceCaption.at(4), u"kept"_s);
+        QCOMPARE(reading().ChoiceAnalysis.at(3), u"kept"_s);
     }
     if (page == 2) {
         // The choice on page 2 is still recorded; the hand type, which needs page 1, is not.
-        QCOMPARE(ChoiceCaption.at(1), u"I have Long Fingers"_s);
-        QCOMPARE(ChoiceAnalysis.at(0), u"kept"_s);
+        QCOMPARE(reading().ChoiceCaption.at(1), u"I have Long Fingers"_s);
+        QCOMPARE(reading().ChoiceAnalysis.at(0), u"kept"_s);
     }
     if (page == 13)
-        QCOMPARE(ChoiceCaption.at(12), u"The Mercury Line is strong and without breaks"_s);
+        QCOMPARE(reading().ChoiceCaption.at(12),
+                 u"The Mercury Line is strong and without breaks"_s);
 
     // Start Again goes through every statement it still can.
     m_frm->opt(9)(1)->click();

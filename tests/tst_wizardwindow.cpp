@@ -1,9 +1,9 @@
 #include "catalogue.h"
 #include "frmmain.h"
-#include "modchirovel.h"
 #include "optionbutton.h"
 #include "picturebox.h"
 #include "pictures.h"
+#include "reading.h"
 #include "style.h"
 #include "titledframe.h"
 
@@ -64,9 +64,6 @@ void TestWizardWindow::initTestCase()
 
 void TestWizardWindow::init()
 {
-    modChirovel::UserName.clear();
-    modChirovel::ChoiceCaption.fill({});
-    modChirovel::ChoiceAnalysis.fill({});
     m_frm = new FrmMain;
     m_frm->show();
     QApplication::setActiveWindow(m_frm);
@@ -349,8 +346,10 @@ void TestWizardWindow::accessKeysActOnFrontPageOnly()
     QFETCH(int, newFront);
     goTo(front);
     m_frm->opt(3)(2)->setChecked(true);
-    const auto captions = modChirovel::ChoiceCaption;
-    modChirovel::UserName = QStringLiteral("before");
+    const auto captions = m_frm->reading().ChoiceCaption;
+    modChirovel::Reading before = m_frm->reading();
+    before.UserName = QStringLiteral("before");
+    m_frm->setReading(before);
 
     // An access key clicks its button after a short animation.
     QTest::keyClick(m_frm, Qt::Key(key), Qt::AltModifier);
@@ -359,10 +358,10 @@ void TestWizardWindow::accessKeysActOnFrontPageOnly()
     QTRY_COMPARE(m_frm->frontPage(), newFront);
 
     // Only the front page's button acted: it recorded its own page and nothing else.
-    QCOMPARE(modChirovel::UserName == u"before", !(front == 0 && newFront == 1));
+    QCOMPARE(m_frm->reading().UserName == u"before", !(front == 0 && newFront == 1));
     for (int k = 1; k <= content::kLastQuestionPage; ++k) {
         const bool pressedHere = k == front && newFront == k + 1;
-        QCOMPARE(modChirovel::ChoiceCaption.at(k - 1) != captions.at(k - 1), pressedHere);
+        QCOMPARE(m_frm->reading().ChoiceCaption.at(k - 1) != captions.at(k - 1), pressedHere);
     }
     // Start Again resets the options; no other key does.
     QCOMPARE(m_frm->opt(3)(0)->isChecked(), front == 14 && newFront == 0);
@@ -407,11 +406,13 @@ void TestWizardWindow::clicksReachFrontPageOnly()
     };
 
     // Where page 0's button and page 3's last option lie, page 1 shows nothing that acts.
-    modChirovel::UserName = QStringLiteral("before");
+    modChirovel::Reading before = m_frm->reading();
+    before.UserName = QStringLiteral("before");
+    m_frm->setReading(before);
     click(m_frm->cmdNext(0));
     click(m_frm->opt(3)(0));
     QCOMPARE(m_frm->frontPage(), 1);
-    QCOMPARE(modChirovel::UserName, QStringLiteral("before"));
+    QCOMPARE(m_frm->reading().UserName, QStringLiteral("before"));
     QVERIFY(m_frm->opt(3)(1)->isChecked());
     QVERIFY(!m_frm->opt(3)(0)->isChecked());
 
@@ -420,7 +421,7 @@ void TestWizardWindow::clicksReachFrontPageOnly()
     QVERIFY(m_frm->opt(1)(1)->isChecked());
     click(m_frm->cmdNext(1));
     QCOMPARE(m_frm->frontPage(), 2);
-    QCOMPARE(modChirovel::ChoiceCaption.at(0), QStringLiteral("I have an Oblong Hand"));
+    QCOMPARE(m_frm->reading().ChoiceCaption.at(0), QStringLiteral("I have an Oblong Hand"));
 }
 
 void TestWizardWindow::coveredPagesKeepState()

@@ -30,6 +30,11 @@ public:
     double random() override;
     QSize screenSize() override;
     QRect availableGeometry() override;
+    QString documentsFolder() override;
+    QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedPath,
+                         const QStringList &filters, QString *filter) override;
+    bool print(QWidget *owner, const QString &documentName, const QPageSize &paper,
+               const std::function<void(QPagedPaintDevice &)> &paint) override;
 
 private:
     std::unique_ptr<QLockFile> m_lock;

@@ -1,9 +1,8 @@
 #include "composer.h"
 
-#include "modchirovel.h"
-
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <string_view>
 
@@ -85,24 +84,18 @@ constexpr Section kSections[kSectionCount] = {
 
 constexpr double kPointSize = 10;
 
-// The report box as the composer sees it: a format set for the next insertion, and text
-// inserted at the caret. QTextCursor::insertText reads a CR LF as one paragraph break (a lone
-// CR or LF as one too), so every line of the report is one paragraph of the box.
+// The report as the composer writes it: a format set for the next insertion, and text inserted
+// at the caret. QTextCursor::insertText reads a CR LF as one paragraph break (a lone CR or LF
+// as one too), so every line of the report is one paragraph of the document.
 class ReportWriter
 {
 public:
-    explicit ReportWriter(QTextEdit &box) : m_box(box)
+    explicit ReportWriter(QTextDocument &document) : m_cursor(&document)
     {
-        m_box.clear();
-        m_cursor = m_box.textCursor();
-        // One edit block: the box lays the report out once, not after every piece.
+        // One edit block: the document is laid out once, not after every piece.
         m_cursor.beginEditBlock();
     }
-    ~ReportWriter()
-    {
-        m_cursor.endEditBlock();
-        m_box.setTextCursor(m_cursor); // the caret stays at the end, nothing selected
-    }
+    ~ReportWriter() { m_cursor.endEditBlock(); }
     ReportWriter(const ReportWriter &) = delete;
     ReportWriter &operator=(const ReportWriter &) = delete;
 
@@ -112,7 +105,6 @@ public:
     void insert(const QString &text) { m_cursor.insertText(text, m_format); }
 
 private:
-    QTextEdit &m_box;
     QTextCursor m_cursor;
     QTextCharFormat m_format;
 };
@@ -128,11 +120,12 @@ void FillSectionTable()
     }
 }
 
-void ComposeAnalysis(QTextEdit &RTB)
+void ComposeAnalysis(const Reading &reading, QTextDocument &report)
 {
     FillSectionTable();
 
-    ReportWriter rtb(RTB);
+    report.clear();
+    ReportWriter rtb(report);
     const QString lineEnd = u"\r\n"_s;
     const auto line = [&lineEnd](const QString &text) { return text + lineEnd; };
 
@@ -141,7 +134,7 @@ void ComposeAnalysis(QTextEdit &RTB)
     rtb.insert(u"Chirovel Analysis\r\n\r\n"_s);
     rtb.insert(u"Name "_s);
     rtb.setBold(false);
-    rtb.insert(line(UserName) + lineEnd);
+    rtb.insert(line(reading.UserName) + lineEnd);
 
     // The last section is the last caption the wizard records, ChoiceCaption(12).
     for (int i = 0; i < kSectionCount; ++i) {
@@ -159,15 +152,34 @@ void ComposeAnalysis(QTextEdit &RTB)
         rtb.setBold(true);
         rtb.insert(u"You Chose: \r\n"_s);
         rtb.setBold(false);
-        rtb.insert(line(ChoiceCaption[i]));
+        rtb.insert(line(reading.ChoiceCaption[i]));
         // The hand shape alone means nothing: its analysis is the hand type, in section 1.
         if (i == 0)
             continue;
         rtb.setBold(true);
         rtb.insert(u"Chirovel Analysis: \r\n"_s);
         rtb.setBold(false);
-        rtb.insert(line(ChoiceAnalysis[i - 1]) + lineEnd);
+        rtb.insert(line(reading.ChoiceAnalysis[i - 1]) + lineEnd);
     }
+}
+
+std::unique_ptr<QTextDocument> ComposeAnalysis(const Reading &reading)
+{
+    auto report = std::make_unique<QTextDocument>();
+    report->setUndoRedoEnabled(false); // nothing edits the report
+    ComposeAnalysis(reading, *report);
+    return report;
+}
+
+void ComposeAnalysis(const Reading &reading, QTextEdit &RTB)
+{
+    // Written into the box's own document: a box shown with a document of its own lays it out
+    // when it is next painted, where one given a new document lays that out at once.
+    RTB.clear();
+    ComposeAnalysis(reading, *RTB.document());
+    QTextCursor caret(RTB.document());
+    caret.movePosition(QTextCursor::End);
+    RTB.setTextCursor(caret); // the caret stays at the end, nothing selected
 }
 
 } // namespace modChirovel

@@ -6,18 +6,20 @@
 #include "desktop.h"
 #include "identity.h"
 #include "interpretations.h"
-#include "modchirovel.h"
 #include "optionbutton.h"
 #include "picturebox.h"
 #include "pictures.h"
+#include "savereading.h"
 #include "style.h"
 #include "text.h"
 #include "titledframe.h"
 #include "twips.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -98,6 +100,19 @@ FrmMain::FrmMain(QWidget *parent) : QWidget(parent)
     ui::setGeometryTwips(m_pages, content::kPageRect);
     // Only the name page is seen at start; the others are built as they come forward.
     buildPagesUpTo(0);
+
+    // Two actions and no menu: the context menu is made when it is asked for.
+    m_mnuSaveReading = new QAction(QStringLiteral("&Save Reading As\u2026"), this);
+    m_mnuSaveReading->setObjectName(QStringLiteral("mnuSaveReading"));
+    m_mnuSaveReading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(m_mnuSaveReading, &QAction::triggered, this, &FrmMain::mnuSaveReading_Click);
+    m_mnuPrintReading = new QAction(QStringLiteral("&Print Reading\u2026"), this);
+    m_mnuPrintReading->setObjectName(QStringLiteral("mnuPrintReading"));
+    m_mnuPrintReading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(m_mnuPrintReading, &QAction::triggered, this, &FrmMain::mnuPrintReading_Click);
+    // Their keys work in the window itself too, wherever its menu bar is shown.
+    addActions({m_mnuSaveReading, m_mnuPrintReading});
+    setReadingShown(false);
 
     m_txtName->setFocus();
     Form_Load();
@@ -200,6 +215,8 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
         // The user reads, selects and copies the report but cannot change it.
         m_rtb->setReadOnly(true);
         m_rtb->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        m_rtb->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_rtb, &QWidget::customContextMenuRequested, this, &FrmMain::RTB_ContextMenu);
         ui::setGeometryTwips(m_rtb, e.rect);
         control = m_rtb;
         break;
@@ -245,9 +262,71 @@ const ui::ControlArray<ui::OptionButton> &FrmMain::opt(int page) const
     return m_opt.at(static_cast<std::size_t>(page));
 }
 
+const modChirovel::Reading &FrmMain::reading() const
+{
+    return m_reading;
+}
+
+void FrmMain::setReading(const modChirovel::Reading &reading)
+{
+    m_reading = reading;
+}
+
 int FrmMain::frontPage() const
 {
     return m_pages->currentIndex();
+}
+
+void FrmMain::setReadingShown(bool shown)
+{
+    m_mnuSaveReading->setEnabled(shown);
+    m_mnuPrintReading->setEnabled(shown);
+}
+
+QMenu *FrmMain::createReportMenu(QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("RTBMenu"));
+    QAction *copy = menu->addAction(QStringLiteral("&Copy"));
+    copy->setObjectName(QStringLiteral("mnuCopy"));
+    copy->setShortcut(QKeySequence::Copy);
+    QAction *selectAll = menu->addAction(QStringLiteral("Select &All"));
+    selectAll->setObjectName(QStringLiteral("mnuSelectAll"));
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    if (m_rtb) {
+        copy->setEnabled(m_rtb->textCursor().hasSelection());
+        selectAll->setEnabled(!m_rtb->document()->isEmpty());
+        connect(copy, &QAction::triggered, m_rtb, &QTextEdit::copy);
+        connect(selectAll, &QAction::triggered, m_rtb, &QTextEdit::selectAll);
+    }
+    menu->addSeparator();
+    menu->addAction(m_mnuSaveReading);
+    menu->addAction(m_mnuPrintReading);
+    return menu;
+}
+
+void FrmMain::RTB_ContextMenu(const QPoint &pos)
+{
+    ui::guarded([&] {
+        QMenu *menu = createReportMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(need(m_rtb).viewport()->mapToGlobal(pos));
+    });
+}
+
+void FrmMain::mnuSaveReading_Click()
+{
+    // A shortcut may still arrive in the instant the action is being switched off.
+    if (!m_mnuSaveReading->isEnabled())
+        return;
+    ui::guarded([&] { modChirovel::SaveReadingAs(window(), m_reading); });
+}
+
+void FrmMain::mnuPrintReading_Click()
+{
+    if (!m_mnuPrintReading->isEnabled())
+        return;
+    ui::guarded([&] { modChirovel::PrintReading(window(), m_reading); });
 }
 
 void FrmMain::bringToFront(int page)
@@ -276,10 +355,9 @@ void FrmMain::Form_Load()
 
 void FrmMain::cmdNext_Click(int index)
 {
-    using namespace modChirovel;
     const int page = index;
     if (page == 0) {
-        ui::guarded([&] { UserName = ui::trimSpaces(need(m_txtName).text()); });
+        ui::guarded([&] { m_reading.UserName = ui::trimSpaces(need(m_txtName).text()); });
         ui::guarded([&] { bringToFront(1); });
         return;
     }
@@ -288,27 +366,32 @@ void FrmMain::cmdNext_Click(int index)
 
     int chosen = -1;
     ui::guarded([&] { chosen = chosenOption(page); });
-    ui::guarded([&] { ChoiceCaption.at(page - 1) = opt(page).need(chosen).text(); });
+    ui::guarded([&] { m_reading.ChoiceCaption.at(page - 1) = opt(page).need(chosen).text(); });
     if (page == 2) {
         ui::guarded([&] {
-            ChoiceAnalysis.at(0) =
+            m_reading.ChoiceAnalysis.at(0) =
                 content::handTypeAnalysis(opt(1).need(0).isChecked(), opt(2).need(0).isChecked());
         });
     } else if (page >= 3) {
         ui::guarded([&] {
             if (chosen < 0)
                 throw std::logic_error("no option chosen");
-            ChoiceAnalysis.at(page - 2) = content::optionAnalysis(page, chosen);
+            m_reading.ChoiceAnalysis.at(page - 2) = content::optionAnalysis(page, chosen);
         });
     }
     ui::guarded([&] { bringToFront(page + 1); });
     // The report page is already in front when the report is written into it.
     if (page == content::kLastQuestionPage)
-        ui::guarded([&] { ComposeAnalysis(need(m_rtb)); });
+        ui::guarded([&] {
+            modChirovel::ComposeAnalysis(m_reading, need(m_rtb));
+            setReadingShown(true);
+        });
 }
 
 void FrmMain::cmdBack_Click()
 {
+    // The reading is kept, but the report page no longer shows it.
+    ui::guarded([&] { setReadingShown(false); });
     for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page)
         ui::guarded([&] { opt(page).need(0).setChecked(true); });
     ui::guarded([&] { need(m_txtName).clear(); });

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "controlarray.h"
+#include "reading.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
 
+class QAction;
 class QGroupBox;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -40,6 +43,17 @@ public:
     QLineEdit *txtName() const;
     QTextEdit *RTB() const;
 
+    // What the user has answered so far; what the report shows once the last page is passed.
+    const modChirovel::Reading &reading() const;
+    void setReading(const modChirovel::Reading &reading);
+
+    // "&Save Reading As…" (Ctrl+S) and "&Print Reading…" (Ctrl+P): enabled only while the
+    // report page shows a reading. The File menu and the report box's context menu show them.
+    QAction *mnuSaveReading() const { return m_mnuSaveReading; }
+    QAction *mnuPrintReading() const { return m_mnuPrintReading; }
+    // The report box's context menu, made when asked for: Copy, Select All, then the two above.
+    QMenu *createReportMenu(QWidget *parent);
+
     // The step index of the page in front.
     int frontPage() const;
 
@@ -56,12 +70,16 @@ public slots:
     void Form_Load();
     void cmdNext_Click(int index);
     void cmdBack_Click();
+    void mnuSaveReading_Click();
+    void mnuPrintReading_Click();
 
 private:
     void buildPagesUpTo(int page);
     void buildPage(int page);
     void buildElement(QGroupBox *frame, const content::Element &e);
     void bringToFront(int page);
+    void setReadingShown(bool shown);
+    void RTB_ContextMenu(const QPoint &pos);
     // The Index of the option chosen on question page `page`.
     int chosenOption(int page) const;
 
@@ -73,4 +91,7 @@ private:
     QPointer<QTextEdit> m_rtb;
     QPointer<QPushButton> m_cmdBack;
     int m_pagesBuilt = 0;
+    modChirovel::Reading m_reading;
+    QAction *m_mnuSaveReading = nullptr;
+    QAction *m_mnuPrintReading = nullptr;
 };

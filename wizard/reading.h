@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The reading: what the user answered in one pass. The wizard window owns it and writes it page
+// by page; the report composer and what keeps the reading read it.
+namespace modChirovel
+{
+
+inline constexpr int kCaptionCount = 14;  // ChoiceCaption(0) to ChoiceCaption(13)
+inline constexpr int kAnalysisCount = 13; // ChoiceAnalysis(0) to ChoiceAnalysis(12)
+
+struct Reading {
+    QString UserName;
+    // Element k-1: the caption chosen on question page k. Element 13 is never written.
+    std::array<QString, kCaptionCount> ChoiceCaption;
+    // Element 0: the hand type; element k-2: the analysis of page k (3 to 13). Element 12 is
+    // never written.
+    std::array<QString, kAnalysisCount> ChoiceAnalysis;
+
+    friend bool operator==(const Reading &, const Reading &) = default;
+};
+
+} // namespace modChirovel
