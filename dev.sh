@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-dejavu-core
   libbenchmark-dev hyperfine
+  libgif-dev
   desktop-file-utils appstream dpkg-dev
   xvfb xauth xdotool xclip
 )
