@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+// BENCHMARK registers each benchmark through a global object, as Google Benchmark means it to.
+// clazy:excludeall=non-pod-global-static
+
 namespace
 {
 
