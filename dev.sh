@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-dejavu-core
   libbenchmark-dev hyperfine
+  libgif-dev
   desktop-file-utils appstream dpkg-dev lintian
   xvfb xauth xdotool xclip x11-utils
   openbox weston qt6-wayland dbus-x11 at-spi2-core python3-pyatspi

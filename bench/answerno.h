@@ -32,6 +32,17 @@ public:
     double random() override { return m_qt.random(); }
     QSize screenSize() override { return m_qt.screenSize(); }
     QRect availableGeometry() override { return m_qt.availableGeometry(); }
+    QString documentsFolder() override { return m_qt.documentsFolder(); }
+    QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedPath,
+                         const QStringList &filters, QString *filter) override
+    {
+        return m_qt.saveFileName(owner, caption, suggestedPath, filters, filter);
+    }
+    bool print(QWidget *owner, const QString &documentName, const QPageSize &paper,
+               const std::function<void(QPagedPaintDevice &)> &paint) override
+    {
+        return m_qt.print(owner, documentName, paper, paint);
+    }
 
 private:
     ui::QtDesktop m_qt;

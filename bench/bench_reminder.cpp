@@ -18,6 +18,9 @@
 
 #include <memory>
 
+// BENCHMARK registers each benchmark through a global object, as Google Benchmark means it to.
+// clazy:excludeall=non-pod-global-static
+
 namespace
 {
 

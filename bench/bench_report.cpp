@@ -20,6 +20,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+// BENCHMARK registers each benchmark through a global object, as Google Benchmark means it to.
+// clazy:excludeall=non-pod-global-static
+
 namespace
 {
 

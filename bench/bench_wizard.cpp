@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+// BENCHMARK registers each benchmark through a global object, as Google Benchmark means it to.
+// clazy:excludeall=non-pod-global-static
+
 namespace
 {
 

@@ -14,8 +14,8 @@ QPixmap picture(const QString &file)
 {
     // Several pages show the same picture; each file is decoded once.
     static QHash<QString, QPixmap> cache;
-    auto it = cache.constFind(file);
-    if (it == cache.constEnd())
+    auto it = cache.find(file);
+    if (it == cache.end())
         it = cache.insert(file, QPixmap(QStringLiteral(":/pictures/") + file));
     return *it;
 }

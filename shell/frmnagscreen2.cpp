@@ -29,11 +29,11 @@ const QColor kNavy = ui::rgb(0, 0, 128);
 const QColor kInvitationBlue = ui::rgb(0, 0, 192);
 const QColor kYellow = ui::rgb(255, 255, 0);
 
-const QString kNamePlaceholder = QStringLiteral("Your Name");
-const QString kEmailPlaceholder = QStringLiteral("Your Email Address");
-const QString kFriendNamePlaceholder = QStringLiteral("Friend's Name");
-const QString kFriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
-const QString kMessagePlaceholder = QStringLiteral("Your Message");
+constexpr QLatin1StringView kNamePlaceholder("Your Name");
+constexpr QLatin1StringView kEmailPlaceholder("Your Email Address");
+constexpr QLatin1StringView kFriendNamePlaceholder("Friend's Name");
+constexpr QLatin1StringView kFriendEmailPlaceholder("Friend's Email Address");
+constexpr QLatin1StringView kMessagePlaceholder("Your Message");
 
 // Fills a widget with its own background, leaving the colours of buttons and boxes alone.
 void fill(QWidget *w, const QColor &background)

@@ -57,7 +57,7 @@ QStringList openedUrls(const ui::FakeDesktop &desktop)
     return out;
 }
 
-const QString kDescription = QStringLiteral(
+constexpr QLatin1StringView kDescription(
     "Chirovel is an unique software that combines the knowledge of astrology and palmistry to "
     "add new conclusions about the lines on your palms. Know the astrological meanings of the "
     "shape of your hands, fingers and lines of your fingers instantly.");

@@ -85,14 +85,14 @@ void TestAccessibility::everyControlHasAName()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
 
+    static const QRegularExpression accessKey(QStringLiteral("&\\w"));
     QStringList unnamed;
     QMap<QString, QString> names;
     for (QWidget *c : actionableControls(w.get())) {
         const QString name = accessibleName(c);
         names.insert(c->objectName(), name);
         // A caption's access-key marker is not read out.
-        if (name.trimmed().isEmpty() ||
-            QRegularExpression(QStringLiteral("&\\w")).match(name).hasMatch())
+        if (name.trimmed().isEmpty() || accessKey.match(name).hasMatch())
             unnamed << c->objectName() + QStringLiteral(" \"") + name + u'"';
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));

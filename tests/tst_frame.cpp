@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <memory>
 
 class TestFrame : public QObject
 {
@@ -241,9 +242,10 @@ void TestFrame::closing()
     QFETCH(bool, byExitButton);
     QPointer<QMdiSubWindow> wizard = m_frame->frmMainWindow();
     QPointer<FrmMain> wizardWindow = m_frame->frmMain();
-    bool wizardGoneFirst = false;
+    // Shared with the handler, which outlives this function when a check below gives up early.
+    const auto wizardGoneFirst = std::make_shared<bool>(false);
     connect(m_frame.data(), &QObject::destroyed, this,
-            [&] { wizardGoneFirst = !wizard || !wizard->isVisible(); });
+            [wizard, wizardGoneFirst] { *wizardGoneFirst = !wizard || !wizard->isVisible(); });
 
     if (byExitButton)
         QTest::mouseClick(m_frame->cmdExit(), Qt::LeftButton);
@@ -251,7 +253,7 @@ void TestFrame::closing()
         m_frame->close();
 
     QTRY_VERIFY(!m_frame);
-    QVERIFY(wizardGoneFirst);
+    QVERIFY(*wizardGoneFirst);
     QTRY_VERIFY(!wizardWindow);
     QVERIFY(m_desktop->messages.isEmpty());
 }

@@ -28,10 +28,10 @@ namespace
 // Every settings folder and lock of this test lives here, never in the user's own.
 QTemporaryDir *g_scratch = nullptr;
 
-const QString kQuestion = QStringLiteral("There maybe an update to this software available\r"
-                                         "Do you want to check for an update?");
-const QString kSection = QStringLiteral("Settings");
-const QString kKey = QStringLiteral("Gxudwlrq"); // "Duration", encoded
+constexpr QLatin1StringView kQuestion("There maybe an update to this software available\r"
+                                      "Do you want to check for an update?");
+constexpr QLatin1StringView kSection("Settings");
+constexpr QLatin1StringView kKey("Gxudwlrq"); // "Duration", encoded
 
 QString storeKey()
 {
@@ -161,7 +161,7 @@ void TestReminder::encode_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("encoded");
     QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("key name") << QStringLiteral("Duration") << kKey;
+    QTest::newRow("key name") << QStringLiteral("Duration") << QString(kKey);
     QTest::newRow("date") << QStringLiteral("6/15/26") << QStringLiteral("9248259");
     QTest::newRow("highest codes dropped") << codes(252, 255) << codes(255, 255);
     QTest::newRow("no single-byte code, dropped")
@@ -180,7 +180,7 @@ void TestReminder::decode_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("decoded");
     QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("key name") << kKey << QStringLiteral("Duration");
+    QTest::newRow("key name") << QString(kKey) << QStringLiteral("Duration");
     QTest::newRow("lowest codes dropped") << codes(0, 3) << codes(0, 0);
     // U+0102 less the offset would be 255: still not a single-byte code to begin with.
     QTest::newRow("no single-byte code, dropped")

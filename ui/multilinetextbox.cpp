@@ -7,7 +7,7 @@ namespace ui
 
 namespace
 {
-const QString kLineEnd = QStringLiteral("\r\n");
+constexpr QLatin1StringView kLineEnd("\r\n");
 }
 
 MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)

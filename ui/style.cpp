@@ -9,9 +9,9 @@ namespace ui
 
 namespace
 {
-const QString kVerdana = QStringLiteral("Verdana");
-const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
-const QString kFallback = QStringLiteral("DejaVu Sans");
+constexpr QLatin1StringView kVerdana("Verdana");
+constexpr QLatin1StringView kMsSansSerif("MS Sans Serif");
+constexpr QLatin1StringView kFallback("DejaVu Sans");
 } // namespace
 
 QFont font(const FontSpec &want)
@@ -37,7 +37,7 @@ void installFontSubstitutes()
 {
     // A substitute is only consulted when the face itself is missing, so this is safe where
     // Verdana is installed, and it spares start-up a scan of every installed font.
-    for (const QString &face : {kVerdana, kMsSansSerif})
+    for (QLatin1StringView face : {kVerdana, kMsSansSerif})
         QFont::insertSubstitution(face, kFallback);
 }
 

@@ -502,8 +502,8 @@ QPainterPath acrossRidges(double s, int rows, const std::function<double(double,
 void drawArch(QImage &img)
 {
     const double s = img.width();
-    const int rows = 16;
-    auto rise = [s, rows](double x, int k) {
+    constexpr int rows = 16;
+    auto rise = [s](double x, int k) {
         // Low at the top and the bottom of the tip, highest in the middle rows.
         const double height = s * 0.16 * std::sin(M_PI * (k + 1) / (rows + 2));
         const double u = (x - s / 2) / (s * 0.32);

@@ -3,7 +3,10 @@
 #include <QHash>
 #include <QList>
 #include <algorithm>
-#include <array>
+#include <gif_lib.h>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace drawing
@@ -12,160 +15,112 @@ namespace drawing
 namespace
 {
 
-struct ColourCount {
-    QRgb colour;
-    qint64 count;
-};
+constexpr int kTableSize = 256;
 
-int channel(QRgb c, int ch)
+[[noreturn]] void giflibFailed(const char *what, int error)
 {
-    return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c);
+    const char *reason = GifErrorString(error);
+    throw std::runtime_error(std::string("giflib: ") + what + ": " +
+                             (reason ? reason : "unknown error"));
 }
 
-// A box of colours of the median cut.
-struct Box {
-    std::vector<ColourCount> colours;
+int appendTo(GifFileType *gif, const GifByteType *bytes, int length)
+{
+    static_cast<QByteArray *>(gif->UserData)->append(reinterpret_cast<const char *>(bytes), length);
+    return length;
+}
 
-    int widestChannel(int *range) const
-    {
-        int best = 0;
-        *range = -1;
-        for (int ch = 0; ch < 3; ++ch) {
-            auto [lo, hi] = std::minmax_element(
-                colours.begin(), colours.end(), [ch](const ColourCount &a, const ColourCount &b) {
-                    return channel(a.colour, ch) < channel(b.colour, ch);
-                });
-            const int r = channel(hi->colour, ch) - channel(lo->colour, ch);
-            if (r > *range) {
-                *range = r;
-                best = ch;
-            }
-        }
-        return best;
-    }
-
-    QRgb mean() const
-    {
-        qint64 n = 0, r = 0, g = 0, b = 0;
-        for (const ColourCount &c : colours) {
-            n += c.count;
-            r += qRed(c.colour) * c.count;
-            g += qGreen(c.colour) * c.count;
-            b += qBlue(c.colour) * c.count;
-        }
-        return qRgb(int((r + n / 2) / n), int((g + n / 2) / n), int((b + n / 2) / n));
-    }
+// Closes the file if it is still open when an error leaves encodeGif.
+struct GifCloser {
+    void operator()(GifFileType *gif) const { EGifCloseFile(gif, nullptr); }
 };
 
-QList<QRgb> medianCut(std::vector<ColourCount> colours, int wanted)
+struct MapFreer {
+    void operator()(ColorMapObject *map) const { GifFreeMapObject(map); }
+};
+
+// The pixels' colours, opaque, each once and in order, or nothing past 256 of them.
+std::optional<QList<QRgb>> exactPalette(const QImage &rgb)
 {
-    std::vector<Box> boxes{Box{std::move(colours)}};
-    while (int(boxes.size()) < wanted) {
-        // Split the box with the widest spread; a box of one colour cannot be split.
-        int pick = -1, pickRange = 0, pickChannel = 0;
-        for (int i = 0; i < int(boxes.size()); ++i) {
-            if (boxes[i].colours.size() < 2)
+    QList<QRgb> colours;
+    QHash<QRgb, int> seen;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb c = line[x] | 0xff000000u;
+            if (seen.contains(c))
                 continue;
-            int range = 0;
-            const int ch = boxes[i].widestChannel(&range);
-            if (range > pickRange) {
-                pick = i;
-                pickRange = range;
-                pickChannel = ch;
-            }
+            if (colours.size() == kTableSize)
+                return std::nullopt;
+            seen.insert(c, 0);
+            colours.append(c);
         }
-        if (pick < 0)
-            break;
-        std::vector<ColourCount> &c = boxes[pick].colours;
-        std::sort(c.begin(), c.end(),
-                  [ch = pickChannel](const ColourCount &a, const ColourCount &b) {
-                      return channel(a.colour, ch) < channel(b.colour, ch);
-                  });
-        qint64 total = 0;
-        for (const ColourCount &x : c)
-            total += x.count;
-        // The median by pixel count, keeping at least one colour on each side.
-        size_t cut = 1;
-        for (qint64 seen = c[0].count; cut < c.size() - 1 && seen * 2 < total; ++cut)
-            seen += c[cut].count;
-        Box upper{std::vector<ColourCount>(c.begin() + long(cut), c.end())};
-        c.erase(c.begin() + long(cut), c.end());
-        boxes.push_back(std::move(upper));
+    }
+    // Sorted so that the same picture always gives the same palette.
+    std::sort(colours.begin(), colours.end());
+    return colours;
+}
+
+QImage indexExactly(const QImage &rgb, const QList<QRgb> &palette)
+{
+    QHash<QRgb, int> index;
+    for (int i = 0; i < palette.size(); ++i)
+        index.insert(palette[i], i);
+    QImage out(rgb.size(), QImage::Format_Indexed8);
+    out.setColorTable(palette);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        uchar *dst = out.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x)
+            dst[x] = uchar(index.value(line[x] | 0xff000000u));
+    }
+    return out;
+}
+
+QImage quantize(const QImage &rgb)
+{
+    const size_t n = size_t(rgb.width()) * size_t(rgb.height());
+    std::vector<GifByteType> red(n), green(n), blue(n), indices(n);
+    size_t i = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x, ++i) {
+            red[i] = GifByteType(qRed(line[x]));
+            green[i] = GifByteType(qGreen(line[x]));
+            blue[i] = GifByteType(qBlue(line[x]));
+        }
+    }
+    int size = kTableSize;
+    GifColorType map[kTableSize] = {};
+    if (GifQuantizeBuffer(unsigned(rgb.width()), unsigned(rgb.height()), &size, red.data(),
+                          green.data(), blue.data(), indices.data(), map) != GIF_OK)
+        throw std::runtime_error("giflib cannot reduce the picture to 256 colours");
+
+    // giflib cuts at 5 bits a primary and gives each box the lowest 8-bit value of its cells, so
+    // every colour comes out a little darker (white as 248). Each entry becomes the mean of the
+    // colours its pixels really have.
+    std::vector<qint64> sums(size_t(size) * 4, 0);
+    for (size_t p = 0; p < n; ++p) {
+        qint64 *s = &sums[size_t(indices[p]) * 4];
+        s[0] += red[p];
+        s[1] += green[p];
+        s[2] += blue[p];
+        ++s[3];
     }
     QList<QRgb> palette;
-    for (const Box &b : boxes)
-        palette.append(b.mean());
-    return palette;
-}
-
-int nearest(const QList<QRgb> &palette, QRgb c)
-{
-    int best = 0;
-    long bestDistance = -1;
-    for (int i = 0; i < palette.size(); ++i) {
-        const long dr = qRed(palette[i]) - qRed(c);
-        const long dg = qGreen(palette[i]) - qGreen(c);
-        const long db = qBlue(palette[i]) - qBlue(c);
-        const long d = dr * dr + dg * dg + db * db;
-        if (bestDistance < 0 || d < bestDistance) {
-            best = i;
-            bestDistance = d;
-        }
+    for (int c = 0; c < size; ++c) {
+        const qint64 *s = &sums[size_t(c) * 4];
+        const qint64 count = s[3];
+        palette.append(count == 0
+                           ? qRgb(map[c].Red, map[c].Green, map[c].Blue)
+                           : qRgb(int((s[0] + count / 2) / count), int((s[1] + count / 2) / count),
+                                  int((s[2] + count / 2) / count)));
     }
-    return best;
-}
-
-// Variable-width codes, least significant bit first, in sub-blocks of up to 255 bytes.
-class CodeWriter
-{
-public:
-    explicit CodeWriter(QByteArray &out) : m_out(out) {}
-
-    void write(int code, int bits)
-    {
-        m_bits |= quint32(code) << m_count;
-        m_count += bits;
-        while (m_count >= 8) {
-            put(char(m_bits & 0xff));
-            m_bits >>= 8;
-            m_count -= 8;
-        }
-    }
-
-    void finish()
-    {
-        if (m_count > 0)
-            put(char(m_bits & 0xff));
-        flushBlock();
-        m_out.append('\0'); // block terminator
-    }
-
-private:
-    void put(char byte)
-    {
-        m_block.append(byte);
-        if (m_block.size() == 255)
-            flushBlock();
-    }
-    void flushBlock()
-    {
-        if (m_block.isEmpty())
-            return;
-        m_out.append(char(m_block.size()));
-        m_out.append(m_block);
-        m_block.clear();
-    }
-
-    QByteArray &m_out;
-    QByteArray m_block;
-    quint32 m_bits = 0;
-    int m_count = 0;
-};
-
-void putWord(QByteArray &out, int v)
-{
-    out.append(char(v & 0xff));
-    out.append(char((v >> 8) & 0xff));
+    QImage out(rgb.size(), QImage::Format_Indexed8);
+    out.setColorTable(palette);
+    for (int y = 0; y < rgb.height(); ++y)
+        std::copy_n(indices.data() + size_t(y) * size_t(rgb.width()), rgb.width(), out.scanLine(y));
+    return out;
 }
 
 } // namespace
@@ -173,118 +128,45 @@ void putWord(QByteArray &out, int v)
 QImage toIndexed256(const QImage &image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    QHash<QRgb, qint64> counts;
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x)
-            ++counts[line[x] | 0xff000000u];
-    }
-    std::vector<ColourCount> colours;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        colours.push_back({it.key(), it.value()});
-    // Sorted so that the same picture always gives the same palette.
-    std::sort(colours.begin(), colours.end(),
-              [](const ColourCount &a, const ColourCount &b) { return a.colour < b.colour; });
-
-    QList<QRgb> palette;
-    if (colours.size() <= 256) {
-        for (const ColourCount &c : colours)
-            palette.append(c.colour);
-    } else {
-        palette = medianCut(std::move(colours), 256);
-    }
-
-    QHash<QRgb, int> index;
-    QImage out(rgb.size(), QImage::Format_Indexed8);
-    out.setColorTable(palette);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        uchar *dst = out.scanLine(y);
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QRgb c = line[x] | 0xff000000u;
-            auto it = index.constFind(c);
-            if (it == index.constEnd())
-                it = index.insert(c, nearest(palette, c));
-            dst[x] = uchar(*it);
-        }
-    }
-    return out;
+    const std::optional<QList<QRgb>> palette = exactPalette(rgb);
+    return palette ? indexExactly(rgb, *palette) : quantize(rgb);
 }
 
 QByteArray encodeGif(const QImage &indexed)
 {
     Q_ASSERT(indexed.format() == QImage::Format_Indexed8);
-    QByteArray out("GIF89a");
-    putWord(out, indexed.width());
-    putWord(out, indexed.height());
-    out.append(char(0xf7)); // a global colour table of 256 entries, 8 bits per primary
-    out.append('\0');       // background colour index
-    out.append('\0');       // square pixels
+    QByteArray out;
+    int error = 0;
+    std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&out, appendTo, &error));
+    if (!gif)
+        giflibFailed("cannot start the file", error);
+    EGifSetGifVersion(gif.get(), true);
+
+    // A full table of 256 entries, so that every index an 8-bit image holds is in it.
     const QList<QRgb> table = indexed.colorTable();
-    for (int i = 0; i < 256; ++i) {
-        const QRgb c = i < table.size() ? table[i] : qRgb(0, 0, 0);
-        out.append(char(qRed(c)));
-        out.append(char(qGreen(c)));
-        out.append(char(qBlue(c)));
-    }
+    GifColorType colours[kTableSize] = {};
+    for (int i = 0; i < std::min<int>(int(table.size()), kTableSize); ++i)
+        colours[i] = {GifByteType(qRed(table[i])), GifByteType(qGreen(table[i])),
+                      GifByteType(qBlue(table[i]))};
+    const std::unique_ptr<ColorMapObject, MapFreer> map(GifMakeMapObject(kTableSize, colours));
+    if (!map)
+        throw std::runtime_error("giflib: cannot make the colour table");
 
-    out.append(',');
-    putWord(out, 0);
-    putWord(out, 0);
-    putWord(out, indexed.width());
-    putWord(out, indexed.height());
-    out.append('\0'); // no local table, not interlaced
-
-    constexpr int minCodeSize = 8;
-    constexpr int clearCode = 1 << minCodeSize;
-    constexpr int endCode = clearCode + 1;
-    constexpr int maxCode = 4095;
-    out.append(char(minCodeSize));
-    CodeWriter codes(out);
-
-    // The string table as a tree: child[prefix * 256 + byte] is the code of prefix+byte.
-    std::vector<quint16> child(size_t(maxCode + 1) * 256, 0);
-    int codeSize = minCodeSize + 1;
-    int lastCode = endCode; // the highest code in use
-    codes.write(clearCode, codeSize);
-
-    int current = -1;
+    if (EGifPutScreenDesc(gif.get(), indexed.width(), indexed.height(), 8, 0, map.get()) ==
+        GIF_ERROR)
+        giflibFailed("cannot write the screen", gif->Error);
+    if (EGifPutImageDesc(gif.get(), 0, 0, indexed.width(), indexed.height(), false, nullptr) ==
+        GIF_ERROR)
+        giflibFailed("cannot write the image", gif->Error);
+    // giflib masks the line in place, so it gets a copy.
+    std::vector<GifPixelType> line(size_t(indexed.width()));
     for (int y = 0; y < indexed.height(); ++y) {
-        const uchar *line = indexed.constScanLine(y);
-        for (int x = 0; x < indexed.width(); ++x) {
-            const int byte = line[x];
-            if (current < 0) {
-                current = byte;
-                continue;
-            }
-            const size_t slot = size_t(current) * 256 + size_t(byte);
-            if (child[slot]) {
-                current = child[slot];
-                continue;
-            }
-            codes.write(current, codeSize);
-            child[slot] = quint16(++lastCode);
-            if (lastCode >= (1 << codeSize) && codeSize < 12)
-                ++codeSize;
-            if (lastCode == maxCode) {
-                // The table is full: start it afresh.
-                codes.write(clearCode, codeSize);
-                std::fill(child.begin(), child.end(), quint16(0));
-                codeSize = minCodeSize + 1;
-                lastCode = endCode;
-            }
-            current = byte;
-        }
+        std::copy_n(indexed.constScanLine(y), indexed.width(), line.data());
+        if (EGifPutLine(gif.get(), line.data(), indexed.width()) == GIF_ERROR)
+            giflibFailed("cannot write a line", gif->Error);
     }
-    if (current >= 0) {
-        codes.write(current, codeSize);
-        // A reader adds a string for this last code too, which may widen the codes.
-        if (lastCode + 1 >= (1 << codeSize) && codeSize < 12)
-            ++codeSize;
-    }
-    codes.write(endCode, codeSize);
-    codes.finish();
-    out.append(';');
+    if (EGifCloseFile(gif.release(), &error) == GIF_ERROR)
+        giflibFailed("cannot finish the file", error);
     return out;
 }
 

@@ -1,13 +1,9 @@
 // Draws every picture of the wizard pages into content/pictures and the program icon into
-// packaging/icons, then reads each file back to check it.
-//
-//   chirovel_draw_pictures SOURCE-DIR [--sheet FILE.png]
-//
-// --sheet also writes the pictures side by side, for looking them over: --scale N enlarges
-// them, --only A,B keeps those whose names start with one of the given prefixes.
+// packaging/icons, then reads each file back to check it. Run with --help for its options.
 #include "drawings.h"
 #include "gifwriter.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +11,9 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace
@@ -38,7 +36,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 
 // The picture as it will be stored; for a GIF, the indexed image its bytes hold.
-QImage save(const drawing::Picture &picture, const QImage &image, const QString &path)
+QImage save(const QImage &image, const QString &path)
 {
     if (path.endsWith(QLatin1String(".gif"))) {
         const QImage indexed = drawing::toIndexed256(image);
@@ -50,7 +48,6 @@ QImage save(const drawing::Picture &picture, const QImage &image, const QString 
     writer.setOptimizedWrite(true);
     if (!writer.write(image))
         fail(QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
-    Q_UNUSED(picture);
     return image;
 }
 
@@ -105,17 +102,36 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 2)
-        fail(QStringLiteral("usage: chirovel_draw_pictures SOURCE-DIR [--sheet FILE.png]"));
-    const QDir source(args[1]);
-    auto option = [&args](const char *name) {
-        const qsizetype i = args.indexOf(QLatin1String(name));
-        return i > 0 && i + 1 < args.size() ? args[i + 1] : QString();
-    };
-    const QString sheetFile = option("--sheet");
-    const int sheetScale = std::max(1, option("--scale").toInt());
-    const QStringList only = option("--only").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Draws the pictures of the wizard pages into SOURCE-DIR/content/pictures "
+                       "and the program icon into SOURCE-DIR/packaging/icons."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("SOURCE-DIR"),
+                                 QStringLiteral("The top folder of Chirovel's sources."));
+    const QCommandLineOption sheetOption(
+        QStringLiteral("sheet"),
+        QStringLiteral("Also write the pictures side by side into <file>, for looking them over."),
+        QStringLiteral("file"));
+    const QCommandLineOption scaleOption(QStringLiteral("scale"),
+                                         QStringLiteral("Enlarge the sheet's pictures <n> times."),
+                                         QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption onlyOption(
+        QStringLiteral("only"),
+        QStringLiteral("Keep on the sheet only the pictures whose names start with one of the "
+                       "comma-separated <prefixes>."),
+        QStringLiteral("prefixes"));
+    parser.addOptions({sheetOption, scaleOption, onlyOption});
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+    bool scaleIsNumber = false;
+    const int sheetScale = parser.value(scaleOption).toInt(&scaleIsNumber);
+    if (!scaleIsNumber || sheetScale < 1)
+        fail(QStringLiteral("--scale wants a whole number from 1 up"));
+    const QDir source(parser.positionalArguments().constFirst());
+    const QString sheetFile = parser.value(sheetOption);
+    const QStringList only = parser.value(onlyOption).split(QLatin1Char(','), Qt::SkipEmptyParts);
 
     const QString pictureDir = source.filePath(QStringLiteral("content/pictures"));
     if (!QDir().mkpath(pictureDir))
@@ -129,7 +145,7 @@ int main(int argc, char *argv[])
             if (image.size() != picture.size)
                 fail(QStringLiteral("%1 was drawn at the wrong size").arg(picture.file));
             const QString path = QDir(pictureDir).filePath(picture.file);
-            const QImage stored = save(picture, image, path);
+            const QImage stored = save(image, path);
             check(path, QFileInfo(path).suffix() == QLatin1String("gif") ? "gif" : "jpeg", stored);
             drawn.append({picture.file, stored});
         }

@@ -1,11 +1,11 @@
 // Takes a picture of each page of the wizard window, as the reader goes through a reading
-// with the options selected at start, into docs/pages/page-00.png to page-14.png.
-//
-//   chirovel_page_shots SOURCE-DIR
+// with the options selected at start, into docs/pages/page-00.png to page-14.png. Run with
+// --help for its arguments.
 #include "frmmain.h"
 #include "style.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QGroupBox>
 #include <QImageWriter>
@@ -17,12 +17,18 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: chirovel_page_shots SOURCE-DIR\n");
-        return 2;
-    }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Takes a picture of each page of the wizard window into SOURCE-DIR/docs/pages."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("SOURCE-DIR"),
+                                 QStringLiteral("The top folder of Chirovel's sources."));
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
     ui::installFontSubstitutes();
-    const QDir out(QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("docs/pages")));
+    const QDir out(
+        QDir(parser.positionalArguments().constFirst()).filePath(QStringLiteral("docs/pages")));
     if (!QDir().mkpath(out.path())) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(out.path()));
         return 1;
