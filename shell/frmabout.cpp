@@ -124,7 +124,7 @@ void FrmAbout::showModal(QWidget *owner)
 
 void FrmAbout::cmdOK_Click()
 {
-    ui::guarded([&] { accept(); });
+    accept();
 }
 
 void FrmAbout::lblHomePage_Click()

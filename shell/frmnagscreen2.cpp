@@ -132,10 +132,8 @@ FrmNagScreen2 *FrmNagScreen2::showExitScreen()
     loaded->show();
     // Active, so that Alt+X, Tab and Space reach its Exit button without a click first,
     // also where the desktop would not hand the focus to a window of its own accord.
-    ui::guarded([] {
-        loaded->raise();
-        loaded->activateWindow();
-    });
+    loaded->raise();
+    loaded->activateWindow();
     return loaded;
 }
 
@@ -254,22 +252,20 @@ void FrmNagScreen2::buildAdvert()
 
 void FrmNagScreen2::Form_Load()
 {
-    ui::guarded([&] {
-        setWindowTitle(shell::windowCaption());
-        m_lblNagScreen2Caption->setText(shell::windowCaption());
-        m_lblNagScreen2Caption->adjustSize();
-    });
-    ui::guarded([&] {
-        setWindowIcon(content::programIcon());
-        m_picNagscreen2Icon->setPixmap(content::programIcon().pixmap(32, 32));
-    });
-    ui::guarded([&] {
-        ui::desktop().randomize();
-        const int drawn = static_cast<int>(ui::desktop().random() * 4);
-        m_label2->setText(invitations().value(drawn, m_label2->text()));
-    });
+    setWindowTitle(shell::windowCaption());
+    m_lblNagScreen2Caption->setText(shell::windowCaption());
+    m_lblNagScreen2Caption->adjustSize();
+
+    setWindowIcon(content::programIcon());
+    m_picNagscreen2Icon->setPixmap(content::programIcon().pixmap(32, 32));
+
+    // One of the four invitations, drawn at random.
+    ui::desktop().randomize();
+    const int drawn = static_cast<int>(ui::desktop().random() * 4);
+    m_label2->setText(invitations().value(drawn, m_label2->text()));
+
     // Above every other window, without moving or resizing.
-    ui::guarded([&] { setWindowFlag(Qt::WindowStaysOnTopHint); });
+    setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
 void FrmNagScreen2::closeEvent(QCloseEvent *event)
@@ -290,7 +286,7 @@ void FrmNagScreen2::Check1_Click()
     if (!m_check1->isChecked())
         return;
     // Clearing the box runs this handler again; finding it clear, that run does nothing.
-    ui::guarded([&] { m_check1->setChecked(false); });
+    m_check1->setChecked(false);
     modHelp::OpenWebPage(QStringLiteral("home-page"));
 }
 
@@ -342,11 +338,11 @@ void FrmNagScreen2::focusChanged(QWidget *now)
     };
     for (const Handlers &h : boxes) {
         if (previous && h.box == previous)
-            ui::guarded([&] { (this->*h.lostFocus)(); });
+            (this->*h.lostFocus)();
     }
     for (const Handlers &h : boxes) {
         if (h.box == now)
-            ui::guarded([&] { (this->*h.gotFocus)(); });
+            (this->*h.gotFocus)();
     }
 }
 
@@ -418,9 +414,7 @@ bool FrmNagScreen2::refuseSpace(QWidget *box, const QString &typed)
 {
     if (typed != u" ")
         return false;
-    ui::guarded([&] {
-        modTellAFriend::showProblem(this, QStringLiteral("Email Address Cannot Contain Space"));
-    });
-    ui::guarded([&] { box->setFocus(Qt::OtherFocusReason); });
+    modTellAFriend::showProblem(this, QStringLiteral("Email Address Cannot Contain Space"));
+    box->setFocus(Qt::OtherFocusReason);
     return true;
 }

@@ -83,9 +83,7 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
 
     MDIForm_Load();
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        ui::guarded([&] { showFocusedControl(old, now); });
-    });
+    connect(qApp, &QApplication::focusChanged, this, &Mdi::showFocusedControl);
 }
 
 Mdi::~Mdi()
@@ -151,33 +149,23 @@ FrmMain *Mdi::frmMain() const
 
 void Mdi::MDIForm_Load()
 {
-    ui::guarded([&] {
-        auto *wizard = new FrmMain;
-        m_frmMainWindow = m_mdiArea->addSubWindow(wizard, Qt::FramelessWindowHint);
-        m_frmMainWindow->setAttribute(Qt::WA_DeleteOnClose);
-        m_frmMainWindow->setWindowIcon(content::programIcon());
-        m_frmMainWindow->setFixedSize(wizard->size());
-        m_frmMainWindow->move(0, 0);
-        m_frmMainWindow->show();
-    });
+    auto *wizard = new FrmMain;
+    m_frmMainWindow = m_mdiArea->addSubWindow(wizard, Qt::FramelessWindowHint);
+    m_frmMainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    m_frmMainWindow->setWindowIcon(content::programIcon());
+    m_frmMainWindow->setFixedSize(wizard->size());
+    m_frmMainWindow->move(0, 0);
+    m_frmMainWindow->show();
+
     // The frame shows the wizard window's menus while it is open, then its own for good.
-    ui::guarded([&] {
-        if (!m_frmMainWindow) {
-            showOwnMenuBar();
-            return;
-        }
-        setMenuBar((new WizardMenus(m_frmMainWindow))->menuBar());
-        connect(m_frmMainWindow, &QObject::destroyed, this, &Mdi::showOwnMenuBar);
-    });
+    setMenuBar((new WizardMenus(m_frmMainWindow))->menuBar());
+    connect(m_frmMainWindow, &QObject::destroyed, this, &Mdi::showOwnMenuBar);
+
     // Centred on the screen's width, not the frame's; the top stays at the document area's
     // top edge. On a screen narrower than the wizard its left edge stays in reach.
-    ui::guarded([&] {
-        if (!m_frmMainWindow)
-            return;
-        const double screenWidth = ui::twips(ui::desktop().screenSize().width());
-        ui::setLeftTwips(m_frmMainWindow,
-                         std::max(0.0, (screenWidth - ui::outerWidthTwips(m_frmMainWindow)) / 2));
-    });
+    const double screenWidth = ui::twips(ui::desktop().screenSize().width());
+    ui::setLeftTwips(m_frmMainWindow,
+                     std::max(0.0, (screenWidth - ui::outerWidthTwips(m_frmMainWindow)) / 2));
 }
 
 // Where the document area is smaller than the wizard window it scrolls, and the focus moving
@@ -223,13 +211,12 @@ void Mdi::showOwnMenuBar()
 
 void Mdi::MDIForm_Resize()
 {
+    // The Exit button keeps to the frame's right edge; the heading and the link are centred on
+    // the screen's width.
     const double screenWidth = ui::twips(ui::desktop().screenSize().width());
-    ui::guarded([&] {
-        ui::setLeftTwips(m_cmdExit, ui::outerWidthTwips(this) - ui::widthTwips(m_cmdExit) - 300);
-    });
-    ui::guarded(
-        [&] { ui::setLeftTwips(m_lblHeading, (screenWidth - ui::widthTwips(m_lblHeading)) / 2); });
-    ui::guarded([&] { ui::setLeftTwips(m_lblURL, (screenWidth - ui::widthTwips(m_lblURL)) / 2); });
+    ui::setLeftTwips(m_cmdExit, ui::outerWidthTwips(this) - ui::widthTwips(m_cmdExit) - 300);
+    ui::setLeftTwips(m_lblHeading, (screenWidth - ui::widthTwips(m_lblHeading)) / 2);
+    ui::setLeftTwips(m_lblURL, (screenWidth - ui::widthTwips(m_lblURL)) / 2);
 }
 
 void Mdi::resizeEvent(QResizeEvent *event)
@@ -252,10 +239,8 @@ void Mdi::changeEvent(QEvent *event)
 void Mdi::closeEvent(QCloseEvent *event)
 {
     // The document window closes before the frame.
-    ui::guarded([&] {
-        if (m_frmMainWindow)
-            m_frmMainWindow->close();
-    });
+    if (m_frmMainWindow)
+        m_frmMainWindow->close();
     MDIForm_Unload();
     event->accept();
 }
@@ -264,19 +249,15 @@ void Mdi::MDIForm_Unload()
 {
     // The exit screen is on the screen before the frame has finished closing, so the program
     // lives on in it. Windows closed by EndProgram end the program instead.
-    ui::guarded([] {
-        if (!shell::isEnding())
-            FrmNagScreen2::showExitScreen();
-    });
-    ui::guarded([&] {
-        if (m_frmMainWindow)
-            m_frmMainWindow->close();
-    });
+    if (!shell::isEnding())
+        FrmNagScreen2::showExitScreen();
+    if (m_frmMainWindow)
+        m_frmMainWindow->close();
 }
 
 void Mdi::cmdExit_Click()
 {
-    ui::guarded([&] { close(); });
+    close();
 }
 
 void Mdi::lblURL_Click()

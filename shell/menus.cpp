@@ -1,6 +1,5 @@
 #include "menus.h"
 
-#include "desktop.h"
 #include "frmabout.h"
 #include "frmmain.h"
 #include "mdi.h"
@@ -141,12 +140,12 @@ WizardMenus::WizardMenus(QMdiSubWindow *wizardWindow)
 // Closes the wizard window only; the frame stays open and shows its own bar from then on.
 void WizardMenus::mnuExit_Click()
 {
-    ui::guarded([&] { m_wizardWindow->close(); });
+    m_wizardWindow->close();
 }
 
 void WizardMenus::mnuAbout_Click()
 {
-    ui::guarded([] { FrmAbout::showModal(nullptr); });
+    FrmAbout::showModal(nullptr);
 }
 
 FrameMenus::FrameMenus(Mdi *frame)
@@ -169,5 +168,5 @@ void FrameMenus::mnuExit_Click()
 
 void FrameMenus::mnuAbout_Click()
 {
-    ui::guarded([&] { FrmAbout::showModal(m_frame); });
+    FrmAbout::showModal(m_frame);
 }

@@ -17,7 +17,11 @@ QUrl webPageUrl(const QString &pageKey)
 
 void OpenWebPage(const QString &pageKey)
 {
-    ui::guarded([&] { ui::desktop().openUrl(webPageUrl(pageKey)); });
+    const QUrl url = webPageUrl(pageKey);
+    ui::guarded("opening a web page", [&] {
+        if (!ui::desktop().openUrl(url))
+            qCInfo(ui::lcSkipped) << "the browser refused" << url;
+    });
 }
 
 } // namespace modHelp

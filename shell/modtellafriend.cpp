@@ -101,7 +101,7 @@ void SendReferral(QWidget *owner)
     if (const qsizetype excess = url.toEncoded().size() - kMaxAddressLength; excess > 0)
         return showProblem(owner, tooLongMessage(excess));
     bool opened = false;
-    ui::guarded([&] { opened = ui::desktop().openUrl(url); });
+    ui::guarded("sending the referral", [&] { opened = ui::desktop().openUrl(url); });
     if (!opened)
         showProblem(owner, QStringLiteral("Your Web Browser Could Not Be Started. Your Referral "
                                           "Was Not Sent"));

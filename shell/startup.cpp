@@ -31,7 +31,7 @@ Mdi *startUp()
     }
 
     // Its question comes before any window; whatever fails in it ends only this step.
-    ui::guarded(ShowUpdateReminder);
+    ui::guarded("the update reminder", ShowUpdateReminder);
 
     auto *frame = new Mdi;
     frame->showMaximized();

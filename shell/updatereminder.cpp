@@ -87,15 +87,20 @@ void ShowUpdateReminder()
     const QString key = EncodeValue(QStringLiteral("Duration"));
 
     QString stored;
-    if (!desktop.readSetting(application, section, key, &stored))
+    if (!desktop.readSetting(application, section, key, &stored)) {
+        qCInfo(ui::lcSkipped) << "the update reminder: the settings store cannot be read";
         return;
+    }
 
     const QDate today = desktop.today();
     const QLocale locale = desktop.locale();
     const QString format = locale.dateFormat(QLocale::ShortFormat);
     const auto storeToday = [&] {
-        return desktop.writeSetting(application, section, key,
-                                    EncodeValue(reminderDateText(today, locale, format)));
+        const bool written = desktop.writeSetting(
+            application, section, key, EncodeValue(reminderDateText(today, locale, format)));
+        if (!written)
+            qCInfo(ui::lcSkipped) << "the update reminder: the settings store cannot be written";
+        return written;
     };
 
     // A value that does not read as a date, in this language's short format or in ISO 8601,

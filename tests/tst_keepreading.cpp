@@ -314,7 +314,7 @@ void TestKeepReading::pass(const QString &name)
     m_frm->cmdNext(0)->click();
     for (int page = 1; page <= content::kLastQuestionPage; ++page) {
         if (kChoices.contains(page))
-            m_frm->opt(page).need(kChoices[page]).click();
+            m_frm->opt(page)(kChoices[page])->click();
         m_frm->cmdNext(page)->click();
     }
     QCOMPARE(m_frm->frontPage(), content::kReportPage);

@@ -166,7 +166,7 @@ void finishPass(FrmMain &frm, const QMap<int, int> &choices = {})
 {
     for (int page = frm.frontPage(); page <= content::kLastQuestionPage; ++page) {
         if (choices.contains(page))
-            frm.opt(page).need(choices[page]).click();
+            frm.opt(page)(choices[page])->click();
         frm.cmdNext(page)->click();
     }
 }
@@ -438,7 +438,7 @@ void TestReport::everyAnswerReachesItsSection()
     frm.cmdNext(0)->click();
     finishPass(frm, {{page, index}});
 
-    const QString caption = frm.opt(page).need(index).text();
+    const QString caption = frm.opt(page)(index)->text();
     const QString analysis = content::optionAnalysis(page, index);
     QCOMPARE(frm.reading().ChoiceCaption[page - 1], caption);
     QCOMPARE(frm.reading().ChoiceAnalysis[page - 2], analysis);
@@ -475,18 +475,18 @@ void TestReport::handTypeFromPages1And2()
     QFETCH(QString, name);
     FrmMain frm;
     frm.cmdNext(0)->click();
-    frm.opt(1).need(shape).click();
+    frm.opt(1)(shape)->click();
     frm.cmdNext(1)->click();
     if (shapeAtPage2 >= 0)
-        frm.opt(1).need(shapeAtPage2).setChecked(true);
+        frm.opt(1)(shapeAtPage2)->setChecked(true);
     const bool square = (shapeAtPage2 >= 0 ? shapeAtPage2 : shape) == 0;
     finishPass(frm, {{2, fingers}});
 
     const QString handType = frm.reading().ChoiceAnalysis[0];
     QVERIFY(handType.startsWith(name + u"\r\n"_s));
     QCOMPARE(handType, content::handTypeAnalysis(square, fingers == 0));
-    QCOMPARE(frm.reading().ChoiceCaption[0], frm.opt(1).need(shape).text());
-    QCOMPARE(frm.reading().ChoiceCaption[1], frm.opt(2).need(fingers).text());
+    QCOMPARE(frm.reading().ChoiceCaption[0], frm.opt(1)(shape)->text());
+    QCOMPARE(frm.reading().ChoiceCaption[1], frm.opt(2)(fingers)->text());
 
     // In the report it stands in section 1 as two lines: the name, then the description.
     const QStringList report = frm.RTB()->toPlainText().split(u'\n');

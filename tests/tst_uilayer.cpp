@@ -1,4 +1,5 @@
 #include "controlarray.h"
+#include "desktop.h"
 #include "linklabel.h"
 #include "multilinetextbox.h"
 #include "style.h"
@@ -7,9 +8,12 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <stdexcept>
 
 class TestUiLayer : public QObject
 {
@@ -26,6 +30,7 @@ private slots:
     void multiLineTextUsesCrLf();
     void multiLineTypedBreaks();
     void missingFacesAreSubstituted();
+    void failedStepIsSkippedAndLoggedWhenAsked();
 };
 
 void TestUiLayer::twipsToPixels_data()
@@ -182,6 +187,25 @@ void TestUiLayer::missingFacesAreSubstituted()
     QVERIFY(ui::verdana(9, true).bold());
     QCOMPARE(ui::verdana(8.25, false, true).pointSizeF(), 8.25);
     QVERIFY(ui::verdana(8.25, false, true).underline());
+}
+
+// A step the desktop fails is skipped without leaving the handler; what was skipped is logged,
+// but only where the log is asked for.
+void TestUiLayer::failedStepIsSkippedAndLoggedWhenAsked()
+{
+    QVERIFY(!ui::lcSkipped().isInfoEnabled());
+    int stepsAfter = 0;
+    ui::guarded("opening a web page", [] { throw std::runtime_error("no browser"); });
+    ++stepsAfter;
+    QCOMPARE(stepsAfter, 1);
+
+    QLoggingCategory::setFilterRules(QStringLiteral("chirovel.skipped.info=true"));
+    QTest::ignoreMessage(QtInfoMsg, "opening a web page skipped: no browser");
+    ui::guarded("opening a web page", [] { throw std::runtime_error("no browser"); });
+    QTest::ignoreMessage(QtInfoMsg, "the update reminder skipped");
+    ui::guarded("the update reminder", [] { throw 1; });
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(!ui::lcSkipped().isInfoEnabled());
 }
 
 QTEST_MAIN(TestUiLayer)

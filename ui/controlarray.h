@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
-#include <stdexcept>
 
 // A control array: controls of one kind that share a name and one event handler, told
 // apart by their Index. Indexes need not be contiguous (picShape has gaps).
@@ -18,15 +17,6 @@ public:
 
     T *operator()(int index) const { return m_controls.value(index); }
     T *at(int index) const { return m_controls.value(index); }
-    // The element a statement works on. Throws when there is no such element or it has been
-    // destroyed, so a guarded statement is skipped instead of touching a missing control.
-    T &need(int index) const
-    {
-        T *control = m_controls.value(index);
-        if (!control)
-            throw std::out_of_range("no control at this index");
-        return *control;
-    }
     bool contains(int index) const { return m_controls.contains(index); }
     qsizetype size() const { return m_controls.size(); }
     QList<int> indexes() const { return m_controls.keys(); }

@@ -7,6 +7,8 @@
 namespace ui
 {
 
+Q_LOGGING_CATEGORY(lcSkipped, "chirovel.skipped", QtWarningMsg)
+
 Desktop::~Desktop() = default;
 
 namespace

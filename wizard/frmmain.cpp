@@ -25,7 +25,6 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 namespace
 {
@@ -37,14 +36,6 @@ const QColor kWelcomeColour = ui::rgb(224, 224, 224);
 const QColor kNameLabelColour = ui::rgb(0, 0, 0);
 const QColor kOptionColour = ui::rgb(255, 255, 255);
 const QColor kReportBackground = ui::rgb(192, 255, 255);
-
-// A control the next statement works on; a missing one fails that statement only.
-template <typename T> T &need(const QPointer<T> &control)
-{
-    if (!control)
-        throw std::logic_error("control is gone");
-    return *control;
-}
 
 // Only the roles a control draws with are set, so the text boxes and buttons keep the
 // desktop's own colours while the pages show the window's blue.
@@ -120,11 +111,10 @@ FrmMain::FrmMain(QWidget *parent) : QWidget(parent)
 
 void FrmMain::ensurePageBuilt(int page) const
 {
-    if (page < 0 || page >= content::kPageCount)
-        throw std::out_of_range("no such page");
+    Q_ASSERT(page >= 0 && page < content::kPageCount);
     // Building changes when the controls are made, not what the window is.
     if (page >= m_pagesBuilt)
-        const_cast<FrmMain *>(this)->buildPagesUpTo(page);
+        const_cast<FrmMain *>(this)->buildPagesUpTo(std::min(page, content::kPageCount - 1));
 }
 
 void FrmMain::buildAllPages() const
@@ -307,11 +297,9 @@ QMenu *FrmMain::createReportMenu(QWidget *parent)
 
 void FrmMain::RTB_ContextMenu(const QPoint &pos)
 {
-    ui::guarded([&] {
-        QMenu *menu = createReportMenu(this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(need(m_rtb).viewport()->mapToGlobal(pos));
-    });
+    QMenu *menu = createReportMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_rtb->viewport()->mapToGlobal(pos));
 }
 
 void FrmMain::mnuSaveReading_Click()
@@ -319,30 +307,34 @@ void FrmMain::mnuSaveReading_Click()
     // A shortcut may still arrive in the instant the action is being switched off.
     if (!m_mnuSaveReading->isEnabled())
         return;
-    ui::guarded([&] { modChirovel::SaveReadingAs(window(), m_reading); });
+    ui::guarded("saving the reading", [&] { modChirovel::SaveReadingAs(window(), m_reading); });
 }
 
 void FrmMain::mnuPrintReading_Click()
 {
     if (!m_mnuPrintReading->isEnabled())
         return;
-    ui::guarded([&] { modChirovel::PrintReading(window(), m_reading); });
+    ui::guarded("printing the reading", [&] { modChirovel::PrintReading(window(), m_reading); });
 }
 
 void FrmMain::bringToFront(int page)
 {
     ensurePageBuilt(page);
-    m_pages->setCurrentWidget(&m_fraSteps.need(page));
+    Q_ASSERT(m_fraSteps(page));
+    m_pages->setCurrentWidget(m_fraSteps(page));
 }
 
-int FrmMain::chosenOption(int page) const
+std::optional<int> FrmMain::chosenOption(int page) const
 {
     // Every option but the last is tested in Index order; when none of them is selected the
     // last one is the choice without being tested.
     const auto &options = opt(page);
     const int count = content::optionCount(page);
     for (int index = 0; index < count - 1; ++index) {
-        if (options.need(index).isChecked())
+        const ui::OptionButton *option = options(index);
+        if (!option)
+            return std::nullopt;
+        if (option->isChecked())
             return index;
     }
     return count - 1;
@@ -350,53 +342,56 @@ int FrmMain::chosenOption(int page) const
 
 void FrmMain::Form_Load()
 {
-    ui::guarded([&] { bringToFront(0); });
+    bringToFront(0);
 }
 
+// A control deleted from outside the window leaves its step undone; the others still run and
+// nothing recorded before is lost.
 void FrmMain::cmdNext_Click(int index)
 {
     const int page = index;
+    Q_ASSERT(page >= 0 && page <= content::kLastQuestionPage);
     if (page == 0) {
-        ui::guarded([&] { m_reading.UserName = ui::trimSpaces(need(m_txtName).text()); });
-        ui::guarded([&] { bringToFront(1); });
+        if (m_txtName)
+            m_reading.UserName = ui::trimSpaces(m_txtName->text());
+        bringToFront(1);
         return;
     }
-    if (page < content::kFirstQuestionPage || page > content::kLastQuestionPage)
-        return;
 
-    int chosen = -1;
-    ui::guarded([&] { chosen = chosenOption(page); });
-    ui::guarded([&] { m_reading.ChoiceCaption.at(page - 1) = opt(page).need(chosen).text(); });
-    if (page == 2) {
-        ui::guarded([&] {
-            m_reading.ChoiceAnalysis.at(0) =
-                content::handTypeAnalysis(opt(1).need(0).isChecked(), opt(2).need(0).isChecked());
-        });
-    } else if (page >= 3) {
-        ui::guarded([&] {
-            if (chosen < 0)
-                throw std::logic_error("no option chosen");
-            m_reading.ChoiceAnalysis.at(page - 2) = content::optionAnalysis(page, chosen);
-        });
+    if (const std::optional<int> chosen = chosenOption(page)) {
+        if (const ui::OptionButton *option = opt(page)(*chosen))
+            m_reading.ChoiceCaption[page - 1] = option->text();
+        if (page >= 3)
+            m_reading.ChoiceAnalysis[page - 2] = content::optionAnalysis(page, *chosen);
     }
-    ui::guarded([&] { bringToFront(page + 1); });
+    if (page == 2) {
+        const ui::OptionButton *squareHand = opt(1)(0);
+        const ui::OptionButton *longFingers = opt(2)(0);
+        if (squareHand && longFingers)
+            m_reading.ChoiceAnalysis[0] =
+                content::handTypeAnalysis(squareHand->isChecked(), longFingers->isChecked());
+    }
+    bringToFront(page + 1);
     // The report page is already in front when the report is written into it.
-    if (page == content::kLastQuestionPage)
-        ui::guarded([&] {
-            modChirovel::ComposeAnalysis(m_reading, need(m_rtb));
-            setReadingShown(true);
-        });
+    if (page == content::kLastQuestionPage && m_rtb) {
+        modChirovel::ComposeAnalysis(m_reading, *m_rtb);
+        setReadingShown(true);
+    }
 }
 
 void FrmMain::cmdBack_Click()
 {
     // The reading is kept, but the report page no longer shows it.
-    ui::guarded([&] { setReadingShown(false); });
-    for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page)
-        ui::guarded([&] { opt(page).need(0).setChecked(true); });
-    ui::guarded([&] { need(m_txtName).clear(); });
+    setReadingShown(false);
+    for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page) {
+        if (ui::OptionButton *first = opt(page)(0))
+            first->setChecked(true);
+    }
+    if (m_txtName)
+        m_txtName->clear();
     // A covered page cannot take the focus, so page 0 comes forward before its name box
     // takes it.
-    ui::guarded([&] { bringToFront(0); });
-    ui::guarded([&] { need(m_txtName).setFocus(); });
+    bringToFront(0);
+    if (m_txtName)
+        m_txtName->setFocus();
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -80,8 +81,9 @@ private:
     void bringToFront(int page);
     void setReadingShown(bool shown);
     void RTB_ContextMenu(const QPoint &pos);
-    // The Index of the option chosen on question page `page`.
-    int chosenOption(int page) const;
+    // The Index of the option chosen on question page `page`; none when an option it must
+    // test is gone.
+    std::optional<int> chosenOption(int page) const;
 
     QStackedWidget *m_pages = nullptr;
     ui::ControlArray<QGroupBox> m_fraSteps;
