@@ -1,8 +1,7 @@
 #include "frmabout.h"
 
 #include "apptitle.h"
-#include "desktop.h"
-#include "linklabel.h"
+#include "look.h"
 #include "modhelp.h"
 #include "pictures.h"
 #include "style.h"
@@ -15,27 +14,12 @@
 
 namespace
 {
-const QColor kBlack = ui::rgb(0, 0, 0);
-const QColor kWhite = ui::rgb(255, 255, 255);
-const QColor kDescriptionBlue = ui::rgb(22, 132, 209);
-const QColor kOfferBlue = ui::rgb(0, 0, 192);
-
 // A label that sizes itself to its text, at a twips position.
 void placeSizedToText(QLabel *l, double left, double top)
 {
     l->adjustSize();
     ui::setLeftTwips(l, left);
     ui::setTopTwips(l, top);
-}
-
-ui::LinkLabel *link(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *l = new ui::LinkLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setFont(ui::verdana(8.25, false, true));
-    ui::setForeground(l, kBlack);
-    ui::setTransparentBackground(l);
-    return l;
 }
 
 QString siteHost()
@@ -52,21 +36,23 @@ FrmAbout::FrmAbout(QWidget *owner)
     setWindowTitle(shell::windowCaption());
     setWindowIcon(content::programIcon());
     setFont(ui::msSansSerif(8.25));
-    ui::setBackground(this, kWhite);
+    ui::setBackground(this, ui::colour::kWindow);
     setFixedSize(ui::pxSize(kClientWidthTwips, kClientHeightTwips));
+
+    const QFont linkFont = ui::verdana(8.25, false, true);
 
     auto *picture1 = new QLabel(this);
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setPixmap(content::programIcon().pixmap(32, 32));
     picture1->setGeometry(ui::px(120), ui::px(150), 32, 32);
 
-    auto *label2 =
-        ui::label(this, "Label2", shell::windowCaption(), ui::verdana(14.25, true), kBlack);
+    auto *label2 = ui::label(this, "Label2", shell::windowCaption(), ui::verdana(14.25, true),
+                             ui::colour::kText);
     placeSizedToText(label2, 690, 285);
 
     auto *line1 = new QWidget(this);
     line1->setObjectName(QStringLiteral("Line1(2)"));
-    ui::setBackground(line1, kBlack);
+    ui::setBackground(line1, ui::colour::kText);
     // Two pixels wide, centred on its row.
     line1->setGeometry(ui::px(-60), ui::px(2670) - 1, ui::px(7680 - -60), 2);
 
@@ -77,41 +63,39 @@ FrmAbout::FrmAbout(QWidget *owner)
                        "your palms. Know the astrological meanings of the shape of your "
                        "hands, fingers and lines of your fingers instantly. All rights to "
                        "this software belong to Starloom Softwares."),
-        ui::verdana(), kDescriptionBlue);
+        ui::verdana(), ui::colour::kPage);
     label1->setWordWrap(true);
     ui::setGeometryTwips(label1, {120, 750, 6795, 825});
 
-    auto *lblHomePage = link(this, "lblHomePage", QStringLiteral("Click to visit ") + siteHost());
+    auto *lblHomePage =
+        ui::link(this, "lblHomePage", QStringLiteral("Click to visit ") + siteHost(), linkFont,
+                 ui::colour::kText, this, &FrmAbout::lblHomePage_Click);
     placeSizedToText(lblHomePage, 2865, 1575);
-    connect(lblHomePage, &ui::LinkLabel::clicked, this, &FrmAbout::lblHomePage_Click);
 
     auto *label3 = ui::label(this, "Label3",
                              QStringLiteral("Home Business Opportunity. Start your own Internet "
                                             "business and make money online. Get this software "
                                             "fully branded for your website."),
-                             ui::verdana(8.25, true), kOfferBlue);
+                             ui::verdana(8.25, true), ui::colour::kOffer);
     label3->setWordWrap(true);
     ui::setGeometryTwips(label3, {120, 1890, 6795, 435});
 
-    auto *lblCoBrand = link(this, "lblCoBrand", QStringLiteral("Click here for more details"));
+    auto *lblCoBrand = ui::link(this, "lblCoBrand", QStringLiteral("Click here for more details"),
+                                linkFont, ui::colour::kText, this, &FrmAbout::lblCoBrand_Click);
     placeSizedToText(lblCoBrand, 4620, 2325);
-    connect(lblCoBrand, &ui::LinkLabel::clicked, this, &FrmAbout::lblCoBrand_Click);
 
     // Both the default button (Enter) and the cancel button (Esc, through reject()).
     auto *cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    QPalette buttonPalette = cmdOK->palette();
-    buttonPalette.setColor(QPalette::Button, QApplication::palette().color(QPalette::Button));
-    cmdOK->setPalette(buttonPalette);
+    // The desktop's own button colour, not the box's white.
+    ui::setRole(cmdOK, QPalette::Button, QApplication::palette().color(QPalette::Button));
     cmdOK->setDefault(true);
     ui::setGeometryTwips(cmdOK, {5655, 2760, 1260, 345});
     cmdOK->setFocus();
     connect(cmdOK, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);
 
     // Centred on the screen, whoever owns it.
-    const QSize screen = ui::desktop().screenSize();
-    move(ui::placeOnScreen({(screen.width() - width()) / 2, (screen.height() - height()) / 2},
-                           size()));
+    ui::centreOnScreen(this);
 }
 
 void FrmAbout::showModal(QWidget *owner)

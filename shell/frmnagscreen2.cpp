@@ -3,7 +3,7 @@
 #include "apptitle.h"
 #include "desktop.h"
 #include "endprogram.h"
-#include "linklabel.h"
+#include "look.h"
 #include "modhelp.h"
 #include "modtellafriend.h"
 #include "multilinetextbox.h"
@@ -23,26 +23,11 @@
 
 namespace
 {
-const QColor kWhite = ui::rgb(255, 255, 255);
-const QColor kBlack = ui::rgb(0, 0, 0);
-const QColor kNavy = ui::rgb(0, 0, 128);
-const QColor kInvitationBlue = ui::rgb(0, 0, 192);
-const QColor kYellow = ui::rgb(255, 255, 0);
-
 constexpr QLatin1StringView kNamePlaceholder("Your Name");
 constexpr QLatin1StringView kEmailPlaceholder("Your Email Address");
 constexpr QLatin1StringView kFriendNamePlaceholder("Friend's Name");
 constexpr QLatin1StringView kFriendEmailPlaceholder("Friend's Email Address");
 constexpr QLatin1StringView kMessagePlaceholder("Your Message");
-
-// Fills a widget with its own background, leaving the colours of buttons and boxes alone.
-void fill(QWidget *w, const QColor &background)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, background);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 // A frame with a white bold caption on navy.
 QGroupBox *navyFrame(const QString &caption, QWidget *parent, const char *name,
@@ -51,8 +36,8 @@ QGroupBox *navyFrame(const QString &caption, QWidget *parent, const char *name,
     auto *frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setFont(ui::verdana(9.75, true));
-    fill(frame, kNavy);
-    ui::setForeground(frame, kWhite);
+    ui::fill(frame, ui::colour::kPanel);
+    ui::setForeground(frame, ui::colour::kWindow);
     ui::setGeometryTwips(frame, r);
     return frame;
 }
@@ -66,7 +51,7 @@ QLineEdit *textBox(const QString &text, QWidget *parent, const char *name, const
     // Its placeholder says what it asks for, also to a screen reader once it is typed over.
     box->setAccessibleName(text);
     box->setFont(ui::verdana());
-    ui::setForeground(box, kBlack);
+    ui::setForeground(box, ui::colour::kText);
     ui::setGeometryTwips(box, r);
     return box;
 }
@@ -91,12 +76,10 @@ FrmNagScreen2::FrmNagScreen2(QWidget *parent)
     setObjectName(QStringLiteral("frmNagScreen2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(ui::verdana());
-    fill(this, kWhite);
+    ui::fill(this, ui::colour::kWindow);
     // The controls sit at fixed places, so the window keeps its size.
     setFixedSize(ui::pxSize(kClientWidthTwips, kClientHeightTwips));
-    const QSize screen = ui::desktop().screenSize();
-    move(ui::placeOnScreen({(screen.width() - width()) / 2, (screen.height() - height()) / 2},
-                           size()));
+    ui::centreOnScreen(this);
 
     buildInvitation();
     buildReferral();
@@ -167,7 +150,7 @@ void FrmNagScreen2::buildInvitation()
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setCheckable(true);
     m_check1->setFont(ui::verdana(14.25));
-    ui::setForeground(m_check1, kInvitationBlue);
+    ui::setForeground(m_check1, ui::colour::kOffer);
     m_check1->setCursor(Qt::PointingHandCursor);
     ui::setGeometryTwips(m_check1, {30, 2040, 7185, 555});
     connect(m_check1, &QPushButton::toggled, this, &FrmNagScreen2::Check1_Click);
@@ -181,11 +164,12 @@ void FrmNagScreen2::buildInvitation()
     ui::setGeometryTwips(m_picNagscreen2Icon, {360, 120, 540, 540});
 
     m_lblNagScreen2Caption = ui::label(this, "lblNagScreen2Caption", shell::windowCaption(),
-                                       ui::msSansSerif(18), kBlack);
+                                       ui::msSansSerif(18), ui::colour::kText);
     ui::setGeometryTwips(m_lblNagScreen2Caption, {1080, 240, 0, 0});
     m_lblNagScreen2Caption->adjustSize();
 
-    m_label2 = ui::label(this, "Label2", invitations().at(1), ui::verdana(9.75, true), kBlack);
+    m_label2 =
+        ui::label(this, "Label2", invitations().at(1), ui::verdana(9.75, true), ui::colour::kText);
     m_label2->setWordWrap(true);
     m_label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::setGeometryTwips(m_label2, {120, 840, 6975, 1095});
@@ -204,7 +188,7 @@ void FrmNagScreen2::buildReferral()
     m_cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), m_frame2);
     m_cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     m_cmdSubmit->setFont(ui::verdana(8.25, true));
-    ui::setForeground(m_cmdSubmit, kBlack);
+    ui::setForeground(m_cmdSubmit, ui::colour::kText);
     ui::setGeometryTwips(m_cmdSubmit, {1920, 1080, 3375, 285});
     connect(m_cmdSubmit, &QPushButton::clicked, this, &FrmNagScreen2::cmdSubmit_Click);
 
@@ -213,7 +197,7 @@ void FrmNagScreen2::buildReferral()
     m_txtMessage->setObjectName(QStringLiteral("txtMessage"));
     m_txtMessage->setAccessibleName(kMessagePlaceholder);
     m_txtMessage->setFont(ui::verdana());
-    ui::setForeground(m_txtMessage, kBlack);
+    ui::setForeground(m_txtMessage, ui::colour::kText);
     m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_txtMessage->setText(kMessagePlaceholder + QStringLiteral("\r\n"));
@@ -234,20 +218,16 @@ void FrmNagScreen2::buildAdvert()
                                         "informative. Download them from our web site and "
                                         "discover what the stars, the cards and the numbers have "
                                         "to say about you."),
-                         ui::verdana(9), kWhite);
+                         ui::verdana(9), ui::colour::kWindow);
     m_label3->setWordWrap(true);
     m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::setGeometryTwips(m_label3, {120, 360, 3495, 3855});
 
-    m_lblGoToHome =
-        new ui::LinkLabel(QStringLiteral("Click Here To Visit Starloom Softwares"), m_frame6);
-    m_lblGoToHome->setObjectName(QStringLiteral("lblGoToHome"));
-    m_lblGoToHome->setFont(ui::verdana(9, true, true));
-    ui::setForeground(m_lblGoToHome, kYellow);
-    ui::setTransparentBackground(m_lblGoToHome);
+    m_lblGoToHome = ui::link(
+        m_frame6, "lblGoToHome", QStringLiteral("Click Here To Visit Starloom Softwares"),
+        ui::verdana(9, true, true), ui::colour::kTitle, this, &FrmNagScreen2::lblGoToHome_Click);
     ui::setGeometryTwips(m_lblGoToHome, {75, 4250, 0, 0});
     m_lblGoToHome->adjustSize();
-    connect(m_lblGoToHome, &ui::LinkLabel::clicked, this, &FrmNagScreen2::lblGoToHome_Click);
 }
 
 void FrmNagScreen2::Form_Load()

@@ -5,7 +5,7 @@
 #include "endprogram.h"
 #include "frmmain.h"
 #include "frmnagscreen2.h"
-#include "linklabel.h"
+#include "look.h"
 #include "menus.h"
 #include "modhelp.h"
 #include "pictures.h"
@@ -27,10 +27,6 @@
 
 namespace
 {
-const QColor kDocumentBackground = ui::rgb(22, 132, 209);
-const QColor kWhite = ui::rgb(255, 255, 255);
-const QColor kLinkBlue = ui::rgb(0, 0, 255);
-
 constexpr double kTopBandHeight = 975;
 constexpr double kBottomBandHeight = 495;
 
@@ -39,7 +35,7 @@ QWidget *band(QWidget *parent, const char *name, double heightTwips)
     auto *w = new QWidget(parent);
     w->setObjectName(QLatin1String(name));
     w->setFixedHeight(ui::px(heightTwips));
-    ui::setBackground(w, kWhite);
+    ui::setBackground(w, ui::colour::kWindow);
     return w;
 }
 } // namespace
@@ -60,7 +56,7 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
     m_picTop = band(client, "picTop", kTopBandHeight);
     m_mdiArea = new QMdiArea(client);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    m_mdiArea->setBackground(kDocumentBackground);
+    m_mdiArea->setBackground(ui::colour::kPage);
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_picture1 = band(client, "Picture1", kBottomBandHeight);
@@ -75,11 +71,7 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
 
     // Restored, the client area is 10470 x 5985 twips, centred on the screen.
     const QSize restored = ui::pxSize(kClientWidthTwips, kClientHeightTwips);
-    const QSize screen = ui::desktop().screenSize();
-    setGeometry(QRect(ui::placeOnScreen({(screen.width() - restored.width()) / 2,
-                                         (screen.height() - restored.height()) / 2},
-                                        restored),
-                      restored));
+    setGeometry(QRect(ui::centredOnScreen(restored), restored));
 
     MDIForm_Load();
 
@@ -105,14 +97,11 @@ void Mdi::buildTopBand()
     m_lblHeading->adjustSize();
     ui::setTopTwips(m_lblHeading, 0);
 
-    m_lblURL = new ui::LinkLabel(
-        QStringLiteral("Join thousands of palm and astrology lovers on the Starloom Softwares "
-                       "forum: click here to visit it now"),
-        m_picTop);
-    m_lblURL->setObjectName(QStringLiteral("lblURL"));
-    connect(m_lblURL, &ui::LinkLabel::clicked, this, &Mdi::lblURL_Click);
-    m_lblURL->setFont(ui::verdana(8.25, false, true));
-    ui::setForeground(m_lblURL, kLinkBlue);
+    m_lblURL =
+        ui::link(m_picTop, "lblURL",
+                 QStringLiteral("Join thousands of palm and astrology lovers on the "
+                                "Starloom Softwares forum: click here to visit it now"),
+                 ui::verdana(8.25, false, true), ui::colour::kLink, this, &Mdi::lblURL_Click);
     m_lblURL->setAlignment(Qt::AlignCenter);
     m_lblURL->setWordWrap(true);
     ui::setGeometryTwips(m_lblURL, {0, 450, 5520, 465});
@@ -126,16 +115,13 @@ void Mdi::buildBottomBand()
     ui::setGeometryTwips(m_cmdExit, {0, 60, 1000, 400});
     connect(m_cmdExit, &QPushButton::clicked, this, &Mdi::cmdExit_Click);
 
-    m_lblCobrand = new ui::LinkLabel(
+    m_lblCobrand = ui::link(
+        m_picture1, "lblCobrand",
         QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to "
                        "your site. Put your site's name &&  link here. See \"Help\" for "
                        "details.    Click Here for more info on co-branding."),
-        m_picture1);
-    m_lblCobrand->setObjectName(QStringLiteral("lblCobrand"));
-    connect(m_lblCobrand, &ui::LinkLabel::clicked, this, &Mdi::lblCobrand_Click);
-    m_lblCobrand->setFont(ui::verdana(8.25, true, true));
-    ui::setForeground(m_lblCobrand, kLinkBlue);
-    ui::setBackground(m_lblCobrand, kWhite);
+        ui::verdana(8.25, true, true), ui::colour::kLink, this, &Mdi::lblCobrand_Click);
+    ui::setBackground(m_lblCobrand, ui::colour::kWindow);
     m_lblCobrand->setWordWrap(true);
     // Taller than its band: the band cuts off its lower part.
     ui::setGeometryTwips(m_lblCobrand, {30, 0, 8985, 615});

@@ -1,5 +1,7 @@
 #include "style.h"
 
+#include "look.h"
+
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -39,31 +41,6 @@ void installFontSubstitutes()
     // Verdana is installed, and it spares start-up a scan of every installed font.
     for (QLatin1StringView face : {kVerdana, kMsSansSerif})
         QFont::insertSubstitution(face, kFallback);
-}
-
-void setBackground(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Button, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void setTransparentBackground(QWidget *w)
-{
-    w->setAutoFillBackground(false);
-    w->setAttribute(Qt::WA_TranslucentBackground, false);
-}
-
-void setForeground(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
-    w->setPalette(p);
 }
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font,

@@ -7,7 +7,7 @@
 class QLabel;
 class QWidget;
 
-// Colours and fonts of the program's windows.
+// Fonts and plain-text labels of the program's windows.
 namespace ui
 {
 
@@ -32,12 +32,6 @@ QFont msSansSerif(double points);
 
 // Call once after the QApplication exists, before any window is built.
 void installFontSubstitutes();
-
-// Background and text colour of a widget, through its palette. An opaque background also
-// turns on autoFillBackground; a transparent one lets the parent show through.
-void setBackground(QWidget *w, const QColor &c);
-void setTransparentBackground(QWidget *w);
-void setForeground(QWidget *w, const QColor &c);
 
 // A plain-text label on a transparent background, named `name`, in the given font and colour.
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font,

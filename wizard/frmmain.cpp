@@ -6,6 +6,7 @@
 #include "desktop.h"
 #include "identity.h"
 #include "interpretations.h"
+#include "look.h"
 #include "optionbutton.h"
 #include "picturebox.h"
 #include "pictures.h"
@@ -28,24 +29,6 @@
 
 namespace
 {
-const QColor kPageColour = ui::rgb(22, 132, 209);
-const QColor kTitleColour = ui::rgb(255, 255, 0);
-const QColor kPageTextColour = ui::rgb(0, 255, 0);
-const QColor kAstrologyColour = ui::rgb(192, 255, 255);
-const QColor kWelcomeColour = ui::rgb(224, 224, 224);
-const QColor kNameLabelColour = ui::rgb(0, 0, 0);
-const QColor kOptionColour = ui::rgb(255, 255, 255);
-const QColor kReportBackground = ui::rgb(192, 255, 255);
-
-// Only the roles a control draws with are set, so the text boxes and buttons keep the
-// desktop's own colours while the pages show the window's blue.
-void setRole(QWidget *w, QPalette::ColorRole role, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(role, c);
-    w->setPalette(p);
-}
-
 QLabel *textLabel(QWidget *frame, const content::Element &e)
 {
     const QString text = ui::labelText(e.text.toString());
@@ -57,17 +40,17 @@ QLabel *textLabel(QWidget *frame, const content::Element &e)
     label->setWordWrap(!fitsText);
     switch (e.style) {
     case content::Style::PageText:
-        setRole(label, QPalette::WindowText, kPageTextColour);
+        ui::setRole(label, QPalette::WindowText, ui::colour::kPageText);
         break;
     case content::Style::WelcomeText:
-        setRole(label, QPalette::WindowText, kWelcomeColour);
+        ui::setRole(label, QPalette::WindowText, ui::colour::kWelcome);
         break;
     case content::Style::AstrologyLabel:
         label->setFont(ui::verdana(9, true));
-        setRole(label, QPalette::WindowText, kAstrologyColour);
+        ui::setRole(label, QPalette::WindowText, ui::colour::kAstrology);
         break;
     default:
-        setRole(label, QPalette::WindowText, kNameLabelColour);
+        ui::setRole(label, QPalette::WindowText, ui::colour::kText);
         break;
     }
     ui::setGeometryTwips(label, e.rect);
@@ -80,8 +63,9 @@ FrmMain::FrmMain(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(content::windowCaption());
     setFixedSize(ui::pxSize(kWidthTwips, kHeightTwips));
-    setRole(this, QPalette::Window, kPageColour);
-    setAutoFillBackground(true);
+    // Only the roles a control draws with are set, so the text boxes and buttons keep the
+    // desktop's own colours while the pages show the window's blue.
+    ui::fill(this, ui::colour::kPage);
     setFont(ui::verdana());
 
     // The pages share one place; the stack shows the one in front and hides the rest, so a
@@ -144,10 +128,10 @@ void FrmMain::buildPagesUpTo(int last)
 void FrmMain::buildPage(int page)
 {
     auto *frame = new ui::TitledFrame(content::pageTitle(page).toString(), ui::verdana(9, true),
-                                      kTitleColour, m_pages);
+                                      ui::colour::kTitle, m_pages);
     frame->setObjectName(QStringLiteral("fraSteps(%1)").arg(page));
     // Options, the most common control, take their white text from the page.
-    setRole(frame, QPalette::WindowText, kOptionColour);
+    ui::setRole(frame, QPalette::WindowText, ui::colour::kOption);
     frame->setAutoFillBackground(true);
     frame->setGeometry(QRect(QPoint(0, 0), content::kPageRect.toPixels().size()));
     m_pages->addWidget(frame);
@@ -201,7 +185,7 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
         m_rtb = new QTextEdit(frame);
         m_rtb->setAcceptRichText(false);
         m_rtb->setAccessibleName(QStringLiteral("Chirovel Analysis"));
-        setRole(m_rtb, QPalette::Base, kReportBackground);
+        ui::setRole(m_rtb, QPalette::Base, ui::colour::kReport);
         // The user reads, selects and copies the report but cannot change it.
         m_rtb->setReadOnly(true);
         m_rtb->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
