@@ -2,12 +2,12 @@
 // then a whole reading through the wizard window, from the name page to the report, in a
 // window whose pages are all built and in one fresh from start-up; then the reading kept:
 // saved as PDF and as OpenDocument Text with its pictures, beside the composer.
-#include "catalogue.h"
-#include "composer.h"
-#include "frmmain.h"
-#include "interpretations.h"
-#include "reading.h"
-#include "savereading.h"
+#include "content/catalogue.h"
+#include "content/interpretations.h"
+#include "wizard/composer.h"
+#include "wizard/frmmain.h"
+#include "wizard/reading.h"
+#include "wizard/savereading.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // Building the wizard window with all fifteen pages, its share of the program's start-up. A
 // whole pass through the pages is timed in bench_report.
-#include "frmmain.h"
+#include "wizard/frmmain.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,9 +7,9 @@
 // into the stages of the start.
 #include "answerno.h"
 #include "firstpaint.h"
-#include "mdi.h"
-#include "startup.h"
-#include "style.h"
+#include "shell/mdi.h"
+#include "shell/startup.h"
+#include "ui/style.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // main() of the benchmarks that build windows or decode pictures: a QApplication on the
 // offscreen platform unless another is asked for, and the program's font substitutes.
-#include "style.h"
+#include "ui/style.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "twips.h"
+#include "ui/twipsrect.h"
 
 #include <QString>
 #include <QStringView>

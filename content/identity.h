@@ -1,6 +1,6 @@
 #pragma once
 
-#include "version.h"
+#include "content/version.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "illustrations.h"
+#include "content/illustrations.h"
 
-#include "catalogue.h"
+#include "content/catalogue.h"
 
 #include <array>
 

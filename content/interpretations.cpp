@@ -1,4 +1,4 @@
-#include "interpretations.h"
+#include "content/interpretations.h"
 
 #include <array>
 #include <span>

@@ -1,4 +1,4 @@
-#include "pictures.h"
+#include "content/pictures.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "identity.h"
+#include "content/identity.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "endprogram.h"
+#include "shell/endprogram.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,11 +1,11 @@
-#include "frmabout.h"
+#include "shell/frmabout.h"
 
-#include "apptitle.h"
-#include "look.h"
-#include "modhelp.h"
-#include "pictures.h"
-#include "style.h"
-#include "twips.h"
+#include "content/pictures.h"
+#include "shell/apptitle.h"
+#include "shell/modhelp.h"
+#include "ui/look.h"
+#include "ui/style.h"
+#include "ui/twips.h"
 
 #include <QApplication>
 #include <QLabel>

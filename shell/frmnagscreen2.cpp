@@ -1,15 +1,15 @@
-#include "frmnagscreen2.h"
+#include "shell/frmnagscreen2.h"
 
-#include "apptitle.h"
-#include "desktop.h"
-#include "endprogram.h"
-#include "look.h"
-#include "modhelp.h"
-#include "modtellafriend.h"
-#include "multilinetextbox.h"
-#include "pictures.h"
-#include "style.h"
-#include "twips.h"
+#include "content/pictures.h"
+#include "shell/apptitle.h"
+#include "shell/endprogram.h"
+#include "shell/modhelp.h"
+#include "shell/modtellafriend.h"
+#include "ui/desktop.h"
+#include "ui/look.h"
+#include "ui/multilinetextbox.h"
+#include "ui/style.h"
+#include "ui/twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

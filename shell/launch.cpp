@@ -1,7 +1,7 @@
-#include "launch.h"
+#include "shell/launch.h"
 
-#include "identity.h"
-#include "pictures.h"
+#include "content/identity.h"
+#include "content/pictures.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "launch.h"
-#include "startup.h"
-#include "style.h"
+#include "shell/launch.h"
+#include "shell/startup.h"
+#include "ui/style.h"
 
 #include <QApplication>
 

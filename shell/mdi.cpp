@@ -1,16 +1,16 @@
-#include "mdi.h"
+#include "shell/mdi.h"
 
-#include "apptitle.h"
-#include "desktop.h"
-#include "endprogram.h"
-#include "frmmain.h"
-#include "frmnagscreen2.h"
-#include "look.h"
-#include "menus.h"
-#include "modhelp.h"
-#include "pictures.h"
-#include "style.h"
-#include "twips.h"
+#include "content/pictures.h"
+#include "shell/apptitle.h"
+#include "shell/endprogram.h"
+#include "shell/frmnagscreen2.h"
+#include "shell/menus.h"
+#include "shell/modhelp.h"
+#include "ui/desktop.h"
+#include "ui/look.h"
+#include "ui/style.h"
+#include "ui/twips.h"
+#include "wizard/frmmain.h"
 
 #include <QApplication>
 #include <QCloseEvent>

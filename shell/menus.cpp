@@ -1,9 +1,9 @@
-#include "menus.h"
+#include "shell/menus.h"
 
-#include "frmabout.h"
-#include "frmmain.h"
-#include "mdi.h"
-#include "modhelp.h"
+#include "shell/frmabout.h"
+#include "shell/mdi.h"
+#include "shell/modhelp.h"
+#include "wizard/frmmain.h"
 
 #include <QAction>
 #include <QMdiSubWindow>

@@ -1,6 +1,7 @@
-#include "modhelp.h"
+#include "shell/modhelp.h"
 
-#include "desktop.h"
+#include "ui/desktop.h"
+#include "ui/guarded.h"
 
 namespace modHelp
 {

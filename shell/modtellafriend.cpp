@@ -1,8 +1,9 @@
-#include "modtellafriend.h"
+#include "shell/modtellafriend.h"
 
-#include "apptitle.h"
-#include "desktop.h"
-#include "modhelp.h"
+#include "shell/apptitle.h"
+#include "shell/modhelp.h"
+#include "ui/desktop.h"
+#include "ui/guarded.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text.h"
+#include "ui/text.h"
 
 #include <QString>
 #include <QUrl>

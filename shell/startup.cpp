@@ -1,10 +1,11 @@
-#include "startup.h"
+#include "shell/startup.h"
 
-#include "apptitle.h"
-#include "desktop.h"
-#include "endprogram.h"
-#include "mdi.h"
-#include "updatereminder.h"
+#include "shell/apptitle.h"
+#include "shell/endprogram.h"
+#include "shell/mdi.h"
+#include "shell/updatereminder.h"
+#include "ui/desktop.h"
+#include "ui/guarded.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "fakedesktop.h"
-#include "frmabout.h"
-#include "frmmain.h"
-#include "frmnagscreen2.h"
-#include "linklabel.h"
-#include "mdi.h"
+#include "shell/frmabout.h"
+#include "shell/frmnagscreen2.h"
+#include "shell/mdi.h"
+#include "ui/fakedesktop.h"
+#include "ui/linklabel.h"
+#include "wizard/frmmain.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,9 +1,9 @@
 // The program as a command: --help and --version answer without a display, a mistake on the
 // command line shows the usage, no display is one line and status 1 with nothing written, and
 // the program names itself from the build. The built program runs as a child process.
-#include "apptitle.h"
-#include "launch.h"
-#include "pictures.h"
+#include "content/pictures.h"
+#include "shell/apptitle.h"
+#include "shell/launch.h"
 
 #include <QApplication>
 #include <QDir>

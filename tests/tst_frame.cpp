@@ -1,10 +1,10 @@
-#include "fakedesktop.h"
-#include "frmabout.h"
-#include "frmmain.h"
-#include "frmnagscreen2.h"
-#include "linklabel.h"
-#include "mdi.h"
-#include "twips.h"
+#include "shell/frmabout.h"
+#include "shell/frmnagscreen2.h"
+#include "shell/mdi.h"
+#include "ui/fakedesktop.h"
+#include "ui/linklabel.h"
+#include "ui/twips.h"
+#include "wizard/frmmain.h"
 
 #include <QApplication>
 #include <QGroupBox>

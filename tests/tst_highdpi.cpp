@@ -1,8 +1,8 @@
-#include "catalogue.h"
-#include "fakedesktop.h"
-#include "frmmain.h"
-#include "picturebox.h"
-#include "style.h"
+#include "content/catalogue.h"
+#include "ui/fakedesktop.h"
+#include "ui/picturebox.h"
+#include "ui/style.h"
+#include "wizard/frmmain.h"
 
 #include <QApplication>
 #include <QGroupBox>

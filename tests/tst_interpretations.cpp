@@ -1,8 +1,8 @@
-#include "interpretations.h"
+#include "content/interpretations.h"
 
 #include <QSet>
-#include <limits>
 #include <QTest>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 

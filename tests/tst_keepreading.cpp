@@ -1,15 +1,15 @@
 // Keeping the reading: the File menu's and the report box's Save and Print, the four file
 // formats read back, the file names offered, the failures, and the printout.
-#include "catalogue.h"
-#include "composer.h"
-#include "fakedesktop.h"
-#include "frmmain.h"
-#include "illustrations.h"
-#include "mdi.h"
-#include "menus.h"
-#include "optionbutton.h"
-#include "readingdocument.h"
-#include "savereading.h"
+#include "content/catalogue.h"
+#include "content/illustrations.h"
+#include "shell/mdi.h"
+#include "shell/menus.h"
+#include "ui/fakedesktop.h"
+#include "ui/optionbutton.h"
+#include "wizard/composer.h"
+#include "wizard/frmmain.h"
+#include "wizard/readingdocument.h"
+#include "wizard/savereading.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

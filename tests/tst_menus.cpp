@@ -1,9 +1,9 @@
-#include "fakedesktop.h"
-#include "frmabout.h"
-#include "linklabel.h"
-#include "mdi.h"
-#include "menus.h"
-#include "modhelp.h"
+#include "shell/frmabout.h"
+#include "shell/mdi.h"
+#include "shell/menus.h"
+#include "shell/modhelp.h"
+#include "ui/fakedesktop.h"
+#include "ui/linklabel.h"
 
 #include <QAction>
 #include <QApplication>

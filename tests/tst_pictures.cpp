@@ -2,12 +2,12 @@
 // size, each page shows exactly its pictures at their places, unscaled and without border, the
 // hand diagram that four pages share is one picture decoded once, and the program icon comes
 // in every size.
-#include "catalogue.h"
-#include "frmmain.h"
-#include "picturebox.h"
-#include "pictures.h"
+#include "content/catalogue.h"
+#include "content/pictures.h"
 #include "samedrawing.h"
-#include "style.h"
+#include "ui/picturebox.h"
+#include "ui/style.h"
+#include "wizard/frmmain.h"
 
 #include <QDir>
 #include <QGroupBox>

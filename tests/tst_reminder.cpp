@@ -1,10 +1,10 @@
-#include "apptitle.h"
-#include "fakedesktop.h"
-#include "mdi.h"
-#include "modhelp.h"
-#include "qtdesktop.h"
-#include "startup.h"
-#include "updatereminder.h"
+#include "shell/apptitle.h"
+#include "shell/mdi.h"
+#include "shell/modhelp.h"
+#include "shell/startup.h"
+#include "shell/updatereminder.h"
+#include "ui/fakedesktop.h"
+#include "ui/qtdesktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>

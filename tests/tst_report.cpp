@@ -1,9 +1,9 @@
-#include "catalogue.h"
-#include "composer.h"
-#include "frmmain.h"
-#include "interpretations.h"
-#include "optionbutton.h"
-#include "reading.h"
+#include "content/catalogue.h"
+#include "content/interpretations.h"
+#include "ui/optionbutton.h"
+#include "wizard/composer.h"
+#include "wizard/frmmain.h"
+#include "wizard/reading.h"
 
 #include <QApplication>
 #include <QClipboard>

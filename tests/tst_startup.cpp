@@ -1,11 +1,11 @@
-#include "apptitle.h"
-#include "fakedesktop.h"
-#include "instancelock.h"
-#include "mdi.h"
-#include "qtdesktop.h"
-#include "startup.h"
-#include "style.h"
-#include "updatereminder.h"
+#include "shell/apptitle.h"
+#include "shell/mdi.h"
+#include "shell/startup.h"
+#include "shell/updatereminder.h"
+#include "ui/fakedesktop.h"
+#include "ui/instancelock.h"
+#include "ui/qtdesktop.h"
+#include "ui/style.h"
 
 #include <QAbstractButton>
 #include <QApplication>

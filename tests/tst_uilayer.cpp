@@ -1,9 +1,10 @@
-#include "controlarray.h"
-#include "desktop.h"
-#include "linklabel.h"
-#include "multilinetextbox.h"
-#include "style.h"
-#include "twips.h"
+#include "ui/controlarray.h"
+#include "ui/desktop.h"
+#include "ui/guarded.h"
+#include "ui/linklabel.h"
+#include "ui/multilinetextbox.h"
+#include "ui/style.h"
+#include "ui/twips.h"
 
 #include <QApplication>
 #include <QFontDatabase>

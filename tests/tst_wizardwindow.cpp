@@ -1,11 +1,11 @@
-#include "catalogue.h"
-#include "frmmain.h"
-#include "optionbutton.h"
-#include "picturebox.h"
-#include "pictures.h"
-#include "reading.h"
-#include "style.h"
-#include "titledframe.h"
+#include "content/catalogue.h"
+#include "content/pictures.h"
+#include "ui/optionbutton.h"
+#include "ui/picturebox.h"
+#include "ui/style.h"
+#include "ui/titledframe.h"
+#include "wizard/frmmain.h"
+#include "wizard/reading.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "autosizelabel.h"
+#include "ui/autosizelabel.h"
 
 namespace ui
 {

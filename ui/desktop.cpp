@@ -1,13 +1,11 @@
-#include "desktop.h"
+#include "ui/desktop.h"
 
-#include "qtdesktop.h"
+#include "ui/qtdesktop.h"
 
 #include <algorithm>
 
 namespace ui
 {
-
-Q_LOGGING_CATEGORY(lcSkipped, "chirovel.skipped", QtWarningMsg)
 
 Desktop::~Desktop() = default;
 

@@ -1,4 +1,4 @@
-#include "fakedesktop.h"
+#include "ui/fakedesktop.h"
 
 #include <QPrinter>
 

@@ -1,4 +1,4 @@
-#include "inifile.h"
+#include "ui/inifile.h"
 
 #include <QList>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "instancelock.h"
+#include "ui/instancelock.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "linklabel.h"
+#include "ui/linklabel.h"
 
-#include "style.h"
+#include "ui/style.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,7 @@
-#include "look.h"
+#include "ui/look.h"
 
-#include "desktop.h"
+#include "ui/desktop.h"
+#include "ui/guarded.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "linklabel.h"
+#include "ui/linklabel.h"
 
 #include <QColor>
 #include <QFont>

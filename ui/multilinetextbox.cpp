@@ -1,4 +1,4 @@
-#include "multilinetextbox.h"
+#include "ui/multilinetextbox.h"
 
 #include <QTextBlock>
 

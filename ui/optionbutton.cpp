@@ -1,4 +1,4 @@
-#include "optionbutton.h"
+#include "ui/optionbutton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

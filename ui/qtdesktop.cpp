@@ -1,8 +1,8 @@
-#include "qtdesktop.h"
+#include "ui/qtdesktop.h"
 
 #ifdef Q_OS_UNIX
-#include "instancelock.h"
-#include "settingsfile.h"
+#include "ui/instancelock.h"
+#include "ui/settingsfile.h"
 #endif
 
 #include <QDateTime>

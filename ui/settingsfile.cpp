@@ -1,6 +1,6 @@
-#include "settingsfile.h"
+#include "ui/settingsfile.h"
 
-#include "inifile.h"
+#include "ui/inifile.h"
 
 #include <QCoreApplication>
 #include <QDir>

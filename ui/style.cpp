@@ -1,6 +1,6 @@
-#include "style.h"
+#include "ui/style.h"
 
-#include "look.h"
+#include "ui/look.h"
 
 #include <QLabel>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "text.h"
+#include "ui/text.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "composer.h"
+#include "wizard/composer.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>

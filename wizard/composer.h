@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading.h"
+#include "wizard/reading.h"
 
 #include <QString>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controlarray.h"
-#include "reading.h"
+#include "ui/controlarray.h"
+#include "wizard/reading.h"
 
 #include <QPointer>
 #include <QWidget>

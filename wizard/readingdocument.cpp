@@ -1,9 +1,9 @@
-#include "readingdocument.h"
+#include "wizard/readingdocument.h"
 
-#include "composer.h"
-#include "illustrations.h"
-#include "pictures.h"
-#include "style.h"
+#include "content/illustrations.h"
+#include "content/pictures.h"
+#include "ui/style.h"
+#include "wizard/composer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>

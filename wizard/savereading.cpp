@@ -1,8 +1,8 @@
-#include "savereading.h"
+#include "wizard/savereading.h"
 
-#include "composer.h"
-#include "desktop.h"
-#include "readingdocument.h"
+#include "ui/desktop.h"
+#include "wizard/composer.h"
+#include "wizard/readingdocument.h"
 
 #include <QBuffer>
 #include <QDir>

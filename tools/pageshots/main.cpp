@@ -1,8 +1,8 @@
 // Takes a picture of each page of the wizard window, as the reader goes through a reading
 // with the options selected at start, into docs/pages/page-00.png to page-14.png. Run with
 // --help for its arguments.
-#include "frmmain.h"
-#include "style.h"
+#include "ui/style.h"
+#include "wizard/frmmain.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
