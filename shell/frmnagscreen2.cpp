@@ -177,15 +177,16 @@ void FrmNagScreen2::buildInvitation()
 
 void FrmNagScreen2::buildReferral()
 {
-    m_frame2 = navyFrame(QStringLiteral("Refer A Friend"), this, "Frame2", {120, 3240, 7065, 1455});
-    m_txtName = textBox(kNamePlaceholder, m_frame2, "txtName", {85, 360, 3375, 285});
-    m_txtEmail = textBox(kEmailPlaceholder, m_frame2, "txtEmail", {3600, 360, 3375, 285});
+    QGroupBox *frame2 =
+        navyFrame(QStringLiteral("Refer A Friend"), this, "Frame2", {120, 3240, 7065, 1455});
+    m_txtName = textBox(kNamePlaceholder, frame2, "txtName", {85, 360, 3375, 285});
+    m_txtEmail = textBox(kEmailPlaceholder, frame2, "txtEmail", {3600, 360, 3375, 285});
     m_txtFriendName =
-        textBox(kFriendNamePlaceholder, m_frame2, "txtFriendName", {85, 720, 3375, 285});
+        textBox(kFriendNamePlaceholder, frame2, "txtFriendName", {85, 720, 3375, 285});
     m_txtFriendEmail =
-        textBox(kFriendEmailPlaceholder, m_frame2, "txtFriendEmail", {3600, 720, 3375, 285});
+        textBox(kFriendEmailPlaceholder, frame2, "txtFriendEmail", {3600, 720, 3375, 285});
 
-    m_cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), m_frame2);
+    m_cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), frame2);
     m_cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     m_cmdSubmit->setFont(ui::verdana(8.25, true));
     ui::setForeground(m_cmdSubmit, ui::colour::kText);
@@ -193,7 +194,7 @@ void FrmNagScreen2::buildReferral()
     connect(m_cmdSubmit, &QPushButton::clicked, this, &FrmNagScreen2::cmdSubmit_Click);
 
     // Lies below the frame's visible part: unseen, yet its text goes with every referral.
-    m_txtMessage = new ui::MultiLineTextBox(m_frame2);
+    m_txtMessage = new ui::MultiLineTextBox(frame2);
     m_txtMessage->setObjectName(QStringLiteral("txtMessage"));
     m_txtMessage->setAccessibleName(kMessagePlaceholder);
     m_txtMessage->setFont(ui::verdana());
@@ -206,25 +207,26 @@ void FrmNagScreen2::buildReferral()
 
 void FrmNagScreen2::buildAdvert()
 {
-    m_frame6 = navyFrame(QStringLiteral("Download Starloom Softwares"), this, "Frame6",
-                         {7320, 120, 3735, 4575});
+    QGroupBox *frame6 = navyFrame(QStringLiteral("Download Starloom Softwares"), this, "Frame6",
+                                  {7320, 120, 3735, 4575});
 
-    m_label3 = ui::label(m_frame6, "Label3",
-                         QStringLiteral("Enjoyed Chirovel? Then try our other programs too! "
-                                        "Starloom Softwares makes astrology, psychic, tarot, "
-                                        "numerology and occult software for everyone who wants to "
-                                        "know more about themselves and the people around them.\n\n"
-                                        "Every one of our programs is simple to use, fun and "
-                                        "informative. Download them from our web site and "
-                                        "discover what the stars, the cards and the numbers have "
-                                        "to say about you."),
-                         ui::verdana(9), ui::colour::kWindow);
-    m_label3->setWordWrap(true);
-    m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui::setGeometryTwips(m_label3, {120, 360, 3495, 3855});
+    QLabel *label3 =
+        ui::label(frame6, "Label3",
+                  QStringLiteral("Enjoyed Chirovel? Then try our other programs too! "
+                                 "Starloom Softwares makes astrology, psychic, tarot, "
+                                 "numerology and occult software for everyone who wants to "
+                                 "know more about themselves and the people around them.\n\n"
+                                 "Every one of our programs is simple to use, fun and "
+                                 "informative. Download them from our web site and "
+                                 "discover what the stars, the cards and the numbers have "
+                                 "to say about you."),
+                  ui::verdana(9), ui::colour::kWindow);
+    label3->setWordWrap(true);
+    label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::setGeometryTwips(label3, {120, 360, 3495, 3855});
 
     m_lblGoToHome = ui::link(
-        m_frame6, "lblGoToHome", QStringLiteral("Click Here To Visit Starloom Softwares"),
+        frame6, "lblGoToHome", QStringLiteral("Click Here To Visit Starloom Softwares"),
         ui::verdana(9, true, true), ui::colour::kTitle, this, &FrmNagScreen2::lblGoToHome_Click);
     ui::setGeometryTwips(m_lblGoToHome, {75, 4250, 0, 0});
     m_lblGoToHome->adjustSize();

@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <QWidget>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,22 +31,6 @@ public:
 
     // The four invitations, one of which is drawn at random when the window loads.
     static QStringList invitations();
-
-    QPushButton *cmdClose() const { return m_cmdClose; }
-    QPushButton *check1() const { return m_check1; }
-    QLabel *picNagscreen2Icon() const { return m_picNagscreen2Icon; }
-    QLabel *lblNagScreen2Caption() const { return m_lblNagScreen2Caption; }
-    QLabel *label2() const { return m_label2; }
-    QGroupBox *frame2() const { return m_frame2; }
-    QLineEdit *txtName() const { return m_txtName; }
-    QLineEdit *txtEmail() const { return m_txtEmail; }
-    QLineEdit *txtFriendName() const { return m_txtFriendName; }
-    QLineEdit *txtFriendEmail() const { return m_txtFriendEmail; }
-    QPushButton *cmdSubmit() const { return m_cmdSubmit; }
-    ui::MultiLineTextBox *txtMessage() const { return m_txtMessage; }
-    QGroupBox *frame6() const { return m_frame6; }
-    QLabel *label3() const { return m_label3; }
-    ui::LinkLabel *lblGoToHome() const { return m_lblGoToHome; }
 
 public slots:
     void cmdClose_Click();
@@ -85,15 +68,12 @@ private:
     QLabel *m_picNagscreen2Icon = nullptr;
     QLabel *m_lblNagScreen2Caption = nullptr;
     QLabel *m_label2 = nullptr;
-    QGroupBox *m_frame2 = nullptr;
     QLineEdit *m_txtName = nullptr;
     QLineEdit *m_txtEmail = nullptr;
     QLineEdit *m_txtFriendName = nullptr;
     QLineEdit *m_txtFriendEmail = nullptr;
     QPushButton *m_cmdSubmit = nullptr;
     ui::MultiLineTextBox *m_txtMessage = nullptr;
-    QGroupBox *m_frame6 = nullptr;
-    QLabel *m_label3 = nullptr;
     ui::LinkLabel *m_lblGoToHome = nullptr;
 
     // The control of this window that had the focus last; the focus handlers run only when

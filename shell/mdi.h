@@ -30,13 +30,6 @@ public:
     FrmMain *frmMain() const;
     QMdiSubWindow *frmMainWindow() const { return m_frmMainWindow; }
 
-    QWidget *picTop() const { return m_picTop; }
-    QLabel *lblHeading() const { return m_lblHeading; }
-    ui::LinkLabel *lblURL() const { return m_lblURL; }
-    QWidget *picture1() const { return m_picture1; }
-    QPushButton *cmdExit() const { return m_cmdExit; }
-    ui::LinkLabel *lblCobrand() const { return m_lblCobrand; }
-    QMdiArea *mdiArea() const { return m_mdiArea; }
     // The frame's own menus, shown once the wizard window has closed; built when first needed.
     FrameMenus *menus() const;
 

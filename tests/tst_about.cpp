@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "shell/frmabout.h"
 #include "shell/mdi.h"
 #include "shell/menus.h"
@@ -240,7 +241,8 @@ void TestAbout::shownModal()
             openAfterLink = about->isVisible() && QApplication::activeModalWidget() == about;
 
             // Nothing else takes input meanwhile.
-            clickThroughWindow(frame, frame->lblURL(), frame->lblURL()->rect().center());
+            clickThroughWindow(frame, control<ui::LinkLabel>(frame, "lblURL"),
+                               control<ui::LinkLabel>(frame, "lblURL")->rect().center());
             clickThroughWindow(frame, bar, bar->actionGeometry(donate).center());
             urlsWhileOpen = openedUrls(desktop);
 
@@ -269,7 +271,8 @@ void TestAbout::shownModal()
     QVERIFY(!QApplication::activeModalWidget());
 
     // Closed, the frame takes the same clicks again.
-    clickThroughWindow(frame, frame->lblURL(), frame->lblURL()->rect().center());
+    clickThroughWindow(frame, control<ui::LinkLabel>(frame, "lblURL"),
+                       control<ui::LinkLabel>(frame, "lblURL")->rect().center());
     clickThroughWindow(frame, bar, bar->actionGeometry(donate).center());
     const QStringList after = openedUrls(desktop).mid(1);
     QCOMPARE(after.size(), 2);

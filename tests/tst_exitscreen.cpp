@@ -1,4 +1,5 @@
 #include "content/pictures.h"
+#include "controls.h"
 #include "shell/endprogram.h"
 #include "shell/frmnagscreen2.h"
 #include "shell/mdi.h"
@@ -88,7 +89,7 @@ int runProgram(const char *how)
         other->setAttribute(Qt::WA_DeleteOnClose);
         other->show();
         if (std::strcmp(how, "exit-button") == 0)
-            QTest::mouseClick(screen->cmdClose(), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(screen, "cmdClose"), Qt::LeftButton);
         else
             screen->close();
     });
@@ -171,22 +172,22 @@ void TestExitScreen::fill(const QString &name, const QString &email, const QStri
                           const QString &friendName, const QString &friendEmail)
 {
     if (!name.isNull())
-        m_screen->txtName()->setText(name);
+        control<QLineEdit>(m_screen, "txtName")->setText(name);
     if (!email.isNull())
-        m_screen->txtEmail()->setText(email);
+        control<QLineEdit>(m_screen, "txtEmail")->setText(email);
     if (!message.isNull())
-        m_screen->txtMessage()->setText(message);
+        control<ui::MultiLineTextBox>(m_screen, "txtMessage")->setText(message);
     if (!friendName.isNull())
-        m_screen->txtFriendName()->setText(friendName);
+        control<QLineEdit>(m_screen, "txtFriendName")->setText(friendName);
     if (!friendEmail.isNull())
-        m_screen->txtFriendEmail()->setText(friendEmail);
+        control<QLineEdit>(m_screen, "txtFriendEmail")->setText(friendEmail);
 }
 
 void TestExitScreen::windowLook()
 {
     QCOMPARE(m_screen->windowTitle(), QStringLiteral("Chirovel v1.15"));
     QCOMPARE(m_screen->windowIcon().cacheKey(), content::programIcon().cacheKey());
-    QCOMPARE(m_screen->picNagscreen2Icon()->pixmap().toImage(),
+    QCOMPARE(control<QLabel>(m_screen, "picNagscreen2Icon")->pixmap().toImage(),
              content::programIcon().pixmap(32, 32).toImage());
     QCOMPARE(m_screen->palette().color(QPalette::Window), QColor(255, 255, 255));
     QVERIFY(m_screen->autoFillBackground());
@@ -204,20 +205,20 @@ void TestExitScreen::windowLook()
     QVERIFY(!m_screen->testAttribute(Qt::WA_ShowWithoutActivating));
 
     // Exit holds the focus; Tab walks the listed controls, unseen message box included.
-    QCOMPARE(m_screen->focusWidget(), m_screen->cmdClose());
+    QCOMPARE(m_screen->focusWidget(), control<QPushButton>(m_screen, "cmdClose"));
     QStringList order;
-    QWidget *w = m_screen->cmdClose();
+    QWidget *w = control<QPushButton>(m_screen, "cmdClose");
     do {
         if (w->focusPolicy() & Qt::TabFocus && w->isEnabled() && w->isVisibleTo(m_screen))
             order << w->objectName();
         w = w->nextInFocusChain();
-    } while (w != m_screen->cmdClose());
+    } while (w != control<QPushButton>(m_screen, "cmdClose"));
     QCOMPARE(order, (QStringList{u"cmdClose"_s, u"Check1"_s, u"picNagscreen2Icon"_s, u"txtName"_s,
                                  u"cmdSubmit"_s, u"txtEmail"_s, u"txtFriendEmail"_s,
                                  u"txtFriendName"_s, u"txtMessage"_s}));
 
     activate();
-    QCOMPARE(QApplication::focusWidget(), m_screen->cmdClose());
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(m_screen, "cmdClose"));
     for (int i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), order.at(i));
@@ -338,11 +339,12 @@ void TestExitScreen::controls()
 // Whatever the face behind Verdana, the drawn texts stay inside their controls.
 void TestExitScreen::textsFit()
 {
-    const QPushButton *check1 = m_screen->check1();
+    const QPushButton *check1 = control<QPushButton>(m_screen, "Check1");
     QVERIFY(!check1->text().isEmpty());
     QVERIFY(check1->fontMetrics().horizontalAdvance(check1->text()) < check1->width() - 8);
     QCOMPARE(check1->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(m_screen->lblGoToHome()->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(control<ui::LinkLabel>(m_screen, "lblGoToHome")->cursor().shape(),
+             Qt::PointingHandCursor);
 
     const QStringList texts = FrmNagScreen2::invitations();
     QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), 4);
@@ -352,8 +354,8 @@ void TestExitScreen::textsFit()
         return !text.isEmpty() && needed.height() <= l->height() && needed.width() <= l->width();
     };
     for (const QString &text : texts)
-        QVERIFY2(fits(m_screen->label2(), text), qPrintable(text));
-    QVERIFY(fits(m_screen->label3(), m_screen->label3()->text()));
+        QVERIFY2(fits(control<QLabel>(m_screen, "Label2"), text), qPrintable(text));
+    QVERIFY(fits(control<QLabel>(m_screen, "Label3"), control<QLabel>(m_screen, "Label3")->text()));
 }
 
 void TestExitScreen::invitationDrawn_data()
@@ -376,12 +378,13 @@ void TestExitScreen::invitationDrawn()
     m_desktop->randomizeCalls = 0;
     FrmNagScreen2 screen;
     QCOMPARE(m_desktop->randomizeCalls, 1);
-    QCOMPARE(screen.label2()->text(), FrmNagScreen2::invitations().at(invitation));
+    QCOMPARE(control<QLabel>(&screen, "Label2")->text(),
+             FrmNagScreen2::invitations().at(invitation));
 }
 
 void TestExitScreen::check1OpensHomePageOnEveryClick()
 {
-    QPushButton *check1 = m_screen->check1();
+    QPushButton *check1 = control<QPushButton>(m_screen, "Check1");
     QVERIFY(check1->isCheckable());
     QTest::mouseClick(check1, Qt::LeftButton);
     QVERIFY(!check1->isChecked());
@@ -396,7 +399,8 @@ void TestExitScreen::check1OpensHomePageOnEveryClick()
 
 void TestExitScreen::lblGoToHomeOpensProgramsPage()
 {
-    QTest::mouseClick(m_screen->lblGoToHome(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(control<ui::LinkLabel>(m_screen, "lblGoToHome"), Qt::LeftButton, {},
+                      QPoint(5, 5));
     QCOMPARE(m_desktop->openedUrls,
              QList<QUrl>{modHelp::webPageUrl(QStringLiteral("starloomsoftwares"))});
 }
@@ -451,7 +455,7 @@ void TestExitScreen::placeholders()
     w->setFocus(Qt::MouseFocusReason);
     QCOMPARE(text(), onFocus);
     setText(typed);
-    m_screen->cmdClose()->setFocus(Qt::MouseFocusReason);
+    control<QPushButton>(m_screen, "cmdClose")->setFocus(Qt::MouseFocusReason);
     QCOMPARE(text(), onLeaving);
 }
 
@@ -460,7 +464,7 @@ void TestExitScreen::placeholders()
 void TestExitScreen::placeholdersIgnoreLeavingTheWindow()
 {
     activate();
-    QLineEdit *name = m_screen->txtName();
+    QLineEdit *name = control<QLineEdit>(m_screen, "txtName");
     name->setFocus(Qt::TabFocusReason);
     QCOMPARE(name->text(), QString());
 
@@ -478,11 +482,12 @@ void TestExitScreen::placeholdersIgnoreLeavingTheWindow()
     QCOMPARE(name->text(), QStringLiteral("Your Name"));
 
     // Moving on within the window runs the handlers again.
-    m_screen->txtEmail()->setFocus(Qt::TabFocusReason);
-    QCOMPARE(m_screen->txtEmail()->text(), QString());
+    control<QLineEdit>(m_screen, "txtEmail")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(control<QLineEdit>(m_screen, "txtEmail")->text(), QString());
     name->setFocus(Qt::TabFocusReason);
     QCOMPARE(name->text(), QString());
-    QCOMPARE(m_screen->txtEmail()->text(), QStringLiteral("Your Email Address"));
+    QCOMPARE(control<QLineEdit>(m_screen, "txtEmail")->text(),
+             QStringLiteral("Your Email Address"));
 }
 
 void TestExitScreen::spaceInEmailBoxes_data()
@@ -590,7 +595,7 @@ void TestExitScreen::referralChecks()
     QFETCH(QString, refusal);
 
     fill(name, email, message, friendName, friendEmail);
-    QTest::mouseClick(m_screen->cmdSubmit(), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(m_screen, "cmdSubmit"), Qt::LeftButton);
 
     if (refusal.isEmpty()) {
         QVERIFY(m_desktop->messages.isEmpty());
@@ -607,11 +612,11 @@ void TestExitScreen::referralChecks()
     }
     // The window stays and the boxes keep what was typed.
     QVERIFY(m_screen->isVisible());
-    QCOMPARE(m_screen->txtName()->text(), name);
-    QCOMPARE(m_screen->txtEmail()->text(), email);
-    QCOMPARE(m_screen->txtFriendName()->text(), friendName);
-    QCOMPARE(m_screen->txtFriendEmail()->text(), friendEmail);
-    QCOMPARE(m_screen->txtMessage()->text(),
+    QCOMPARE(control<QLineEdit>(m_screen, "txtName")->text(), name);
+    QCOMPARE(control<QLineEdit>(m_screen, "txtEmail")->text(), email);
+    QCOMPARE(control<QLineEdit>(m_screen, "txtFriendName")->text(), friendName);
+    QCOMPARE(control<QLineEdit>(m_screen, "txtFriendEmail")->text(), friendEmail);
+    QCOMPARE(control<ui::MultiLineTextBox>(m_screen, "txtMessage")->text(),
              message.isNull() ? QStringLiteral("Your Message\r\n") : message);
 }
 
@@ -619,7 +624,7 @@ void TestExitScreen::referralValuesTrimmedOfSpacesOnly()
 {
     fill(QStringLiteral("  Ann\t "), QStringLiteral(" a@b.c"), QStringLiteral(" \r\nHi\r\n  "),
          QStringLiteral("\tBob"), QStringLiteral("b@c.d\n"));
-    QTest::mouseClick(m_screen->cmdSubmit(), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(m_screen, "cmdSubmit"), Qt::LeftButton);
     QCOMPARE(modTellAFriend::SenderName, QStringLiteral("Ann\t"));
     QCOMPARE(modTellAFriend::SenderEmail, QStringLiteral("a@b.c"));
     QCOMPARE(modTellAFriend::Message, QStringLiteral("\r\nHi\r\n"));
@@ -630,7 +635,7 @@ void TestExitScreen::referralValuesTrimmedOfSpacesOnly()
     // A refused referral stores the values all the same.
     fill(QStringLiteral(" Cy "), QStringLiteral("same@x.y"), QString(), QString(),
          QStringLiteral("same@x.y"));
-    QTest::mouseClick(m_screen->cmdSubmit(), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(m_screen, "cmdSubmit"), Qt::LeftButton);
     QCOMPARE(m_desktop->messages.size(), 1);
     QCOMPARE(modTellAFriend::SenderName, QStringLiteral("Cy"));
     QCOMPARE(modTellAFriend::FriendEmail, QStringLiteral("same@x.y"));
@@ -668,7 +673,7 @@ void TestExitScreen::referralAddress()
 
     const QString friendEmail = QStringLiteral("friend@example.net");
     fill(name, email, message, friendName, friendEmail);
-    QTest::mouseClick(m_screen->cmdSubmit(), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(m_screen, "cmdSubmit"), Qt::LeftButton);
     QVERIFY(m_desktop->messages.isEmpty());
     QCOMPARE(m_desktop->openedUrls.size(), 1);
 
@@ -703,18 +708,20 @@ void TestExitScreen::referralBoxesKeepEveryCharacter()
     const QString hand = QStringLiteral("\U0001F590");
     const QString pasted = u"ab"_s + hand.repeated(20'000);
     QVERIFY(pasted.at(32766).isHighSurrogate());
-    for (QLineEdit *box : {m_screen->txtName(), m_screen->txtEmail(), m_screen->txtFriendName(),
-                           m_screen->txtFriendEmail()}) {
+    for (QLineEdit *box :
+         {control<QLineEdit>(m_screen, "txtName"), control<QLineEdit>(m_screen, "txtEmail"),
+          control<QLineEdit>(m_screen, "txtFriendName"),
+          control<QLineEdit>(m_screen, "txtFriendEmail")}) {
         box->clear();
         QApplication::clipboard()->setText(pasted);
         box->paste();
         QCOMPARE(box->text().size(), pasted.size());
         QCOMPARE(box->text(), pasted);
     }
-    m_screen->txtMessage()->clear();
+    control<ui::MultiLineTextBox>(m_screen, "txtMessage")->clear();
     QApplication::clipboard()->setText(pasted);
-    m_screen->txtMessage()->paste();
-    QCOMPARE(m_screen->txtMessage()->text(), pasted);
+    control<ui::MultiLineTextBox>(m_screen, "txtMessage")->paste();
+    QCOMPARE(control<ui::MultiLineTextBox>(m_screen, "txtMessage")->text(), pasted);
 }
 
 void TestExitScreen::referralTooLongForTheBrowser_data()
@@ -758,7 +765,7 @@ void TestExitScreen::referralTooLongForTheBrowser()
             static_cast<QLineEdit *>(w)->setText(text);
         m_desktop->messages.clear();
         m_desktop->openedUrls.clear();
-        QTest::mouseClick(m_screen->cmdSubmit(), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(m_screen, "cmdSubmit"), Qt::LeftButton);
     };
     fill(u"Ann"_s, u"a@b.c"_s, u"Hi"_s, u"Bob"_s, u"b@c.d"_s);
     submit(1);
@@ -795,7 +802,7 @@ void TestExitScreen::browserNotStarted()
 {
     m_desktop->browserAvailable = false;
     fill(u"Ann"_s, u"a@b.c"_s, u"Hi"_s, u"Bob"_s, u"b@c.d"_s);
-    QTest::mouseClick(m_screen->cmdSubmit(), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(m_screen, "cmdSubmit"), Qt::LeftButton);
     QCOMPARE(m_desktop->messages.size(), 1);
     const auto &m = m_desktop->messages.first();
     QCOMPARE(m.text,
@@ -803,11 +810,12 @@ void TestExitScreen::browserNotStarted()
     QCOMPARE(m.caption, QStringLiteral("Chirovel"));
     QCOMPARE(m.icon, ui::MessageIcon::Error);
     QCOMPARE(m.owner, m_screen.data());
-    QCOMPARE(m_screen->txtName()->text(), u"Ann"_s);
+    QCOMPARE(control<QLineEdit>(m_screen, "txtName")->text(), u"Ann"_s);
 
     m_desktop->messages.clear();
-    QTest::mouseClick(m_screen->check1(), Qt::LeftButton);
-    QTest::mouseClick(m_screen->lblGoToHome(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(control<QPushButton>(m_screen, "Check1"), Qt::LeftButton);
+    QTest::mouseClick(control<ui::LinkLabel>(m_screen, "lblGoToHome"), Qt::LeftButton, {},
+                      QPoint(5, 5));
     QVERIFY(m_desktop->messages.isEmpty());
 }
 
@@ -827,7 +835,7 @@ void TestExitScreen::closingFrameShowsExitScreenOnTop()
     // Active with Exit focused: Alt+X, Tab and Space need no click first.
     QVERIFY(!screen->testAttribute(Qt::WA_ShowWithoutActivating));
     QTRY_COMPARE(QApplication::activeWindow(), screen.data());
-    QCOMPARE(QApplication::focusWidget(), screen->cmdClose());
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(screen, "cmdClose"));
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(w == screen || !w->isVisible(), qPrintable(w->objectName()));
     QCOMPARE(m_desktop->randomizeCalls, 2);

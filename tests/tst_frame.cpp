@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "shell/frmabout.h"
 #include "shell/frmnagscreen2.h"
 #include "shell/mdi.h"
@@ -73,10 +74,12 @@ void TestFrame::bandsPlacedOnEveryResize()
 {
     const double screenTwips = 1024 * 15;
     auto check = [&] {
-        QCOMPARE(ui::leftTwips(m_frame->cmdExit()), ui::outerWidthTwips(m_frame) - 1300);
-        QCOMPARE(ui::leftTwips(m_frame->lblHeading()),
-                 (screenTwips - ui::widthTwips(m_frame->lblHeading())) / 2);
-        QCOMPARE(ui::leftTwips(m_frame->lblURL()), (screenTwips - 5520) / 2);
+        QCOMPARE(ui::leftTwips(control<QPushButton>(m_frame, "cmdExit")),
+                 ui::outerWidthTwips(m_frame) - 1300);
+        QCOMPARE(ui::leftTwips(control<QLabel>(m_frame, "lblHeading")),
+                 (screenTwips - ui::widthTwips(control<QLabel>(m_frame, "lblHeading"))) / 2);
+        QCOMPARE(ui::leftTwips(control<ui::LinkLabel>(m_frame, "lblURL")),
+                 (screenTwips - 5520) / 2);
     };
     check();
     m_frame->showNormal();
@@ -97,27 +100,30 @@ void TestFrame::minimizingRaisesNothing()
     QVERIFY(m_desktop->messages.isEmpty());
     QVERIFY(m_frame);
     // The computed Left may be negative; it is applied all the same.
-    QCOMPARE(ui::leftTwips(m_frame->cmdExit()), ui::outerWidthTwips(m_frame) - 1300);
+    QCOMPARE(ui::leftTwips(control<QPushButton>(m_frame, "cmdExit")),
+             ui::outerWidthTwips(m_frame) - 1300);
 }
 
 void TestFrame::bandsAndLinks()
 {
-    QCOMPARE(m_frame->picTop()->height(), 65);
-    QCOMPARE(m_frame->picture1()->height(), 33);
-    QCOMPARE(m_frame->lblHeading()->text(), QStringLiteral("Chirovel"));
-    QCOMPARE(m_frame->lblHeading()->y(), 0);
-    QCOMPARE(m_frame->lblURL()->geometry().top(), 30);
-    QCOMPARE(m_frame->lblURL()->size(), QSize(368, 31));
-    QCOMPARE(m_frame->cmdExit()->text(), QStringLiteral("&Exit"));
-    QCOMPARE(m_frame->cmdExit()->geometry().top(), 4);
-    QCOMPARE(m_frame->lblCobrand()->text(),
+    QCOMPARE(control<QWidget>(m_frame, "picTop")->height(), 65);
+    QCOMPARE(control<QWidget>(m_frame, "Picture1")->height(), 33);
+    QCOMPARE(control<QLabel>(m_frame, "lblHeading")->text(), QStringLiteral("Chirovel"));
+    QCOMPARE(control<QLabel>(m_frame, "lblHeading")->y(), 0);
+    QCOMPARE(control<ui::LinkLabel>(m_frame, "lblURL")->geometry().top(), 30);
+    QCOMPARE(control<ui::LinkLabel>(m_frame, "lblURL")->size(), QSize(368, 31));
+    QCOMPARE(control<QPushButton>(m_frame, "cmdExit")->text(), QStringLiteral("&Exit"));
+    QCOMPARE(control<QPushButton>(m_frame, "cmdExit")->geometry().top(), 4);
+    QCOMPARE(control<ui::LinkLabel>(m_frame, "lblCobrand")->text(),
              QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic "
                             "to your site. Put your site's name &  link here. See \"Help\" for "
                             "details.    Click Here for more info on co-branding."));
     // Taller than the band: its lower part lies outside and is cut off.
-    QCOMPARE(m_frame->lblCobrand()->geometry(), QRect(2, 0, 599, 41));
-    QVERIFY(m_frame->lblCobrand()->geometry().bottom() > m_frame->picture1()->height());
-    QCOMPARE(m_frame->lblCobrand()->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(control<ui::LinkLabel>(m_frame, "lblCobrand")->geometry(), QRect(2, 0, 599, 41));
+    QVERIFY(control<ui::LinkLabel>(m_frame, "lblCobrand")->geometry().bottom() >
+            control<QWidget>(m_frame, "Picture1")->height());
+    QCOMPARE(control<ui::LinkLabel>(m_frame, "lblCobrand")->cursor().shape(),
+             Qt::PointingHandCursor);
 }
 
 void TestFrame::smallScreens_data()
@@ -181,7 +187,7 @@ void TestFrame::smallScreens()
 // of each page into view.
 void TestFrame::documentAreaScrollsToEveryControl()
 {
-    QMdiArea *area = m_frame->mdiArea();
+    QMdiArea *area = control<QMdiArea>(m_frame, "mdiArea");
     QWidget *viewport = area->viewport();
     QMdiSubWindow *window = m_frame->frmMainWindow();
     FrmMain *wizard = m_frame->frmMain();
@@ -248,7 +254,7 @@ void TestFrame::closing()
             [wizard, wizardGoneFirst] { *wizardGoneFirst = !wizard || !wizard->isVisible(); });
 
     if (byExitButton)
-        QTest::mouseClick(m_frame->cmdExit(), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(m_frame, "cmdExit"), Qt::LeftButton);
     else
         m_frame->close();
 

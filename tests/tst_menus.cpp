@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "shell/frmabout.h"
 #include "shell/mdi.h"
 #include "shell/menus.h"
@@ -281,8 +282,8 @@ void TestMenus::noBrowser()
                                   QStringLiteral("mnuUpdate"), QStringLiteral("mnuDonate")};
     for (const QString &c : commands)
         wizardMenus()->item(c)->trigger();
-    QTest::mouseClick(m_frame->lblURL(), Qt::LeftButton);
-    QTest::mouseClick(m_frame->lblCobrand(), Qt::LeftButton);
+    QTest::mouseClick(control<ui::LinkLabel>(m_frame, "lblURL"), Qt::LeftButton);
+    QTest::mouseClick(control<ui::LinkLabel>(m_frame, "lblCobrand"), Qt::LeftButton);
     closeWizard();
     for (const QString &c : commands)
         m_frame->menus()->item(c)->trigger();
@@ -300,7 +301,7 @@ void TestMenus::noBrowser()
     QVERIFY(m_frame && m_frame->isVisible());
 
     m_desktop->browserAvailable = true;
-    QTest::mouseClick(m_frame->lblCobrand(), Qt::LeftButton);
+    QTest::mouseClick(control<ui::LinkLabel>(m_frame, "lblCobrand"), Qt::LeftButton);
     QCOMPARE(m_desktop->openedUrls, QList<QUrl>{QUrl(address("co-brand"))});
 }
 
