@@ -13,6 +13,7 @@ packages=(
   libbenchmark-dev hyperfine
   desktop-file-utils appstream dpkg-dev
   xvfb xauth xdotool xclip
+  poppler-utils unzip
 )
 
 install_missing() {

@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <QFile>
 #include <QHash>
 #include <QIconEngine>
 #include <QPaintDevice>
@@ -17,6 +18,12 @@ QPixmap picture(const QString &file)
     if (it == cache.constEnd())
         it = cache.insert(file, QPixmap(QStringLiteral(":/pictures/") + file));
     return *it;
+}
+
+QByteArray pictureData(const QString &file)
+{
+    QFile stored(QStringLiteral(":/pictures/") + file);
+    return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
 }
 
 namespace

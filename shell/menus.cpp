@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 #include "frmabout.h"
+#include "frmmain.h"
 #include "mdi.h"
 #include "modhelp.h"
 
@@ -44,6 +45,10 @@ WindowMenus::WindowMenus(const Layout &layout, QObject *parent)
         b->setObjectName(QStringLiteral("mnuB"));
         hide(b);
     }
+    if (!layout.readingItems.isEmpty()) {
+        file->addActions(layout.readingItems);
+        file->addSeparator()->setObjectName(QStringLiteral("mnuReadingSep"));
+    }
     connect(addItem(file, QStringLiteral("mnuExit"), layout.exitCaption), &QAction::triggered, this,
             &WindowMenus::mnuExit_Click);
 
@@ -75,7 +80,18 @@ WindowMenus::~WindowMenus()
 
 QAction *WindowMenus::item(const QString &name) const
 {
-    return m_bar ? m_bar->findChild<QAction *>(name) : nullptr;
+    if (!m_bar)
+        return nullptr;
+    if (QAction *own = m_bar->findChild<QAction *>(name))
+        return own;
+    // Items the window lends its menus belong to the window.
+    for (const QMenu *menu : m_bar->findChildren<QMenu *>()) {
+        for (QAction *lent : menu->actions()) {
+            if (lent->objectName() == name)
+                return lent;
+        }
+    }
+    return nullptr;
 }
 
 void WindowMenus::mnuOnline_Click()
@@ -98,9 +114,22 @@ void WindowMenus::mnuDonate_Click()
     modHelp::OpenWebPage(QStringLiteral("donate"));
 }
 
+namespace
+{
+// The wizard window's own commands on the reading, for its File menu.
+QList<QAction *> readingItems(QMdiSubWindow *wizardWindow)
+{
+    const auto *wizard = qobject_cast<FrmMain *>(wizardWindow->widget());
+    if (!wizard)
+        return {};
+    return {wizard->mnuSaveReading(), wizard->mnuPrintReading()};
+}
+} // namespace
+
 WizardMenus::WizardMenus(QMdiSubWindow *wizardWindow)
     : WindowMenus({QStringLiteral("nuFile"),
                    false,
+                   readingItems(wizardWindow),
                    QStringLiteral("E&xit"),
                    QStringLiteral("&Check for Software Update"),
                    {QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2")}},
@@ -123,6 +152,7 @@ void WizardMenus::mnuAbout_Click()
 FrameMenus::FrameMenus(Mdi *frame)
     : WindowMenus({QStringLiteral("mnuFile"),
                    true,
+                   {},
                    QStringLiteral("&Exit"),
                    QStringLiteral("Check for Software &Update"),
                    {QStringLiteral("mnuHelpSep1"), QStringLiteral("mnuHelpSep2")}},

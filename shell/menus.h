@@ -35,8 +35,9 @@ public slots:
 protected:
     // What sets the two bars apart.
     struct Layout {
-        QString fileMenu;       // name of the File menu
-        bool printItem = false; // the hidden Print item and its hidden separator
+        QString fileMenu;              // name of the File menu
+        bool printItem = false;        // the hidden Print item and its hidden separator
+        QList<QAction *> readingItems; // above Exit, then a separator; owned by their window
         QString exitCaption;
         QString updateCaption;
         QString separators[2]; // names of the Help menu's two separators

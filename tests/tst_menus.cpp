@@ -126,7 +126,7 @@ void TestMenus::wizardBarWhileWizardOpen()
     QVERIFY(!m_frame->menus()->menuBar()->isVisible());
 
     const QStringList expected = {
-        QStringLiteral("&File: E&xit"),
+        QStringLiteral("&File: &Save Reading As\u2026 | &Print Reading\u2026 | - | E&xit"),
         QStringLiteral("&Help: &Online Help | &Visit Us Online | - | &Check for Software Update "
                        "| - | &About Software"),
         QStringLiteral("&Donate"),

@@ -2,15 +2,20 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QPageSize>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
+#include <functional>
 
+class QPagedPaintDevice;
 class QWidget;
 
 // Everything the program asks of the desktop goes through this one interface: message
-// boxes, the browser, the settings store, the instance lock, the date, random numbers and
-// the screen. The program runs on QtDesktop; tests install a FakeDesktop.
+// boxes, the browser, the settings store, the instance lock, the date, random numbers, the
+// screen, and the file and print dialogs. The program runs on QtDesktop; tests install a
+// FakeDesktop.
 namespace ui
 {
 
@@ -53,7 +58,28 @@ public:
 
     // Size of the primary screen in device-independent pixels.
     virtual QSize screenSize() = 0;
+
+    // The folder the user keeps documents in, where a save starts.
+    virtual QString documentsFolder() = 0;
+
+    // A modal save-file dialog opened at `suggestedPath` (folder and file name) that offers
+    // `filters` ("PDF (*.pdf)"). `*filter` names the filter selected on entry and, on return,
+    // the one the user chose. The dialog itself asks before an existing file is replaced.
+    // Returns the chosen path; empty when the user cancelled.
+    virtual QString saveFileName(QWidget *owner, const QString &caption,
+                                 const QString &suggestedPath, const QStringList &filters,
+                                 QString *filter) = 0;
+
+    // The print dialog, with a preview, for a document named `documentName` on paper of
+    // `paper` unless the user picks another. `paint` draws the whole document on the device it
+    // is given (the printer, or the preview). False when the user cancelled: nothing printed.
+    virtual bool print(QWidget *owner, const QString &documentName, const QPageSize &paper,
+                       const std::function<void(QPagedPaintDevice &)> &paint) = 0;
 };
+
+// The paper the user's country prints on: Letter in the Americas' letter countries and the
+// Philippines, A4 everywhere else.
+QPageSize paperFor(const QLocale &locale);
 
 // The desktop in use. Until setDesktop() is called it is the Qt implementation.
 Desktop &desktop();

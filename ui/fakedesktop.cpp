@@ -1,5 +1,7 @@
 #include "fakedesktop.h"
 
+#include <QPrinter>
+
 namespace ui
 {
 
@@ -60,6 +62,38 @@ bool FakeDesktop::acquireInstanceLock(const QString &name)
     if (lockHeldElsewhere)
         return false;
     locksTaken.append(name);
+    return true;
+}
+
+QString FakeDesktop::saveFileName(QWidget *owner, const QString &caption,
+                                  const QString &suggestedPath, const QStringList &filters,
+                                  QString *filter)
+{
+    saveDialogs.append({owner, caption, suggestedPath, filters, filter ? *filter : QString()});
+    if (saveAnswers.isEmpty())
+        return {};
+    const SaveAnswer answer = saveAnswers.takeFirst();
+    if (filter && !answer.filter.isEmpty())
+        *filter = answer.filter;
+    return answer.path;
+}
+
+bool FakeDesktop::print(QWidget *owner, const QString &documentName, const QPageSize &paper,
+                        const std::function<void(QPagedPaintDevice &)> &paint)
+{
+    printDialogs.append({owner, documentName, paper});
+    if (printAnswers.isEmpty())
+        return false;
+    const QString file = printAnswers.takeFirst();
+    if (file.isEmpty())
+        return false;
+    // The printer the dialog would hand back: Qt's own print-to-file one.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    printer.setPageSize(paper);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    paint(printer);
     return true;
 }
 

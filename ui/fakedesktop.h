@@ -7,8 +7,9 @@
 
 class QWidget;
 
-// The test double of the desktop: answers message boxes from a script and records what was
-// shown, opened and stored. Nothing blocks, nothing leaves the process.
+// The test double of the desktop: answers message boxes and the file and print dialogs from a
+// script and records what was shown, opened and stored. Nothing blocks, nothing leaves the
+// process but the files a script names.
 namespace ui
 {
 
@@ -55,6 +56,35 @@ public:
     double nextRandom = 0.0;
     QSize screen = QSize(1024, 768);
 
+    QString documents; // the documents folder; a test sets it to a folder of its own
+
+    // Save dialogs: each answer is the path the user accepts (empty: Cancel) and the filter
+    // chosen (empty: the one selected on entry). When the script runs dry the dialog is
+    // cancelled.
+    struct SaveDialog {
+        QWidget *owner = nullptr;
+        QString caption;
+        QString suggestedPath;
+        QStringList filters;
+        QString filter; // selected on entry
+    };
+    struct SaveAnswer {
+        QString path;
+        QString filter;
+    };
+    QList<SaveAnswer> saveAnswers;
+    QList<SaveDialog> saveDialogs;
+
+    // Print dialogs: each answer is the PDF file the chosen printer prints into (empty:
+    // Cancel). When the script runs dry the dialog is cancelled.
+    struct PrintDialog {
+        QWidget *owner = nullptr;
+        QString documentName;
+        QPageSize paper;
+    };
+    QList<QString> printAnswers;
+    QList<PrintDialog> printDialogs;
+
     MessageAnswer showMessage(QWidget *owner, const QString &caption, const QString &text,
                               MessageIcon icon, MessageButtons buttons) override;
     bool openUrl(const QUrl &url) override;
@@ -68,6 +98,11 @@ public:
     void randomize() override { ++randomizeCalls; }
     double random() override { return nextRandom; }
     QSize screenSize() override { return screen; }
+    QString documentsFolder() override { return documents; }
+    QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedPath,
+                         const QStringList &filters, QString *filter) override;
+    bool print(QWidget *owner, const QString &documentName, const QPageSize &paper,
+               const std::function<void(QPagedPaintDevice &)> &paint) override;
 };
 
 } // namespace ui

@@ -2,13 +2,21 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 
 namespace ui
 {
@@ -104,6 +112,93 @@ QSize QtDesktop::screenSize()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(1024, 768);
+}
+
+QString QtDesktop::documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+namespace
+{
+
+// The first extension a filter such as "Web page (*.html *.htm)" names, without its dot.
+QString firstSuffix(const QString &filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(filter).captured(1);
+}
+
+} // namespace
+
+QString QtDesktop::saveFileName(QWidget *owner, const QString &caption,
+                                const QString &suggestedPath, const QStringList &filters,
+                                QString *filter)
+{
+    const QFileInfo suggested(suggestedPath);
+    QFileDialog dialog(owner, caption, suggested.absolutePath());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    if (filter && !filter->isEmpty())
+        dialog.selectNameFilter(*filter);
+    dialog.setDefaultSuffix(firstSuffix(dialog.selectedNameFilter()));
+    dialog.selectFile(suggested.fileName());
+    // Picking another format renames a name that still carries one of the offered extensions,
+    // and a name typed without any gets the format's own.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &chosen) {
+        const QString suffix = firstSuffix(chosen);
+        dialog.setDefaultSuffix(suffix);
+        const QString typed = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+        const QString typedSuffix = QFileInfo(typed).suffix();
+        for (const QString &f : filters) {
+            if (!typedSuffix.isEmpty() &&
+                f.contains(QStringLiteral("*.") + typedSuffix, Qt::CaseInsensitive)) {
+                dialog.selectFile(typed.left(typed.size() - typedSuffix.size()) + suffix);
+                break;
+            }
+        }
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    if (filter)
+        *filter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().value(0);
+}
+
+bool QtDesktop::print(QWidget *owner, const QString &documentName, const QPageSize &paper,
+                      const std::function<void(QPagedPaintDevice &)> &paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    printer.setPageSize(paper);
+    QPrintDialog dialog(&printer, owner);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    // Qt's own dialog gets a preview button beside Print; a native one has none to add to.
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+        QPushButton *preview =
+            buttons->addButton(QObject::tr("Pre&view..."), QDialogButtonBox::ActionRole);
+        QObject::connect(preview, &QPushButton::clicked, &dialog, [&] {
+            QDialog window(&dialog);
+            window.setWindowTitle(documentName);
+            auto *layout = new QVBoxLayout(&window);
+            auto *pages = new QPrintPreviewWidget(&printer, &window);
+            QObject::connect(pages, &QPrintPreviewWidget::paintRequested, &window,
+                             [&](QPrinter *p) { paint(*p); });
+            auto *close = new QDialogButtonBox(QDialogButtonBox::Close, &window);
+            QObject::connect(close, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+            layout->addWidget(pages);
+            layout->addWidget(close);
+            window.resize(700, 800);
+            pages->fitToWidth();
+            window.exec();
+        });
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    paint(printer);
+    return true;
 }
 
 } // namespace ui

@@ -29,6 +29,11 @@ public:
     void randomize() override;
     double random() override;
     QSize screenSize() override;
+    QString documentsFolder() override;
+    QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedPath,
+                         const QStringList &filters, QString *filter) override;
+    bool print(QWidget *owner, const QString &documentName, const QPageSize &paper,
+               const std::function<void(QPagedPaintDevice &)> &paint) override;
 
 private:
     std::unique_ptr<QLockFile> m_lock;

@@ -9,15 +9,18 @@
 #include "optionbutton.h"
 #include "picturebox.h"
 #include "pictures.h"
+#include "savereading.h"
 #include "style.h"
 #include "text.h"
 #include "titledframe.h"
 #include "twips.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -110,6 +113,19 @@ FrmMain::FrmMain(QWidget *parent) : QWidget(parent)
     m_cmdNext.connectAll(&QPushButton::clicked, this, [this](int index) { cmdNext_Click(index); });
     connect(m_cmdBack, &QPushButton::clicked, this, &FrmMain::cmdBack_Click);
 
+    // Two actions and no menu: the context menu is made when it is asked for.
+    m_mnuSaveReading = new QAction(QStringLiteral("&Save Reading As\u2026"), this);
+    m_mnuSaveReading->setObjectName(QStringLiteral("mnuSaveReading"));
+    m_mnuSaveReading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(m_mnuSaveReading, &QAction::triggered, this, &FrmMain::mnuSaveReading_Click);
+    m_mnuPrintReading = new QAction(QStringLiteral("&Print Reading\u2026"), this);
+    m_mnuPrintReading->setObjectName(QStringLiteral("mnuPrintReading"));
+    m_mnuPrintReading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(m_mnuPrintReading, &QAction::triggered, this, &FrmMain::mnuPrintReading_Click);
+    // Their keys work in the window itself too, wherever its menu bar is shown.
+    addActions({m_mnuSaveReading, m_mnuPrintReading});
+    setReadingShown(false);
+
     m_txtName->setFocus();
     Form_Load();
 }
@@ -176,6 +192,8 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
         // The user reads, selects and copies the report but cannot change it.
         m_rtb->setReadOnly(true);
         m_rtb->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        m_rtb->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_rtb, &QWidget::customContextMenuRequested, this, &FrmMain::RTB_ContextMenu);
         ui::setGeometryTwips(m_rtb, e.rect);
         control = m_rtb;
         break;
@@ -238,6 +256,58 @@ int FrmMain::frontPage() const
     return m_pages->currentIndex();
 }
 
+void FrmMain::setReadingShown(bool shown)
+{
+    m_mnuSaveReading->setEnabled(shown);
+    m_mnuPrintReading->setEnabled(shown);
+}
+
+QMenu *FrmMain::createReportMenu(QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("RTBMenu"));
+    QAction *copy = menu->addAction(QStringLiteral("&Copy"));
+    copy->setObjectName(QStringLiteral("mnuCopy"));
+    copy->setShortcut(QKeySequence::Copy);
+    QAction *selectAll = menu->addAction(QStringLiteral("Select &All"));
+    selectAll->setObjectName(QStringLiteral("mnuSelectAll"));
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    if (m_rtb) {
+        copy->setEnabled(m_rtb->textCursor().hasSelection());
+        selectAll->setEnabled(!m_rtb->document()->isEmpty());
+        connect(copy, &QAction::triggered, m_rtb, &QTextEdit::copy);
+        connect(selectAll, &QAction::triggered, m_rtb, &QTextEdit::selectAll);
+    }
+    menu->addSeparator();
+    menu->addAction(m_mnuSaveReading);
+    menu->addAction(m_mnuPrintReading);
+    return menu;
+}
+
+void FrmMain::RTB_ContextMenu(const QPoint &pos)
+{
+    ui::guarded([&] {
+        QMenu *menu = createReportMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(need(m_rtb).viewport()->mapToGlobal(pos));
+    });
+}
+
+void FrmMain::mnuSaveReading_Click()
+{
+    // A shortcut may still arrive in the instant the action is being switched off.
+    if (!m_mnuSaveReading->isEnabled())
+        return;
+    ui::guarded([&] { modChirovel::SaveReadingAs(window(), m_reading); });
+}
+
+void FrmMain::mnuPrintReading_Click()
+{
+    if (!m_mnuPrintReading->isEnabled())
+        return;
+    ui::guarded([&] { modChirovel::PrintReading(window(), m_reading); });
+}
+
 void FrmMain::bringToFront(int page)
 {
     m_pages->setCurrentWidget(&m_fraSteps.need(page));
@@ -293,8 +363,16 @@ void FrmMain::cmdNext_Click(int index)
     }
     ui::guarded([&] { bringToFront(page + 1); });
     // The report page is already in front when the report is written into it.
+    if (page == content::kLastQuestionPage)
+        ui::guarded([&] {
+            modChirovel::ComposeAnalysis(m_reading, need(m_rtb));
+            setReadingShown(true);
+        });
     if (page == content::kLastQuestionPage) {
-        ui::guarded([&] { modChirovel::ComposeAnalysis(m_reading, need(m_rtb)); });
+        ui::guarded([&] {
+            modChirovel::ComposeAnalysis(m_reading, need(m_rtb));
+            setReadingShown(true);
+        });
         // The report itself never names the hand; a screen reader hears it with the box.
         ui::guarded(
             [&] { need(m_rtb).setAccessibleDescription(modChirovel::handName(m_reading.hand)); });
@@ -357,6 +435,8 @@ void FrmMain::closeEvent(QCloseEvent *event)
 
 void FrmMain::cmdBack_Click()
 {
+    // The reading is kept, but the report page no longer shows it.
+    ui::guarded([&] { setReadingShown(false); });
     for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page)
         ui::guarded([&] { opt(page).need(0).setChecked(true); });
     // The other hand comes next, as the first page suggests.

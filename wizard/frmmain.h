@@ -9,7 +9,9 @@
 #include <array>
 
 class FrmCompare;
+class QAction;
 class QGroupBox;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -54,6 +56,13 @@ public:
     // The window with both hands side by side while it is open; null otherwise.
     FrmCompare *frmCompare() const;
 
+    // "&Save Reading As…" (Ctrl+S) and "&Print Reading…" (Ctrl+P): enabled only while the
+    // report page shows a reading. The File menu and the report box's context menu show them.
+    QAction *mnuSaveReading() const { return m_mnuSaveReading; }
+    QAction *mnuPrintReading() const { return m_mnuPrintReading; }
+    // The report box's context menu, made when asked for: Copy, Select All, then the two above.
+    QMenu *createReportMenu(QWidget *parent);
+
     // The step index of the page in front.
     int frontPage() const;
 
@@ -61,6 +70,8 @@ public slots:
     void Form_Load();
     void cmdNext_Click(int index);
     void cmdBack_Click();
+    void mnuSaveReading_Click();
+    void mnuPrintReading_Click();
     void cmdCompare_Click();
 
 protected:
@@ -70,6 +81,8 @@ private:
     void buildPage(int page);
     void buildElement(QGroupBox *frame, const content::Element &e);
     void bringToFront(int page);
+    void setReadingShown(bool shown);
+    void RTB_ContextMenu(const QPoint &pos);
     // The Index of the option chosen on question page `page`.
     int chosenOption(int page) const;
     // Keeps the reading just composed beside the other hand's and shows what that allows.
@@ -86,4 +99,6 @@ private:
     QPointer<FrmCompare> m_frmCompare;
     modChirovel::BothHands m_bothHands;
     modChirovel::Reading m_reading;
+    QAction *m_mnuSaveReading = nullptr;
+    QAction *m_mnuPrintReading = nullptr;
 };

@@ -1,0 +1,817 @@
+// Keeping the reading: the File menu's and the report box's Save and Print, the four file
+// formats read back, the file names offered, the failures, and the printout.
+#include "catalogue.h"
+#include "composer.h"
+#include "fakedesktop.h"
+#include "frmmain.h"
+#include "mdi.h"
+#include "menus.h"
+#include "optionbutton.h"
+#include "readingdocument.h"
+#include "savereading.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QXmlStreamReader>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+
+// The pass the tests make: options with and without pictures of their own, the one GIF.
+const QMap<int, int> kChoices = {{1, 1}, {2, 1}, {10, 3}, {11, 7}, {12, 5}, {13, 6}};
+
+// The pictures that pass puts beside its sections: the chosen hand and finger shapes, the
+// symbols of pages 3 to 9, the chosen skin ridges and Saturn line. The Apollo and Mercury
+// choices have none.
+const QStringList kPassPictures = {
+    u"Picture1-1.jpg"_s,  u"Picture1-3.jpg"_s,  u"picShape-0.jpg"_s,  u"picShape-1.jpg"_s,
+    u"picShape-43.jpg"_s, u"picShape-44.jpg"_s, u"picShape-5.jpg"_s,  u"picShape-4.jpg"_s,
+    u"picShape-7.jpg"_s,  u"picShape-10.jpg"_s, u"picShape-6.jpg"_s,  u"picShape-8.jpg"_s,
+    u"picShape-9.jpg"_s,  u"picShape-12.jpg"_s, u"picShape-13.jpg"_s, u"picShape-16.jpg"_s,
+    u"picShape-15.jpg"_s, u"picShape-21.gif"_s, u"picShape-31.jpg"_s,
+};
+
+const QStringList kSectionTitles = {
+    u"Hand Shapes"_s,        u"Finger Shapes"_s,
+    u"Finger of  Jupiter"_s, u"Finger of Sun (Apollo)"_s,
+    u"Finger of Moon"_s,     u"Finger of Mercury"_s,
+    u"Finger of Venus"_s,    u"Finger of Mars"_s,
+    u"Finger of Saturn"_s,   u"Skin Ridges"_s,
+    u"Line of Saturn"_s,     u"Line of Apollo (Sun)"_s,
+    u"Line of Mercury"_s,
+};
+
+QString sortedSizes(QList<QSize> sizes)
+{
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) {
+        return std::pair(a.width(), a.height()) < std::pair(b.width(), b.height());
+    });
+    QStringList out;
+    for (QSize s : sizes)
+        out << u"%1x%2"_s.arg(s.width()).arg(s.height());
+    return out.join(u' ');
+}
+
+QString expectedPictureSizes()
+{
+    QList<QSize> sizes;
+    for (const QString &file : kPassPictures)
+        sizes << QImage(u":/pictures/"_s + file).size();
+    return sortedSizes(sizes);
+}
+
+// Runs a tool of the test command's and gives its standard output; empty and a failed check
+// when it is missing or fails.
+QByteArray run(const QString &program, const QStringList &arguments)
+{
+    const QString found = QStandardPaths::findExecutable(program);
+    if (found.isEmpty()) {
+        QTest::qFail(qPrintable(program + u" is missing: install poppler-utils and unzip"_s),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    QProcess p;
+    p.start(found, arguments);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        QTest::qFail(
+            qPrintable(program + u" failed: "_s + QString::fromUtf8(p.readAllStandardError())),
+            __FILE__, __LINE__);
+        return {};
+    }
+    return p.readAllStandardOutput();
+}
+
+// Blanks and line breaks run together into one blank: how a PDF's text is compared.
+QString squeezed(const QString &text)
+{
+    return text.simplified();
+}
+
+// The document's lines that hold text, pictures left out, in document order (table cells
+// included): its paragraphs, and the lines of a paragraph parted by line separators.
+QStringList textLines(const QTextDocument &doc)
+{
+    QStringList out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QString text = b.text();
+        text.remove(QChar::ObjectReplacementCharacter);
+        for (const QString &line : text.split(QChar::LineSeparator)) {
+            if (!line.trimmed().isEmpty())
+                out << line;
+        }
+    }
+    return out;
+}
+
+// The sizes of the pictures the document shows, as it decodes them.
+QList<QSize> pictureSizes(QTextDocument &doc)
+{
+    QList<QSize> sizes;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat())
+                continue;
+            const QVariant v =
+                doc.resource(QTextDocument::ImageResource, QUrl(f.toImageFormat().name()));
+            QImage image = v.value<QImage>();
+            if (image.isNull())
+                image = v.value<QPixmap>().toImage();
+            if (image.isNull())
+                image.loadFromData(v.toByteArray());
+            sizes << image.size();
+        }
+    }
+    return sizes;
+}
+
+// An OpenDocument text read back into a document: its paragraphs and headings in order, and
+// its pictures from the package.
+std::unique_ptr<QTextDocument> loadOdt(const QString &path)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    const QByteArray content = run(u"unzip"_s, {u"-p"_s, path, u"content.xml"_s});
+    QXmlStreamReader xml(content);
+    QTextCursor cursor(doc.get());
+    bool first = true;
+    int picture = 0;
+    bool tabPending = false;
+    // Text as an OpenDocument reader takes it: runs of blanks and line ends are one blank, and
+    // none at the start of a paragraph.
+    const auto insertCollapsed = [&cursor](QString text) {
+        static const QRegularExpression blanks(u"[ \\t\\r\\n]+"_s);
+        text.replace(blanks, u" "_s);
+        const QString before = cursor.block().text();
+        if (text.startsWith(u' ') && (before.isEmpty() || before.endsWith(u' ')))
+            text.remove(0, 1);
+        cursor.insertText(text);
+    };
+    bool inParagraph = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        // Blank-only text between elements is the writer's indentation.
+        if (xml.isCharacters() && (xml.isWhitespace() || !inParagraph))
+            continue;
+        const auto name = xml.name();
+        // The writer puts a tab before each line break, to keep a justified last line from
+        // stretching; it is no part of the text.
+        if (tabPending && !(xml.isStartElement() && name == u"line-break") &&
+            !(xml.isEndElement() && name == u"tab")) {
+            cursor.insertText(u"\t"_s);
+        }
+        if (!(xml.isEndElement() && name == u"tab"))
+            tabPending = false;
+        if (xml.isEndElement() && (name == u"p" || name == u"h"))
+            inParagraph = false;
+        if (xml.isStartElement() && (name == u"p" || name == u"h")) {
+            inParagraph = true;
+            if (!first)
+                cursor.insertBlock();
+            first = false;
+        } else if (xml.isStartElement() && name == u"s") {
+            const QString count = xml.attributes().value(u"text:c"_s).toString();
+            cursor.insertText(QString(count.isEmpty() ? 1 : count.toInt(), u' '));
+        } else if (xml.isStartElement() && name == u"tab") {
+            tabPending = true;
+        } else if (xml.isStartElement() && name == u"line-break") {
+            cursor.insertText(QString(QChar::LineSeparator));
+        } else if (xml.isStartElement() && name == u"image") {
+            const QString href = xml.attributes().value(u"xlink:href"_s).toString();
+            const QByteArray bytes = run(u"unzip"_s, {u"-p"_s, path, href});
+            const QString resource = u"odt-picture-%1"_s.arg(picture++);
+            doc->addResource(QTextDocument::ImageResource, QUrl(resource), QImage::fromData(bytes));
+            cursor.insertImage(resource);
+        } else if (xml.isCharacters()) {
+            insertCollapsed(xml.text().toString());
+        }
+    }
+    if (xml.hasError())
+        QTest::qFail(qPrintable(u"content.xml: "_s + xml.errorString()), __FILE__, __LINE__);
+    return doc;
+}
+
+// The sizes of the pictures in a PDF, as pdfimages lists them.
+QList<QSize> pdfPictureSizes(const QString &path)
+{
+    QList<QSize> sizes;
+    const QStringList lines =
+        QString::fromUtf8(run(u"pdfimages"_s, {u"-list"_s, path})).split(u'\n');
+    for (const QString &line : lines.mid(2)) {
+        const QStringList columns = line.simplified().split(u' ');
+        if (columns.size() > 4 && columns.at(2) == u"image")
+            sizes << QSize(columns.at(3).toInt(), columns.at(4).toInt());
+    }
+    return sizes;
+}
+
+// The lines of the report box that hold text: what every kept form carries after its title
+// block.
+QStringList reportLines(const QTextEdit &rtb)
+{
+    QStringList lines = rtb.toPlainText().split(u'\n');
+    lines.removeAll(QString());
+    return lines;
+}
+
+} // namespace
+
+class TestKeepReading : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuStateFollowsTheReportPage();
+    void frameMenuKeepsItsPrintHidden();
+    void reportBoxContextMenu();
+    void savedFormatsReadBack_data();
+    void savedFormatsReadBack();
+    void pdfHoldsSectionsAndPictures();
+    void pdfPaperFollowsTheLocale_data();
+    void pdfPaperFollowsTheLocale();
+    void noSectionStraddlesAPage();
+    void suggestedFileNames_data();
+    void suggestedFileNames();
+    void formatByExtensionOrFilter_data();
+    void formatByExtensionOrFilter();
+    void cancelledDialogsDoNothing();
+    void failedSaveLeavesEverythingAsItWas_data();
+    void failedSaveLeavesEverythingAsItWas();
+    void writeFailingMidwayKeepsTheOldFile();
+    void extensionAddedAsksBeforeReplacing();
+    void printIsTheSameDocumentAsThePdf();
+
+private:
+    // The whole pass as the user makes it, ending on the report page.
+    void pass(const QString &name);
+    QString pathFor(const QString &file) const { return m_dir->filePath(file); }
+    void saveAs(const QString &path, const QString &filter = {});
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ui::FakeDesktop *m_desktop = nullptr;
+    QPointer<FrmMain> m_frm;
+};
+
+void TestKeepReading::initTestCase()
+{
+    // A write that runs into the file size limit fails with an error instead of ending the test.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void TestKeepReading::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_desktop = new ui::FakeDesktop;
+    m_desktop->documents = m_dir->path();
+    m_desktop->todayDate = QDate(2026, 3, 7);
+    m_desktop->dateLocale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    m_frm = new FrmMain;
+    m_frm->show();
+    QApplication::setActiveWindow(m_frm);
+    QVERIFY(QTest::qWaitForWindowActive(m_frm));
+}
+
+void TestKeepReading::cleanup()
+{
+    delete m_frm;
+    delete m_desktop;
+    m_dir.reset();
+}
+
+void TestKeepReading::pass(const QString &name)
+{
+    QTest::keyClicks(m_frm->txtName(), name);
+    m_frm->cmdNext(0)->click();
+    for (int page = 1; page <= content::kLastQuestionPage; ++page) {
+        if (kChoices.contains(page))
+            m_frm->opt(page).need(kChoices[page]).click();
+        m_frm->cmdNext(page)->click();
+    }
+    QCOMPARE(m_frm->frontPage(), content::kReportPage);
+}
+
+void TestKeepReading::saveAs(const QString &path, const QString &filter)
+{
+    m_desktop->saveAnswers.append({path, filter});
+    m_frm->mnuSaveReading()->trigger();
+}
+
+void TestKeepReading::menuStateFollowsTheReportPage()
+{
+    auto frame = std::make_unique<Mdi>();
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    FrmMain *frm = frame->frmMain();
+    QVERIFY(frm);
+    WindowMenus *menus = frame->frmMainWindow()->findChild<WizardMenus *>();
+    QVERIFY(menus);
+    QAction *save = menus->item(u"mnuSaveReading"_s);
+    QAction *print = menus->item(u"mnuPrintReading"_s);
+    QVERIFY(save && print);
+    QCOMPARE(save->text(), u"&Save Reading As\u2026"_s);
+    QCOMPARE(print->text(), u"&Print Reading\u2026"_s);
+    QCOMPARE(save->shortcut(), QKeySequence(u"Ctrl+S"_s));
+    QCOMPARE(print->shortcut(), QKeySequence(u"Ctrl+P"_s));
+
+    const auto enabled = [&] { return std::pair(save->isEnabled(), print->isEnabled()); };
+    const auto pressSave = [&] {
+        QApplication::setActiveWindow(frame.get());
+        QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
+    };
+    QCOMPARE(enabled(), std::pair(false, false));
+    pressSave();
+    QCOMPARE(m_desktop->saveDialogs.size(), 0);
+
+    // On the way: still nothing to keep.
+    frm->cmdNext(0)->click();
+    for (int page = 1; page < content::kLastQuestionPage; ++page)
+        frm->cmdNext(page)->click();
+    QCOMPARE(enabled(), std::pair(false, false));
+
+    frm->cmdNext(content::kLastQuestionPage)->click();
+    QCOMPARE(enabled(), std::pair(true, true));
+    pressSave();
+    QCOMPARE(m_desktop->saveDialogs.size(), 1);
+    QTest::keyClick(frame.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(m_desktop->printDialogs.size(), 1);
+
+    // Start Again: off until the next reading is composed, though the old one is still kept.
+    frm->cmdBack()->click();
+    QCOMPARE(enabled(), std::pair(false, false));
+    pressSave();
+    QCOMPARE(m_desktop->saveDialogs.size(), 1);
+    for (int page = 0; page < content::kLastQuestionPage; ++page)
+        frm->cmdNext(page)->click();
+    QCOMPARE(enabled(), std::pair(false, false));
+    frm->cmdNext(content::kLastQuestionPage)->click();
+    QCOMPARE(enabled(), std::pair(true, true));
+}
+
+void TestKeepReading::frameMenuKeepsItsPrintHidden()
+{
+    auto frame = std::make_unique<Mdi>();
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    frame->frmMainWindow()->close();
+    QTRY_VERIFY(!frame->frmMainWindow());
+    // Once the wizard window is gone there is no reading: the frame's Print stays hidden.
+    QAction *print = frame->menus()->item(u"mnuPrint"_s);
+    QVERIFY(print);
+    QVERIFY(!print->isVisible());
+    QVERIFY(!frame->menus()->item(u"mnuSaveReading"_s));
+    QVERIFY(!frame->menus()->item(u"mnuPrintReading"_s));
+}
+
+void TestKeepReading::reportBoxContextMenu()
+{
+    pass(u"Ann"_s);
+    QTextEdit *rtb = m_frm->RTB();
+    std::unique_ptr<QMenu> menu(m_frm->createReportMenu(nullptr));
+    QStringList items;
+    for (QAction *a : menu->actions())
+        items << (a->isSeparator() ? u"-"_s : a->text());
+    QCOMPARE(items, (QStringList{u"&Copy"_s, u"Select &All"_s, u"-"_s, u"&Save Reading As\u2026"_s,
+                                 u"&Print Reading\u2026"_s}));
+    QAction *copy = menu->findChild<QAction *>(u"mnuCopy"_s);
+    QAction *selectAll = menu->findChild<QAction *>(u"mnuSelectAll"_s);
+    QVERIFY(copy && selectAll);
+    QVERIFY(!copy->isEnabled()); // nothing selected yet
+    QVERIFY(m_frm->mnuSaveReading()->isEnabled());
+
+    selectAll->trigger();
+    menu.reset(m_frm->createReportMenu(nullptr));
+    copy = menu->findChild<QAction *>(u"mnuCopy"_s);
+    QVERIFY(copy->isEnabled());
+    QApplication::clipboard()->clear();
+    copy->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), rtb->toPlainText());
+
+    // The same Save as the File menu's.
+    m_desktop->saveAnswers.append({pathFor(u"from-menu.txt"_s), {}});
+    menu->actions().at(3)->trigger();
+    QVERIFY(QFile::exists(pathFor(u"from-menu.txt"_s)));
+
+    // And the box asks for it with the mouse's right button.
+    QSignalSpy asked(rtb, &QWidget::customContextMenuRequested);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            rtb->viewport()->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(rtb->viewport(), &event);
+    QCOMPARE(asked.size(), 1);
+    QMenu *shown = m_frm->findChild<QMenu *>(u"RTBMenu"_s);
+    QVERIFY(shown);
+    shown->close();
+}
+
+void TestKeepReading::savedFormatsReadBack_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("txt") << u"kept.txt"_s << u"Plain text (*.txt)"_s;
+    QTest::newRow("html") << u"kept.html"_s << u"Web page (*.html *.htm)"_s;
+    QTest::newRow("odt") << u"kept.odt"_s << u"OpenDocument Text (*.odt)"_s;
+    QTest::newRow("txt typed, PDF filter") << u"typed.TXT"_s << u"PDF (*.pdf)"_s;
+    QTest::newRow("html by its filter") << u"by-filter"_s << u"Web page (*.html *.htm)"_s;
+}
+
+void TestKeepReading::savedFormatsReadBack()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, filter);
+    pass(u"Ann"_s);
+    saveAs(pathFor(file), filter);
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+
+    // The dialog started in the documents folder with the reading's name.
+    QCOMPARE(m_desktop->saveDialogs.size(), 1);
+    QCOMPARE(m_desktop->saveDialogs[0].suggestedPath, pathFor(u"Chirovel reading - Ann.pdf"_s));
+    QCOMPARE(m_desktop->saveDialogs[0].filters.size(), 4);
+
+    const QStringList saved = QDir(m_dir->path()).entryList(QDir::Files);
+    QCOMPARE(saved.size(), 1); // and nothing else: no temporary file left behind
+    const QString path = pathFor(saved.first());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+
+    const QTextEdit &rtb = *m_frm->RTB();
+    if (path.endsWith(u".txt"_s, Qt::CaseInsensitive)) {
+        // What Copy takes from the box, byte for byte in UTF-8.
+        QCOMPARE(bytes, rtb.toPlainText().toUtf8());
+        QVERIFY(!bytes.contains('\r'));
+        return;
+    }
+
+    std::unique_ptr<QTextDocument> doc;
+    if (path.endsWith(u".html"_s)) {
+        QVERIFY(!bytes.contains("qrc:") && !bytes.contains(":/pictures"));
+        doc = std::make_unique<QTextDocument>();
+        doc->setHtml(QString::fromUtf8(bytes));
+    } else {
+        QCOMPARE(bytes.left(2), QByteArray("PK"));
+        doc = loadOdt(path);
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    // The title block, then the report's own lines in the report's order.
+    QStringList expected = {u"Chirovel Analysis"_s, u"Name Ann"_s, u"Saturday, 7 March 2026"_s};
+    expected += reportLines(rtb).mid(2);
+    QCOMPARE(textLines(*doc), expected);
+    QCOMPARE(sortedSizes(pictureSizes(*doc)), expectedPictureSizes());
+}
+
+void TestKeepReading::pdfHoldsSectionsAndPictures()
+{
+    pass(u"Ann"_s);
+    saveAs(pathFor(u"kept.pdf"_s));
+    QVERIFY(m_desktop->messages.isEmpty());
+    QFile f(pathFor(u"kept.pdf"_s));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.read(5), QByteArray("%PDF-"));
+
+    const QString text = squeezed(
+        QString::fromUtf8(run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, f.fileName(), u"-"_s})));
+    QVERIFY(text.startsWith(u"Chirovel Analysis Name Ann Saturday, 7 March 2026"_s));
+    // Every line of the report, in its order.
+    qsizetype at = 0;
+    for (const QString &line : reportLines(*m_frm->RTB()).mid(2)) {
+        const qsizetype found = text.indexOf(squeezed(line), at);
+        QVERIFY2(found >= 0, qPrintable(u"not in the PDF after what came before: "_s + line));
+        at = found;
+    }
+    for (const QString &title : kSectionTitles)
+        QVERIFY(text.contains(squeezed(title)));
+    QCOMPARE(sortedSizes(pdfPictureSizes(f.fileName())), expectedPictureSizes());
+}
+
+void TestKeepReading::pdfPaperFollowsTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("United States: Letter") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                           << u"612 x 792"_s << u"Saturday, March 7, 2026"_s;
+    QTest::newRow("Germany: A4") << QLocale(QLocale::German, QLocale::Germany) << u"595 x 842"_s
+                                 << u"Samstag, 7. M\u00e4rz 2026"_s;
+    QTest::newRow("Canada: Letter")
+        << QLocale(QLocale::French, QLocale::Canada) << u"612 x 792"_s << u"samedi 7 mars 2026"_s;
+}
+
+void TestKeepReading::pdfPaperFollowsTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, size);
+    QFETCH(QString, date);
+    m_desktop->dateLocale = locale;
+    pass(u"Ann"_s);
+    saveAs(pathFor(u"kept.pdf"_s));
+    const QString info = QString::fromUtf8(run(u"pdfinfo"_s, {pathFor(u"kept.pdf"_s)}));
+    QVERIFY2(info.contains(QRegularExpression(u"Page size:\\s+"_s +
+                                              QRegularExpression::escape(size) + u" pts"_s)),
+             qPrintable(info));
+    const QString text = squeezed(QString::fromUtf8(
+        run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pathFor(u"kept.pdf"_s), u"-"_s})));
+    QVERIFY2(text.contains(date), qPrintable(text.left(80)));
+}
+
+void TestKeepReading::noSectionStraddlesAPage()
+{
+    pass(u"Ann"_s);
+    std::unique_ptr<QTextDocument> doc =
+        modChirovel::KeptReading(m_frm->reading(), QDate(2026, 3, 7), QLocale::c());
+    // A page so short that several sections would be cut without the rule.
+    const QSizeF page(500, 420);
+    modChirovel::paginate(*doc, page);
+    const QList<QTextFrame *> sections = doc->rootFrame()->childFrames();
+    QCOMPARE(sections.size(), 13);
+    int moved = 0;
+    for (QTextFrame *section : sections) {
+        const QRectF r = doc->documentLayout()->frameBoundingRect(section);
+        QCOMPARE(int(r.top() / page.height()), int((r.bottom() - 0.5) / page.height()));
+        moved += section->frameFormat().pageBreakPolicy() == QTextFormat::PageBreak_AlwaysBefore;
+    }
+    QVERIFY(moved > 0); // the rule did have something to do
+
+    // In the PDF, each section's title and its chosen caption stand on one page.
+    saveAs(pathFor(u"kept.pdf"_s));
+    const QStringList pages =
+        QString::fromUtf8(
+            run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pathFor(u"kept.pdf"_s), u"-"_s}))
+            .split(u'\f');
+    QVERIFY(pages.size() > 2);
+    for (int i = 0; i < 13; ++i) {
+        const QString title = kSectionTitles[i];
+        const QString caption = m_frm->reading().ChoiceCaption[i];
+        bool together = false;
+        for (const QString &p : pages) {
+            QStringList lines = p.split(u'\n');
+            for (QString &line : lines)
+                line = squeezed(line);
+            if (lines.contains(squeezed(title)) && squeezed(p).contains(squeezed(caption)))
+                together = true;
+        }
+        QVERIFY2(together, qPrintable(title));
+    }
+}
+
+void TestKeepReading::suggestedFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("empty") << QString() << u"Chirovel reading.pdf"_s;
+    QTest::newRow("plain") << u"Ann"_s << u"Chirovel reading - Ann.pdf"_s;
+    QTest::newRow("slash") << u"Ann/Bob"_s << u"Chirovel reading - Ann_Bob.pdf"_s;
+    QTest::newRow("refused") << u"a:b*c?"_s << u"Chirovel reading - a_b_c_.pdf"_s;
+    QTest::newRow("all refused") << u"<>\"\\|"_s << u"Chirovel reading - _____.pdf"_s;
+    QTest::newRow("line breaks") << u"Ann\nBob\r\nCy"_s << u"Chirovel reading - Ann Bob  Cy.pdf"_s;
+    QTest::newRow("only a line break") << u"\n"_s << u"Chirovel reading.pdf"_s;
+    QTest::newRow("leading dots") << u"..Ann.x"_s << u"Chirovel reading - __Ann.x.pdf"_s;
+    QTest::newRow("emoji") << u"Ann \U0001F590\U0001F3FD"_s
+                           << u"Chirovel reading - Ann \U0001F590\U0001F3FD.pdf"_s;
+    QTest::newRow("lone surrogate")
+        << QString(QChar(0xd800)) + u"x"_s << u"Chirovel reading - _x.pdf"_s;
+    // 120 bytes at most: 19 for "Chirovel reading - ", 4 for ".pdf", 97 for the name.
+    QTest::newRow("300 characters")
+        << QString(300, u'x') << u"Chirovel reading - "_s + QString(97, u'x') + u".pdf"_s;
+    QString emoji;
+    for (int i = 0; i < 75; ++i)
+        emoji += u"\U0001F600"_s;
+    QTest::newRow("75 emoji") << emoji << u"Chirovel reading - "_s + emoji.left(48) + u".pdf"_s;
+    QString accented;
+    for (int i = 0; i < 150; ++i)
+        accented += u"e\u0301"_s;
+    QTest::newRow("accents stay with their letter")
+        << accented << u"Chirovel reading - "_s + accented.left(64) + u".pdf"_s;
+    QTest::newRow("cut before a blank")
+        << QString(96, u'x') + u" yy"_s << u"Chirovel reading - "_s + QString(96, u'x') + u".pdf"_s;
+}
+
+void TestKeepReading::suggestedFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    const QString suggested = modChirovel::suggestedFileName(name);
+    QCOMPARE(suggested, file);
+    QVERIFY(suggested.toUtf8().size() <= 120);
+
+    // Offered through the dialog in the documents folder, and a file of that name can be made.
+    pass(QString());
+    modChirovel::Reading reading = m_frm->reading();
+    reading.UserName = name;
+    m_frm->setReading(reading);
+    m_desktop->saveAnswers.append({pathFor(suggested), {}});
+    m_frm->mnuSaveReading()->trigger();
+    QCOMPARE(m_desktop->saveDialogs.value(0).suggestedPath, pathFor(file));
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+    QVERIFY(QFileInfo(pathFor(file)).isFile());
+}
+
+void TestKeepReading::formatByExtensionOrFilter_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("format");
+    const QString pdf = u"PDF (*.pdf)"_s, odt = u"OpenDocument Text (*.odt)"_s,
+                  html = u"Web page (*.html *.htm)"_s, txt = u"Plain text (*.txt)"_s;
+    using F = modChirovel::ReadingFormat;
+    QTest::newRow("typed pdf, text filter") << u"/x/a.pdf"_s << txt << int(F::Pdf);
+    QTest::newRow("typed ODT in capitals") << u"/x/a.ODT"_s << pdf << int(F::Odt);
+    QTest::newRow("typed htm") << u"/x/a.htm"_s << pdf << int(F::Html);
+    QTest::newRow("typed txt") << u"/x/a.txt"_s << html << int(F::Text);
+    QTest::newRow("no extension: the filter") << u"/x/a"_s << odt << int(F::Odt);
+    QTest::newRow("another extension: the filter") << u"/x/a.text"_s << txt << int(F::Text);
+    QTest::newRow("neither") << u"/x/a"_s << QString() << int(F::Pdf);
+}
+
+void TestKeepReading::formatByExtensionOrFilter()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, filter);
+    QFETCH(int, format);
+    QCOMPARE(int(modChirovel::readingFormat(path, filter)), format);
+}
+
+void TestKeepReading::cancelledDialogsDoNothing()
+{
+    pass(u"Ann"_s);
+    m_frm->mnuSaveReading()->trigger(); // no answer scripted: Cancel
+    m_frm->mnuPrintReading()->trigger();
+    QCOMPARE(m_desktop->saveDialogs.size(), 1);
+    QCOMPARE(m_desktop->printDialogs.size(), 1);
+    QVERIFY(m_desktop->messages.isEmpty());
+    QVERIFY(QDir(m_dir->path()).isEmpty());
+    QCOMPARE(m_frm->frontPage(), content::kReportPage);
+    QVERIFY(m_frm->mnuSaveReading()->isEnabled());
+}
+
+void TestKeepReading::failedSaveLeavesEverythingAsItWas_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder removed before saving") << u"gone"_s;
+    QTest::newRow("name of an existing folder") << u"folder"_s;
+    QTest::newRow("folder that is a file") << u"under a file"_s;
+}
+
+void TestKeepReading::failedSaveLeavesEverythingAsItWas()
+{
+    QFETCH(QString, kind);
+    pass(u"Ann"_s);
+    QString path;
+    if (kind == u"gone") {
+        QVERIFY(QDir(m_dir->path()).mkdir(u"chosen"_s));
+        path = pathFor(u"chosen/kept.pdf"_s);
+        // The dialog answered with a path in it; the folder went before the file was written.
+        QVERIFY(QDir(pathFor(u"chosen"_s)).removeRecursively());
+    } else if (kind == u"folder") {
+        QVERIFY(QDir(m_dir->path()).mkpath(u"kept.pdf/inside"_s));
+        path = pathFor(u"kept.pdf"_s);
+    } else {
+        QFile file(pathFor(u"plain"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("unchanged");
+        file.close();
+        path = pathFor(u"plain/kept.pdf"_s);
+    }
+    const QStringList before =
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    saveAs(path);
+
+    QCOMPARE(m_desktop->messages.size(), 1);
+    const ui::FakeDesktop::Message &m = m_desktop->messages[0];
+    QCOMPARE(m.caption, u"Chirovel"_s);
+    QCOMPARE(m.icon, ui::MessageIcon::Error);
+    QVERIFY2(m.text.contains(QDir::toNativeSeparators(path)), qPrintable(m.text));
+    // And why: the system's own words after the name.
+    QVERIFY2(m.text.section(QDir::toNativeSeparators(path), 1).trimmed().size() > 3,
+             qPrintable(m.text));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    if (kind == u"folder")
+        QVERIFY(QFileInfo(pathFor(u"kept.pdf/inside"_s)).isDir());
+    if (kind == u"under a file") {
+        QFile file(pathFor(u"plain"_s));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("unchanged"));
+    }
+    // Nothing else changed: still on the report, still able to try again.
+    QCOMPARE(m_frm->frontPage(), content::kReportPage);
+    QVERIFY(m_frm->mnuSaveReading()->isEnabled());
+}
+
+void TestKeepReading::writeFailingMidwayKeepsTheOldFile()
+{
+    pass(u"Ann"_s);
+    const QString path = pathFor(u"kept.pdf"_s);
+    const QByteArray old(2000, 'o');
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    // The disk fills up while the new file is written: no file may grow past 4 KB from here.
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    saveAs(path);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_desktop->messages[0].icon, ui::MessageIcon::Error);
+    QVERIFY(m_desktop->messages[0].text.contains(QDir::toNativeSeparators(path)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{u"kept.pdf"_s});
+
+    // With room again the same save replaces it whole.
+    m_desktop->messages.clear();
+    saveAs(path);
+    QVERIFY(m_desktop->messages.isEmpty());
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(5), QByteArray("%PDF-"));
+}
+
+void TestKeepReading::extensionAddedAsksBeforeReplacing()
+{
+    pass(u"Ann"_s);
+    const QString txt = u"Plain text (*.txt)"_s;
+    {
+        QFile file(pathFor(u"notes.txt"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+    }
+    // Typed "notes" with the text filter: the file becomes notes.txt, which exists, so the
+    // program asks first. No keeps it.
+    m_desktop->answers = {ui::MessageAnswer::No};
+    saveAs(pathFor(u"notes"_s), txt);
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_desktop->messages[0].buttons, ui::MessageButtons::YesNo);
+    QVERIFY(
+        m_desktop->messages[0].text.contains(QDir::toNativeSeparators(pathFor(u"notes.txt"_s))));
+    QFile file(pathFor(u"notes.txt"_s));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("mine"));
+    file.close();
+    QVERIFY(!QFile::exists(pathFor(u"notes"_s)));
+
+    m_desktop->answers = {ui::MessageAnswer::Yes};
+    saveAs(pathFor(u"notes"_s), txt);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), m_frm->RTB()->toPlainText().toUtf8());
+}
+
+void TestKeepReading::printIsTheSameDocumentAsThePdf()
+{
+    pass(u"Ann"_s);
+    m_desktop->printAnswers = {pathFor(u"printed.pdf"_s)};
+    m_frm->mnuPrintReading()->trigger();
+    QCOMPARE(m_desktop->printDialogs.size(), 1);
+    QCOMPARE(m_desktop->printDialogs[0].documentName, u"Chirovel reading - Ann"_s);
+    QCOMPARE(m_desktop->printDialogs[0].paper.id(), QPageSize::A4);
+    QVERIFY(m_desktop->printDialogs[0].owner == m_frm->window());
+    saveAs(pathFor(u"saved.pdf"_s));
+    QVERIFY(m_desktop->messages.isEmpty());
+
+    const auto pdfText = [&](const QString &file) {
+        return QString::fromUtf8(
+            run(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, pathFor(file), u"-"_s}));
+    };
+    const QString printed = pdfText(u"printed.pdf"_s);
+    QVERIFY(printed.contains(u"Chirovel Analysis"_s));
+    // Page by page and line by line the same.
+    QCOMPARE(printed, pdfText(u"saved.pdf"_s));
+    QCOMPARE(sortedSizes(pdfPictureSizes(pathFor(u"printed.pdf"_s))), expectedPictureSizes());
+}
+
+QTEST_MAIN(TestKeepReading)
+#include "tst_keepreading.moc"

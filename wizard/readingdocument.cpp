@@ -1,0 +1,243 @@
+#include "readingdocument.h"
+
+#include "composer.h"
+#include "illustrations.h"
+#include "pictures.h"
+#include "style.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace modChirovel
+{
+
+namespace
+{
+
+constexpr double kHeadingPoints = 18;
+constexpr double kTitlePoints = 12;
+constexpr double kTextPoints = 10;
+constexpr double kPictureColumnPercent = 28; // room for the widest picture, a hand shape
+constexpr double kSectionGap = 14;
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+constexpr double kMarginMillimetres = 20;
+
+QTextCharFormat textFormat(bool bold, double points = kTextPoints)
+{
+    QTextCharFormat f;
+    f.setFontFamilies({u"Verdana"_s});
+    // No ligatures: the text of a saved reading is searched and copied letter by letter.
+    f.setFontStyleStrategy(QFont::PreferNoShaping);
+    f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    f.setFontPointSize(points);
+    return f;
+}
+
+// A picture built in, kept in the document under its file name with its stored bytes.
+void embed(QTextDocument &doc, const QString &file)
+{
+    doc.addResource(QTextDocument::ImageResource, QUrl(file), content::pictureData(file));
+}
+
+// The pictures that go beside section i: the chosen option's own, or the page's symbols.
+QStringList sectionPictures(int i, const Reading &reading)
+{
+    const int page = i + 1;
+    QStringList files;
+    const QStringView own =
+        content::optionPicture(page, content::optionIndex(page, reading.ChoiceCaption[i]));
+    if (!own.isEmpty())
+        files << own.toString();
+    for (QStringView sign : content::signPictures(page))
+        files << sign.toString();
+    return files;
+}
+
+// Writes lines into one paragraph of a table cell, parted by line separators: a cell of one
+// paragraph is what every writer, the OpenDocument one included, renders as one cell. A text
+// with line breaks gives several lines.
+class CellWriter
+{
+public:
+    explicit CellWriter(QTextCursor cursor) : m_cursor(std::move(cursor)) {}
+
+    void line(const QString &text, const QTextCharFormat &format)
+    {
+        QString lines = text;
+        lines.replace(u"\r\n"_s, QString(QChar::LineSeparator));
+        lines.replace(u'\r', QChar::LineSeparator).replace(u'\n', QChar::LineSeparator);
+        if (!m_first)
+            m_cursor.insertText(QString(QChar::LineSeparator), format);
+        m_first = false;
+        m_cursor.insertText(lines, format);
+    }
+
+private:
+    QTextCursor m_cursor;
+    bool m_first = true;
+};
+
+void writeSection(QTextDocument &doc, QTextCursor &end, int i, const Reading &reading)
+{
+    QTextTableFormat table;
+    table.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    table.setBorder(0);
+    table.setCellPadding(0);
+    table.setCellSpacing(0);
+    table.setColumnWidthConstraints(
+        {QTextLength(QTextLength::PercentageLength, 100 - kPictureColumnPercent),
+         QTextLength(QTextLength::PercentageLength, kPictureColumnPercent)});
+    QTextTable *section = end.insertTable(1, 2, table);
+
+    CellWriter text(section->cellAt(0, 0).firstCursorPosition());
+    text.line(SectionTitle[i], textFormat(true, kTitlePoints));
+    text.line(u"Significance: "_s, textFormat(true));
+    text.line(SectionSignificance[i], textFormat(false));
+    if (!SectionLocation[i].isEmpty()) {
+        text.line(u"Location: "_s, textFormat(true));
+        text.line(SectionLocation[i], textFormat(false));
+    }
+    text.line(u"You Chose: "_s, textFormat(true));
+    text.line(reading.ChoiceCaption[i], textFormat(false));
+    // As in the report: the hand shape has no analysis of its own, the hand type follows it.
+    if (i > 0) {
+        text.line(u"Chirovel Analysis: "_s, textFormat(true));
+        text.line(reading.ChoiceAnalysis[i - 1], textFormat(false));
+    }
+
+    QTextTableCell pictureCell = section->cellAt(0, 1);
+    QTextCharFormat cellFormat = pictureCell.format();
+    cellFormat.setVerticalAlignment(QTextCharFormat::AlignTop);
+    pictureCell.setFormat(cellFormat);
+    QTextCursor pictures = pictureCell.firstCursorPosition();
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    pictures.setBlockFormat(right);
+    bool first = true;
+    for (const QString &file : sectionPictures(i, reading)) {
+        const QPixmap image = content::picture(file);
+        if (image.isNull())
+            continue;
+        if (!first)
+            pictures.insertText(u" "_s);
+        first = false;
+        embed(doc, file);
+        QTextImageFormat picture;
+        picture.setName(file);
+        picture.setWidth(image.width());
+        picture.setHeight(image.height());
+        pictures.insertImage(picture);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> KeptReading(const Reading &reading, const QDate &date,
+                                           const QLocale &locale)
+{
+    FillSectionTable();
+
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setUndoRedoEnabled(false);
+    doc->setUseDesignMetrics(true); // laid out for paper, not for the screen's pixels
+    doc->setDefaultFont(ui::verdana(kTextPoints));
+    doc->setDocumentMargin(0); // the page has margins of its own
+    doc->setMetaInformation(QTextDocument::DocumentTitle,
+                            reading.UserName.isEmpty()
+                                ? u"Chirovel Analysis"_s
+                                : u"Chirovel Analysis - "_s + reading.UserName);
+
+    QTextCursor end(doc.get());
+    end.beginEditBlock();
+    end.setBlockCharFormat(textFormat(true, kHeadingPoints));
+    end.insertText(u"Chirovel Analysis"_s, textFormat(true, kHeadingPoints));
+    end.insertBlock(QTextBlockFormat(), textFormat(true));
+    end.insertText(u"Name "_s, textFormat(true));
+    end.insertText(reading.UserName, textFormat(false));
+    end.insertBlock(QTextBlockFormat(), textFormat(false));
+    QTextBlockFormat spaced;
+    spaced.setBottomMargin(kSectionGap);
+    end.setBlockFormat(spaced);
+    end.insertText(locale.toString(date, QLocale::LongFormat), textFormat(false));
+
+    // The sections are parted by the empty paragraph that follows each table, not by margins of
+    // their own: a section then ends where its last line does, and a page break that only
+    // crosses the space after a section does not print it twice.
+    for (int i = 0; i < kSectionCount; ++i) {
+        end.movePosition(QTextCursor::End);
+        writeSection(*doc, end, i, reading);
+    }
+    end.endEditBlock();
+    return doc;
+}
+
+QString standaloneHtml(const QTextDocument &document)
+{
+    QString html = document.toHtml();
+    // Each picture by its file name, then those names swapped for the pictures themselves.
+    QStringList done;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const QString file = f.isImageFormat() ? f.toImageFormat().name() : QString();
+            if (file.isEmpty() || done.contains(file))
+                continue;
+            done << file;
+            const QString type = file.endsWith(u".gif"_s) ? u"image/gif"_s : u"image/jpeg"_s;
+            html.replace(u"src=\""_s + file + u'"',
+                         u"src=\"data:"_s + type + u";base64,"_s +
+                             QString::fromLatin1(content::pictureData(file).toBase64()) + u'"');
+        }
+    }
+    return html;
+}
+
+void paginate(QTextDocument &document, const QSizeF &pageSize)
+{
+    document.setPageSize(pageSize);
+    const double pageHeight = pageSize.height();
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextFrame *section : document.rootFrame()->childFrames()) {
+        QTextFrameFormat format = section->frameFormat();
+        // Asking for the section's place lays the document out down to it, with every section
+        // before it already moved.
+        const QRectF place = layout->frameBoundingRect(section);
+        const double top = place.top();
+        const double bottom = place.bottom();
+        const bool straddles = int(top / pageHeight) != int((bottom - 0.5) / pageHeight);
+        // One longer than a page has to be parted anyway; it starts where it is.
+        if (!straddles || bottom - top >= pageHeight)
+            continue;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        section->setFrameFormat(format);
+    }
+}
+
+void printKeptReading(const Reading &reading, const QDate &date, const QLocale &locale,
+                      QPagedPaintDevice &device)
+{
+    // The PDF's margins, or wider ones where the printer cannot print so near the edge: the
+    // printout then looks as the PDF does.
+    const QMarginsF own = device.pageLayout().margins(QPageLayout::Millimeter);
+    device.setPageMargins(QMarginsF(std::max(own.left(), kMarginMillimetres),
+                                    std::max(own.top(), kMarginMillimetres),
+                                    std::max(own.right(), kMarginMillimetres),
+                                    std::max(own.bottom(), kMarginMillimetres)),
+                          QPageLayout::Millimeter);
+    std::unique_ptr<QTextDocument> doc = KeptReading(reading, date, locale);
+    const QRectF paper = device.pageLayout().paintRect(QPageLayout::Point);
+    paginate(*doc, paper.size() * kPixelsPerPoint);
+    doc->print(&device);
+}
+
+} // namespace modChirovel

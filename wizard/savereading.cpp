@@ -1,0 +1,232 @@
+#include "savereading.h"
+
+#include "composer.h"
+#include "desktop.h"
+#include "readingdocument.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace modChirovel
+{
+
+namespace
+{
+
+struct FormatInfo {
+    ReadingFormat format;
+    QStringView filter;
+    QStringView suffix;
+};
+
+constexpr FormatInfo kFormats[] = {
+    {ReadingFormat::Pdf, u"PDF (*.pdf)", u"pdf"},
+    {ReadingFormat::Odt, u"OpenDocument Text (*.odt)", u"odt"},
+    {ReadingFormat::Html, u"Web page (*.html *.htm)", u"html"},
+    {ReadingFormat::Text, u"Plain text (*.txt)", u"txt"},
+};
+
+// The longest file name offered, in UTF-8 bytes: within the 143 bytes of the most restrictive
+// file systems in use, with room left for the dialog's or a copy's additions.
+constexpr qsizetype kMaxFileNameBytes = 120;
+
+// Caption of the message boxes: the application title.
+QString appTitle()
+{
+    return u"Chirovel"_s;
+}
+
+const FormatInfo &info(ReadingFormat format)
+{
+    for (const FormatInfo &f : kFormats) {
+        if (f.format == format)
+            return f;
+    }
+    return kFormats[0];
+}
+
+// The name as a part of a file name: no character any of the usual file systems refuses, no
+// line break or other control character, no unpaired surrogate, no dot in front.
+QString fileNamePart(const QString &name)
+{
+    static const QString refused = u"<>:\"/\\|?*"_s;
+    QString out;
+    out.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += name.at(++i);
+        } else if (c.isSurrogate() || refused.contains(c)) {
+            out += u'_';
+        } else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                   c == QChar::ParagraphSeparator) {
+            out += u' ';
+        } else {
+            out += c;
+        }
+    }
+    out = out.trimmed();
+    for (qsizetype i = 0; i < out.size() && out.at(i) == u'.'; ++i)
+        out[i] = u'_';
+    return out;
+}
+
+// `text` cut at the last whole character (an emoji, a letter with its accents) that lets it
+// stay within `bytes` bytes of UTF-8.
+QString cutToBytes(const QString &text, qsizetype bytes)
+{
+    if (text.toUtf8().size() <= bytes)
+        return text;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype keep = 0;
+    for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+        if (QStringView(text).left(at).toUtf8().size() > bytes)
+            break;
+        keep = at;
+    }
+    return text.left(keep);
+}
+
+} // namespace
+
+QString suggestedFileName(const QString &userName)
+{
+    const QString stem = u"Chirovel reading"_s;
+    const QString suffix = u".pdf"_s;
+    const QString name = fileNamePart(userName);
+    if (name.isEmpty())
+        return stem + suffix;
+    const QString joined = stem + u" - "_s;
+    const qsizetype room = kMaxFileNameBytes - joined.toUtf8().size() - suffix.toUtf8().size();
+    // A cut may leave a blank or a dot at the end, which some file systems drop or refuse.
+    QString cut = cutToBytes(name, room);
+    while (cut.endsWith(u' ') || cut.endsWith(u'.'))
+        cut.chop(1);
+    return cut.isEmpty() ? stem + suffix : joined + cut + suffix;
+}
+
+QStringList readingFilters()
+{
+    QStringList filters;
+    for (const FormatInfo &f : kFormats)
+        filters << f.filter.toString();
+    return filters;
+}
+
+ReadingFormat readingFormat(const QString &path, const QString &filter)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"htm")
+        return ReadingFormat::Html;
+    for (const FormatInfo &f : kFormats) {
+        if (suffix == f.suffix)
+            return f.format;
+    }
+    for (const FormatInfo &f : kFormats) {
+        if (filter == f.filter)
+            return f.format;
+    }
+    return ReadingFormat::Pdf;
+}
+
+bool saveReading(const Reading &reading, const QString &path, ReadingFormat format,
+                 const QDate &date, const QLocale &locale, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    bool written = true;
+    switch (format) {
+    case ReadingFormat::Pdf: {
+        QPdfWriter pdf(&file);
+        pdf.setCreator(appTitle());
+        pdf.setTitle(reading.UserName.isEmpty() ? u"Chirovel Analysis"_s
+                                                : u"Chirovel Analysis - "_s + reading.UserName);
+        pdf.setPageSize(ui::paperFor(locale));
+        printKeptReading(reading, date, locale, pdf);
+        break;
+    }
+    case ReadingFormat::Odt: {
+        // The package writer closes the device it is given when it is done; the file must stay
+        // open until it is committed, so the package is made in memory first.
+        QBuffer package;
+        QTextDocumentWriter writer(&package, "odf");
+        written = writer.write(KeptReading(reading, date, locale).get()) &&
+                  file.write(package.data()) == package.data().size();
+        break;
+    }
+    case ReadingFormat::Html:
+        written = file.write(standaloneHtml(*KeptReading(reading, date, locale)).toUtf8()) >= 0;
+        break;
+    case ReadingFormat::Text:
+        // Exactly what Copy takes from the report box: its lines, each ended by one break.
+        written = file.write(ComposeAnalysis(reading)->toPlainText().toUtf8()) >= 0;
+        break;
+    }
+    if (!written) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void SaveReadingAs(QWidget *owner, const Reading &reading)
+{
+    ui::Desktop &desktop = ui::desktop();
+    QString filter = kFormats[0].filter.toString();
+    const QString suggested =
+        QDir(desktop.documentsFolder()).filePath(suggestedFileName(reading.UserName));
+    QString path =
+        desktop.saveFileName(owner, u"Save Reading As"_s, suggested, readingFilters(), &filter);
+    if (path.isEmpty())
+        return;
+    const ReadingFormat format = readingFormat(path, filter);
+    // A name typed without an extension gets the format's own. The dialog only asked about the
+    // name as typed, so replacing a file of the longer name is asked here.
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += u'.' + info(format).suffix.toString();
+        if (QFileInfo::exists(path) &&
+            desktop.showMessage(owner, appTitle(),
+                                u"%1 already exists.\nDo you want to replace it?"_s.arg(
+                                    QDir::toNativeSeparators(path)),
+                                ui::MessageIcon::Information,
+                                ui::MessageButtons::YesNo) != ui::MessageAnswer::Yes)
+            return;
+    }
+    QString error;
+    if (!saveReading(reading, path, format, desktop.today(), desktop.locale(), &error)) {
+        desktop.showMessage(owner, appTitle(),
+                            u"The reading could not be saved as\n%1\n\n%2"_s.arg(
+                                QDir::toNativeSeparators(path), error),
+                            ui::MessageIcon::Error, ui::MessageButtons::Ok);
+    }
+}
+
+void PrintReading(QWidget *owner, const Reading &reading)
+{
+    ui::Desktop &desktop = ui::desktop();
+    const QDate date = desktop.today();
+    const QLocale locale = desktop.locale();
+    desktop.print(owner, QFileInfo(suggestedFileName(reading.UserName)).completeBaseName(),
+                  ui::paperFor(locale), [&](QPagedPaintDevice &device) {
+                      printKeptReading(reading, date, locale, device);
+                  });
+}
+
+} // namespace modChirovel
