@@ -13,10 +13,19 @@
 #include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -104,6 +113,73 @@ QString expectedColumn(FrmMain &frm, const QString &name, const Answers &answers
     return text;
 }
 
+// Runs a tool of the test command's (poppler-utils) and gives its standard output; empty and a
+// failed check when it is missing or fails.
+QByteArray run(const QString &program, const QStringList &arguments)
+{
+    const QString found = QStandardPaths::findExecutable(program);
+    if (found.isEmpty()) {
+        QTest::qFail(qPrintable(program + u" is missing: install poppler-utils"_s), __FILE__,
+                     __LINE__);
+        return {};
+    }
+    QProcess p;
+    p.start(found, arguments);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        QTest::qFail(
+            qPrintable(program + u" failed: "_s + QString::fromUtf8(p.readAllStandardError())),
+            __FILE__, __LINE__);
+        return {};
+    }
+    return p.readAllStandardOutput();
+}
+
+// How many pictures of each size a PDF draws, as pdfimages lists them.
+QMap<QString, int> pdfPictureSizes(const QString &path)
+{
+    QMap<QString, int> sizes;
+    const QStringList lines =
+        QString::fromUtf8(run(u"pdfimages"_s, {u"-list"_s, path})).split(u'\n');
+    for (const QString &line : lines.mid(2)) {
+        const QStringList columns = line.simplified().split(u' ');
+        if (columns.size() > 4 && columns.at(2) == u"image")
+            ++sizes[columns.at(3) + u'x' + columns.at(4)];
+    }
+    return sizes;
+}
+
+// A PDF's text with its blanks and line breaks run together, as PDF text is compared; with
+// `half` 1 or 2 only what stands on the left or the right half of the pages.
+QString pdfText(const QString &path, int half = 0)
+{
+    QStringList arguments = {u"-enc"_s, u"UTF-8"_s};
+    if (half > 0) {
+        // "Page size:       595.276 x 841.89 pts (A4)", in points, pdftotext's default unit.
+        const QString info = QString::fromUtf8(run(u"pdfinfo"_s, {path}));
+        const QRegularExpressionMatch size =
+            QRegularExpression(u"Page size:\\s+([0-9.]+) x ([0-9.]+)"_s).match(info);
+        const int width = int(size.captured(1).toDouble());
+        const int height = int(size.captured(2).toDouble());
+        arguments << u"-x"_s << QString::number(half == 1 ? 0 : width / 2) << u"-y"_s << u"0"_s
+                  << u"-W"_s << QString::number(width / 2) << u"-H"_s << QString::number(height);
+    }
+    return QString::fromUtf8(run(u"pdftotext"_s, arguments << path << u"-"_s)).simplified();
+}
+
+// Whether `pieces` stand in `text` in their order.
+bool inOrder(const QString &text, const QStringList &pieces, QString *missing)
+{
+    qsizetype at = 0;
+    for (const QString &piece : pieces) {
+        at = text.indexOf(piece.simplified(), at);
+        if (at < 0) {
+            *missing = piece;
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class TestBothHands : public QObject
@@ -123,12 +199,18 @@ private slots:
     void readByKeyboardAndScreenReader();
     void copiedColumnsStayApart();
     void closesWithTheFrame();
+    void savedAsTextAndPdf();
+    void printed();
+    void failedSaveSaysWhichFile();
+    void contextMenu();
 
 private:
     // A whole pass: the name, the hand if given (else the one preselected), then every page.
     void read(const QString &name, const Answers &answers, Hand hand = Hand::Unknown);
     void startAgain() { m_frm->cmdBack()->click(); }
     FrmCompare *openComparison();
+    // Right hand kFirst, left hand kOther, both as Ann; the comparison open.
+    FrmCompare *openPair();
 
     ui::FakeDesktop *m_desktop = nullptr;
     QPointer<FrmMain> m_frm;
@@ -178,6 +260,14 @@ FrmCompare *TestBothHands::openComparison()
     if (window && !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
+}
+
+FrmCompare *TestBothHands::openPair()
+{
+    read(u"Ann"_s, kFirst);
+    startAgain();
+    read(u"Ann"_s, kOther);
+    return openComparison();
 }
 
 // Right is chosen for the first reading, the other hand after each Start Again; the report
@@ -368,7 +458,7 @@ void TestBothHands::anotherNameIsAnotherPerson()
 }
 
 // Alt+B opens the window with the focus in the comparison, whose whole text a screen reader
-// can read, every cell of both columns included; Tab reaches Close, Escape closes.
+// can read, every cell of both columns included; Tab reaches the buttons, Escape closes.
 void TestBothHands::readByKeyboardAndScreenReader()
 {
     read(u"Ann"_s, kFirst);
@@ -404,7 +494,11 @@ void TestBothHands::readByKeyboardAndScreenReader()
     QTest::keyClick(box, Qt::Key_Delete);
     QCOMPARE(box->toPlainText(), before);
 
+    // Tab goes on to the buttons: Save, Print, Close.
     QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->cmdSave());
+    QTest::keyClick(window->cmdSave(), Qt::Key_Tab);
+    QTest::keyClick(window->cmdPrint(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->cmdClose());
     QPointer<FrmCompare> guard = window;
     QTest::keyClick(window->cmdClose(), Qt::Key_Escape);
@@ -475,6 +569,135 @@ void TestBothHands::closesWithTheFrame()
         if (w->objectName() == u"frmNagScreen2")
             delete w;
     }
+}
+
+// The plain text is exactly what Copy takes from the window; the PDF has every heading, both
+// columns, the marks and the pictures of what each hand chose.
+void TestBothHands::savedAsTextAndPdf()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    m_desktop->documents = dir.path();
+    FrmCompare *window = openPair();
+    QVERIFY(window);
+
+    const QString text = dir.filePath(u"both.txt"_s);
+    m_desktop->saveAnswers.append({text, u"Plain text (*.txt)"_s});
+    window->cmdSave()->click();
+    QCOMPARE(m_desktop->saveDialogs.size(), 1);
+    QCOMPARE(m_desktop->saveDialogs.at(0).caption, u"Save Comparison As"_s);
+    QCOMPARE(m_desktop->saveDialogs.at(0).suggestedPath,
+             dir.filePath(u"Chirovel both hands - Ann.pdf"_s));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(window->txtCompare(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window->txtCompare(), Qt::Key_C, Qt::ControlModifier);
+    QFile saved(text);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(saved.readAll()), QApplication::clipboard()->text());
+
+    // Ctrl+S in the window, a name typed without its extension and the PDF filter.
+    m_desktop->saveAnswers.append({dir.filePath(u"both"_s), u"PDF (*.pdf)"_s});
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_desktop->saveDialogs.size(), 2);
+    const QString pdf = dir.filePath(u"both.pdf"_s);
+    QVERIFY(QFile::exists(pdf));
+    const QString read = pdfText(pdf);
+    QStringList expected = {u"Chirovel Analysis"_s,
+                            u"Name Ann"_s,
+                            u"Monday, 15 June 2026"_s,
+                            u"Both Hands"_s,
+                            u"Your hands differ in 13 of the 13 features:"_s,
+                            u"Hand type of the left hand: Fire Hand"_s,
+                            u"Hand type of the right hand: Air Hand"_s};
+    for (int page = 1; page <= content::kLastQuestionPage; ++page)
+        expected << content::pageTitle(page).toString();
+    QString missing;
+    QVERIFY2(inOrder(read, expected, &missing), qPrintable(missing));
+    QCOMPARE(read.count(u"Your hands differ here"_s), 13);
+    // Each column on its own half of the page, with each hand's choices in page order.
+    QStringList leftColumn;
+    QStringList rightColumn;
+    for (int page = 1; page <= content::kLastQuestionPage; ++page) {
+        leftColumn << u"Left hand: born with"_s << m_frm->opt(page)(kOther.at(page - 1))->text();
+        rightColumn << u"Right hand: made"_s << m_frm->opt(page)(kFirst.at(page - 1))->text();
+    }
+    const QString left = pdfText(pdf, 1);
+    const QString right = pdfText(pdf, 2);
+    QVERIFY2(inOrder(left, leftColumn, &missing), qPrintable(missing));
+    QVERIFY2(inOrder(right, rightColumn, &missing), qPrintable(missing));
+    QVERIFY(!left.contains(u"Right hand: made"_s));
+    QVERIFY(!right.contains(u"Left hand: born with"_s));
+
+    // Each hand's own pictures: the square and the oblong hand, the long and the short finger,
+    // and three palms each from the pages of the lines.
+    const QMap<QString, int> pictures = pdfPictureSizes(pdf);
+    QCOMPARE(pictures.value(u"154x180"_s), 2);
+    QCOMPARE(pictures.value(u"52x148"_s), 1);
+    QCOMPARE(pictures.value(u"52x147"_s), 1);
+    QCOMPARE(pictures.value(u"137x169"_s), 6);
+}
+
+void TestBothHands::printed()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FrmCompare *window = openPair();
+    QVERIFY(window);
+
+    // Cancelled: nothing is printed.
+    window->cmdPrint()->click();
+    QCOMPARE(m_desktop->printDialogs.size(), 1);
+    QCOMPARE(m_desktop->printDialogs.at(0).documentName, u"Chirovel both hands - Ann"_s);
+
+    const QString printout = dir.filePath(u"printed.pdf"_s);
+    m_desktop->printAnswers.append(printout);
+    QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(m_desktop->printDialogs.size(), 2);
+    const QString read = pdfText(printout);
+    for (int page = 1; page <= content::kLastQuestionPage; ++page)
+        QVERIFY(read.contains(content::pageTitle(page).toString().simplified()));
+    QCOMPARE(read.count(u"Your hands differ here"_s), 13);
+    QCOMPARE(pdfPictureSizes(printout).value(u"137x169"_s), 6);
+}
+
+void TestBothHands::failedSaveSaysWhichFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FrmCompare *window = openPair();
+    QVERIFY(window);
+    // A folder where a file is expected, and a path under a regular file.
+    QFile blocker(dir.filePath(u"file"_s));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(QDir(dir.path()).mkdir(u"folder.pdf"_s));
+    for (const QString &name : {u"folder.pdf"_s, u"file/both.txt"_s}) {
+        const QString path = dir.filePath(name);
+        m_desktop->messages.clear();
+        m_desktop->saveAnswers.append({path, QString()});
+        window->cmdSave()->click();
+        QCOMPARE(m_desktop->messages.size(), 1);
+        QCOMPARE(m_desktop->messages.at(0).icon, ui::MessageIcon::Error);
+        QVERIFY2(m_desktop->messages.at(0).text.contains(QDir::toNativeSeparators(path)),
+                 qPrintable(m_desktop->messages.at(0).text));
+    }
+    QVERIFY(QFileInfo(dir.filePath(u"folder.pdf"_s)).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList({u"file"_s, u"folder.pdf"_s}));
+}
+
+void TestBothHands::contextMenu()
+{
+    FrmCompare *window = openPair();
+    QVERIFY(window);
+    std::unique_ptr<QMenu> menu(window->createContextMenu(window));
+    QStringList items;
+    for (QAction *a : menu->actions())
+        items << (a->isSeparator() ? u"-"_s : a->text());
+    QCOMPARE(items, QStringList({u"&Copy"_s, u"Select &All"_s, u"-"_s, u"&Save Comparison As…"_s,
+                                 u"&Print Comparison…"_s}));
+    QCOMPARE(window->mnuSave()->shortcut(), QKeySequence(u"Ctrl+S"_s));
+    QCOMPARE(window->mnuPrint()->shortcut(), QKeySequence(u"Ctrl+P"_s));
 }
 
 QTEST_MAIN(TestBothHands)

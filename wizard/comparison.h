@@ -2,7 +2,9 @@
 
 #include "reading.h"
 
+#include <QDate>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -29,5 +31,12 @@ QStringList comparisonSummary(const Reading &left, const Reading &right);
 // "Left hand: born with" and "Right hand: made", each with the choice and its analysis. All of
 // it 10 points; the columns stay apart in the plain text, the left one first.
 std::unique_ptr<QTextDocument> ComposeComparison(const Reading &left, const Reading &right);
+
+// The comparison as it is saved and printed: a title block ("Chirovel Analysis", the name,
+// the date in the long format of `locale`, "Both Hands" and the summary), then the sections,
+// each a child frame of the root frame with the chosen option's picture in each column and the
+// page's symbols beside its heading.
+std::unique_ptr<QTextDocument> KeptComparison(const Reading &left, const Reading &right,
+                                              const QDate &date, const QLocale &locale);
 
 } // namespace modChirovel

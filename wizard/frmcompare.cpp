@@ -3,10 +3,14 @@
 #include "comparison.h"
 #include "desktop.h"
 #include "pictures.h"
+#include "savecomparison.h"
 #include "style.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextCursor>
@@ -41,6 +45,31 @@ FrmCompare::FrmCompare(QWidget *parent) : QWidget(parent, Qt::Window)
     palette.setColor(QPalette::Base, kReportBackground);
     m_txtCompare->setPalette(palette);
 
+    m_mnuSave = new QAction(QStringLiteral("&Save Comparison As…"), this);
+    m_mnuSave->setObjectName(QStringLiteral("mnuSave"));
+    m_mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(m_mnuSave, &QAction::triggered, this, &FrmCompare::cmdSave_Click);
+    m_mnuPrint = new QAction(QStringLiteral("&Print Comparison…"), this);
+    m_mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    m_mnuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(m_mnuPrint, &QAction::triggered, this, &FrmCompare::cmdPrint_Click);
+    addAction(m_mnuSave);
+    addAction(m_mnuPrint);
+    m_txtCompare->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_txtCompare, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        ui::guarded([&] {
+            QMenu *menu = createContextMenu(this);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(m_txtCompare->viewport()->mapToGlobal(pos));
+        });
+    });
+
+    m_cmdSave = new QPushButton(m_mnuSave->text(), this);
+    m_cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    connect(m_cmdSave, &QPushButton::clicked, this, &FrmCompare::cmdSave_Click);
+    m_cmdPrint = new QPushButton(m_mnuPrint->text(), this);
+    m_cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    connect(m_cmdPrint, &QPushButton::clicked, this, &FrmCompare::cmdPrint_Click);
     m_cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
     connect(m_cmdClose, &QPushButton::clicked, this, [this] { ui::guarded([&] { close(); }); });
@@ -48,6 +77,8 @@ FrmCompare::FrmCompare(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(escape, &QShortcut::activated, this, [this] { ui::guarded([&] { close(); }); });
 
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_cmdSave);
+    buttons->addWidget(m_cmdPrint);
     buttons->addStretch(1);
     buttons->addWidget(m_cmdClose);
     auto *layout = new QVBoxLayout(this);
@@ -74,4 +105,29 @@ void FrmCompare::setReadings(const modChirovel::Reading &left, const modChirovel
         delete old;
     // Read from the top.
     m_txtCompare->moveCursor(QTextCursor::Start);
+}
+
+QMenu *FrmCompare::createContextMenu(QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    QAction *copy = menu->addAction(QStringLiteral("&Copy"), m_txtCompare, &QTextEdit::copy);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(m_txtCompare->textCursor().hasSelection());
+    QAction *all =
+        menu->addAction(QStringLiteral("Select &All"), m_txtCompare, &QTextEdit::selectAll);
+    all->setShortcut(QKeySequence::SelectAll);
+    menu->addSeparator();
+    menu->addAction(m_mnuSave);
+    menu->addAction(m_mnuPrint);
+    return menu;
+}
+
+void FrmCompare::cmdSave_Click()
+{
+    ui::guarded([&] { modChirovel::SaveComparisonAs(this, m_left, m_right); });
+}
+
+void FrmCompare::cmdPrint_Click()
+{
+    ui::guarded([&] { modChirovel::PrintComparison(this, m_left, m_right); });
 }

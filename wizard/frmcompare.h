@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QAction;
+class QMenu;
 class QPushButton;
 class QTextEdit;
 
@@ -22,11 +24,27 @@ public:
 
     // The comparison, read-only, selectable by mouse and keyboard.
     QTextEdit *txtCompare() const { return m_txtCompare; }
+    QPushButton *cmdSave() const { return m_cmdSave; }
+    QPushButton *cmdPrint() const { return m_cmdPrint; }
     QPushButton *cmdClose() const { return m_cmdClose; }
+    // "&Save Comparison As…" (Ctrl+S) and "&Print Comparison…" (Ctrl+P), as the buttons and the
+    // comparison's context menu offer them.
+    QAction *mnuSave() const { return m_mnuSave; }
+    QAction *mnuPrint() const { return m_mnuPrint; }
+    // The comparison's context menu, made when asked for: Copy, Select All, then the two above.
+    QMenu *createContextMenu(QWidget *parent);
+
+public slots:
+    void cmdSave_Click();
+    void cmdPrint_Click();
 
 private:
     QTextEdit *m_txtCompare = nullptr;
+    QPushButton *m_cmdSave = nullptr;
+    QPushButton *m_cmdPrint = nullptr;
     QPushButton *m_cmdClose = nullptr;
+    QAction *m_mnuSave = nullptr;
+    QAction *m_mnuPrint = nullptr;
     modChirovel::Reading m_left;
     modChirovel::Reading m_right;
 };
