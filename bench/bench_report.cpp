@@ -1,14 +1,18 @@
 // The report: the composer alone, into a hidden box and into a shown one that is painted;
-// then a whole reading through the wizard window, from the name page to the report.
+// then a whole reading through the wizard window, from the name page to the report; then the
+// reading kept: saved as PDF and as OpenDocument Text with its pictures, beside the composer.
 #include "catalogue.h"
 #include "composer.h"
 #include "frmmain.h"
 #include "interpretations.h"
 #include "reading.h"
+#include "savereading.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 
@@ -78,5 +82,53 @@ void BM_WholePass(benchmark::State &state)
     }
 }
 BENCHMARK(BM_WholePass)->Unit(benchmark::kMillisecond);
+
+// A reading with pictures beside most sections: the hand and finger shapes, the symbols of
+// pages 3 to 9, the skin ridges and the three lines.
+modChirovel::Reading readingWithPictures()
+{
+    modChirovel::Reading reading = longestReading();
+    reading.ChoiceCaption[0] = u"I have an Oblong Hand"_s;
+    reading.ChoiceCaption[1] = u"I have Short Fingers"_s;
+    reading.ChoiceCaption[9] = u"I have many Loops on my hands"_s;
+    reading.ChoiceCaption[10] = u"My Saturn Line ends with a star"_s;
+    reading.ChoiceCaption[11] = u"My Sun Line has multiple beginnings"_s;
+    reading.ChoiceCaption[12] = u"There is an island on the Mercury Line"_s;
+    return reading;
+}
+
+void saveAs(benchmark::State &state, modChirovel::ReadingFormat format, const QString &file)
+{
+    const modChirovel::Reading reading = readingWithPictures();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file);
+    QString error;
+    for (auto _ : state) {
+        if (!modChirovel::saveReading(reading, path, format, QDate(2026, 3, 7), QLocale::c(),
+                                      &error))
+            state.SkipWithError(qPrintable(error));
+    }
+    state.counters["bytes"] = double(QFileInfo(path).size());
+}
+
+void BM_ComposeReportDocument(benchmark::State &state)
+{
+    const modChirovel::Reading reading = readingWithPictures();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(modChirovel::ComposeAnalysis(reading)->characterCount());
+}
+BENCHMARK(BM_ComposeReportDocument)->Unit(benchmark::kMillisecond);
+
+void BM_SaveReadingPdf(benchmark::State &state)
+{
+    saveAs(state, modChirovel::ReadingFormat::Pdf, u"reading.pdf"_s);
+}
+BENCHMARK(BM_SaveReadingPdf)->Unit(benchmark::kMillisecond);
+
+void BM_SaveReadingOdt(benchmark::State &state)
+{
+    saveAs(state, modChirovel::ReadingFormat::Odt, u"reading.odt"_s);
+}
+BENCHMARK(BM_SaveReadingOdt)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "composer.h"
 #include "fakedesktop.h"
 #include "frmmain.h"
+#include "illustrations.h"
 #include "mdi.h"
 #include "menus.h"
 #include "optionbutton.h"
@@ -248,6 +249,7 @@ private slots:
     void init();
     void cleanup();
 
+    void picturesBesideTheSections();
     void menuStateFollowsTheReportPage();
     void frameMenuKeepsItsPrintHidden();
     void reportBoxContextMenu();
@@ -322,6 +324,45 @@ void TestKeepReading::saveAs(const QString &path, const QString &filter)
 {
     m_desktop->saveAnswers.append({path, filter});
     m_frm->mnuSaveReading()->trigger();
+}
+
+// Read against the page catalogue: an option's own picture is the one standing above it; a page's
+// symbols are the small pictures beside its sun-sign and element lines.
+void TestKeepReading::picturesBesideTheSections()
+{
+    const auto elements = content::catalogue();
+    for (int page = 1; page <= content::kLastQuestionPage; ++page) {
+        for (const content::Element &option : elements) {
+            if (option.page != page || option.kind != content::Kind::Option)
+                continue;
+            QString above;
+            const bool ownPictures = page <= 2 || page >= 10;
+            for (const content::Element &p : elements) {
+                // Above it, aligned on its left edge or its centre, with no other row of
+                // pictures between them.
+                const bool aligned = p.rect.left == option.rect.left ||
+                                     std::abs((p.rect.left + p.rect.width / 2) -
+                                              (option.rect.left + option.rect.width / 2)) < 1;
+                if (ownPictures && p.page == page && p.kind == content::Kind::Picture && aligned &&
+                    p.rect.top < option.rect.top && option.rect.top - p.rect.top < 3000)
+                    above = p.picture.toString();
+            }
+            QCOMPARE(content::optionPicture(page, option.index).toString(), above);
+            QCOMPARE(content::optionIndex(page, option.text), option.index);
+        }
+        QStringList symbols;
+        if (page >= 3 && page <= 9) {
+            for (const content::Element &p : elements) {
+                if (p.page == page && p.kind == content::Kind::Picture && p.rect.top < 2400)
+                    symbols << p.picture.toString();
+            }
+        }
+        QStringList mapped;
+        for (QStringView file : content::signPictures(page))
+            mapped << file.toString();
+        QCOMPARE(mapped, symbols);
+    }
+    QCOMPARE(content::optionIndex(3, u"no such caption"), -1);
 }
 
 void TestKeepReading::menuStateFollowsTheReportPage()

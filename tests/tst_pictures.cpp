@@ -265,11 +265,14 @@ void TestPictures::programIconHasEverySize()
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
     }
-    // Windows and the About box take the 32-pixel picture as it is, not a scaled one.
-    const QImage window =
-        icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage drawn =
-        QImage(QStringLiteral(":/pictures/chirovel-32.png")).convertToFormat(QImage::Format_ARGB32);
+    // Windows and the About box take the 32-pixel picture as it is, not a scaled one. A pixmap
+    // may keep its colours premultiplied, which rounds the half-transparent edge: both sides
+    // are compared the way the pixmap holds them.
+    const QImage window = icon.pixmap(QSize(32, 32))
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage drawn = QImage(QStringLiteral(":/pictures/chirovel-32.png"))
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(window, drawn);
 }
 

@@ -1,6 +1,5 @@
 #include "composer.h"
 
-#include <QPointer>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -121,13 +120,12 @@ void FillSectionTable()
     }
 }
 
-std::unique_ptr<QTextDocument> ComposeAnalysis(const Reading &reading)
+void ComposeAnalysis(const Reading &reading, QTextDocument &report)
 {
     FillSectionTable();
 
-    auto report = std::make_unique<QTextDocument>();
-    report->setUndoRedoEnabled(false); // nothing edits the report
-    ReportWriter rtb(*report);
+    report.clear();
+    ReportWriter rtb(report);
     const QString lineEnd = u"\r\n"_s;
     const auto line = [&lineEnd](const QString &text) { return text + lineEnd; };
 
@@ -163,21 +161,22 @@ std::unique_ptr<QTextDocument> ComposeAnalysis(const Reading &reading)
         rtb.setBold(false);
         rtb.insert(line(reading.ChoiceAnalysis[i - 1]) + lineEnd);
     }
+}
+
+std::unique_ptr<QTextDocument> ComposeAnalysis(const Reading &reading)
+{
+    auto report = std::make_unique<QTextDocument>();
+    report->setUndoRedoEnabled(false); // nothing edits the report
+    ComposeAnalysis(reading, *report);
     return report;
 }
 
 void ComposeAnalysis(const Reading &reading, QTextEdit &RTB)
 {
-    std::unique_ptr<QTextDocument> report = ComposeAnalysis(reading);
-    // The box deletes only the document it made itself; the reports shown before are ours.
-    const QPointer<QTextDocument> old = RTB.document();
-    const bool oldIsOurs = old->parent() == &RTB;
-    // The report takes no face of its own: it keeps the one the box had.
-    report->setDefaultFont(old->defaultFont());
-    report->setParent(&RTB);
-    RTB.setDocument(report.release());
-    if (oldIsOurs)
-        delete old;
+    // Written into the box's own document: a box shown with a document of its own lays it out
+    // when it is next painted, where one given a new document lays that out at once.
+    RTB.clear();
+    ComposeAnalysis(reading, *RTB.document());
     QTextCursor caret(RTB.document());
     caret.movePosition(QTextCursor::End);
     RTB.setTextCursor(caret); // the caret stays at the end, nothing selected

@@ -24,7 +24,9 @@ extern std::array<QString, kSectionCount> SectionLocation;
 void FillSectionTable();
 
 // The report of `reading`: the heading, the name and the thirteen sections, one paragraph per
-// line, labels and titles bold, values regular, all of it 10 points.
+// line, labels and titles bold, values regular, all of it 10 points. Written into `report` in
+// place of what it held, or into a document of its own.
+void ComposeAnalysis(const Reading &reading, QTextDocument &report);
 std::unique_ptr<QTextDocument> ComposeAnalysis(const Reading &reading);
 
 // Shows the report of `reading` in the report box RTB in place of what it showed, the caret at
