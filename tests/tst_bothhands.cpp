@@ -200,6 +200,7 @@ private slots:
     void copiedColumnsStayApart();
     void closesWithTheFrame();
     void savedAsTextAndPdf();
+    void savedAsWebPageAndOpenDocument();
     void printed();
     void failedSaveSaysWhichFile();
     void contextMenu();
@@ -635,6 +636,36 @@ void TestBothHands::savedAsTextAndPdf()
     QCOMPARE(pictures.value(u"52x148"_s), 1);
     QCOMPARE(pictures.value(u"52x147"_s), 1);
     QCOMPARE(pictures.value(u"137x169"_s), 6);
+}
+
+// The web page stands alone with every picture in it; the OpenDocument text is a whole package.
+void TestBothHands::savedAsWebPageAndOpenDocument()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FrmCompare *window = openPair();
+    QVERIFY(window);
+    m_desktop->saveAnswers.append({dir.filePath(u"both.html"_s), QString()});
+    m_desktop->saveAnswers.append({dir.filePath(u"both.odt"_s), QString()});
+    window->cmdSave()->click();
+    window->cmdSave()->click();
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+
+    QFile html(dir.filePath(u"both.html"_s));
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(html.readAll());
+    QVERIFY(!page.contains(u"qrc:"_s) && !page.contains(u":/pictures"_s));
+    // Both hands' own pictures of pages 1, 2 and 10 to 13, and the symbols of pages 3 to 9.
+    QCOMPARE(page.count(u"src=\"data:image/"_s), 12 + 15);
+    QTextDocument loaded;
+    loaded.setHtml(page);
+    QCOMPARE(loaded.toPlainText().count(u"Your hands differ here"_s), 13);
+    QCOMPARE(loaded.toPlainText().count(u"Right hand: made"_s), 13);
+
+    QFile odt(dir.filePath(u"both.odt"_s));
+    QVERIFY(odt.open(QIODevice::ReadOnly));
+    QCOMPARE(odt.read(2), QByteArray("PK"));
+    QVERIFY(odt.readAll().contains("content.xml"));
 }
 
 void TestBothHands::printed()
