@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "composer.h"
 #include "desktop.h"
+#include "frmcompare.h"
 #include "identity.h"
 #include "interpretations.h"
 #include "optionbutton.h"
@@ -16,6 +17,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,13 @@ const QColor kWelcomeColour = ui::rgb(224, 224, 224);
 const QColor kNameLabelColour = ui::rgb(0, 0, 0);
 const QColor kOptionColour = ui::rgb(255, 255, 255);
 const QColor kReportBackground = ui::rgb(192, 255, 255);
+
+// Beside Start Again on the report page.
+constexpr ui::TwipsRect kCompareRect{6450, 7750, 2400, 400};
+
+// Page 0's choice of hand: opt0(0) is the right hand, opt0(1) the left.
+constexpr int kRightHandIndex = 0;
+constexpr int kLeftHandIndex = 1;
 
 // A control the next statement works on; a missing one fails that statement only.
 template <typename T> T &need(const QPointer<T> &control)
@@ -244,6 +253,16 @@ QPushButton *FrmMain::cmdBack() const
     return m_cmdBack;
 }
 
+QPushButton *FrmMain::cmdCompare() const
+{
+    return m_cmdCompare;
+}
+
+FrmCompare *FrmMain::frmCompare() const
+{
+    return m_frmCompare;
+}
+
 QLineEdit *FrmMain::txtName() const
 {
     return m_txtName;
@@ -358,6 +377,10 @@ void FrmMain::cmdNext_Click(int index)
     const int page = index;
     if (page == 0) {
         ui::guarded([&] { m_reading.UserName = ui::trimSpaces(need(m_txtName).text()); });
+        ui::guarded([&] {
+            m_reading.hand = chosenOption(0) == kLeftHandIndex ? modChirovel::Hand::Left
+                                                               : modChirovel::Hand::Right;
+        });
         ui::guarded([&] { bringToFront(1); });
         return;
     }
@@ -386,6 +409,69 @@ void FrmMain::cmdNext_Click(int index)
             modChirovel::ComposeAnalysis(m_reading, need(m_rtb));
             setReadingShown(true);
         });
+    if (page == content::kLastQuestionPage) {
+        ui::guarded([&] {
+            modChirovel::ComposeAnalysis(m_reading, need(m_rtb));
+            setReadingShown(true);
+        });
+        // The report itself never names the hand; a screen reader hears it with the box.
+        ui::guarded(
+            [&] { need(m_rtb).setAccessibleDescription(modChirovel::handName(m_reading.hand)); });
+        ui::guarded([&] { keepReading(); });
+    }
+}
+
+void FrmMain::keepReading()
+{
+    m_bothHands.keep(m_reading);
+    const modChirovel::Reading *left = m_bothHands.reading(modChirovel::Hand::Left);
+    const modChirovel::Reading *right = m_bothHands.reading(modChirovel::Hand::Right);
+    if (!m_cmdCompare) {
+        m_cmdCompare =
+            new QPushButton(QStringLiteral("Compare &Both Hands"), fraSteps(content::kReportPage));
+        m_cmdCompare->setObjectName(QStringLiteral("cmdCompare"));
+        m_cmdCompare->setFont(ui::verdana(8.25, true));
+        ui::setGeometryTwips(m_cmdCompare, kCompareRect);
+        connect(m_cmdCompare, &QPushButton::clicked, this, &FrmMain::cmdCompare_Click);
+    }
+    m_cmdCompare->setVisible(m_bothHands.paired());
+    // An open comparison follows the readings it shows, and goes when they no longer pair.
+    if (m_frmCompare) {
+        if (left && right)
+            m_frmCompare->setReadings(*left, *right);
+        else
+            m_frmCompare->close();
+    }
+}
+
+void FrmMain::cmdCompare_Click()
+{
+    const modChirovel::Reading *left = m_bothHands.reading(modChirovel::Hand::Left);
+    const modChirovel::Reading *right = m_bothHands.reading(modChirovel::Hand::Right);
+    if (!left || !right)
+        return;
+    ui::guarded([&] {
+        if (!m_frmCompare) {
+            m_frmCompare = new FrmCompare(this);
+            m_frmCompare->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        m_frmCompare->setReadings(*left, *right);
+    });
+    ui::guarded([&] {
+        need(m_frmCompare).show();
+        m_frmCompare->raise();
+        m_frmCompare->activateWindow();
+    });
+}
+
+void FrmMain::closeEvent(QCloseEvent *event)
+{
+    // The comparison belongs to this window and does not outlive it on the screen.
+    ui::guarded([&] {
+        if (m_frmCompare)
+            m_frmCompare->close();
+    });
+    QWidget::closeEvent(event);
 }
 
 void FrmMain::cmdBack_Click()
@@ -394,6 +480,11 @@ void FrmMain::cmdBack_Click()
     ui::guarded([&] { setReadingShown(false); });
     for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page)
         ui::guarded([&] { opt(page).need(0).setChecked(true); });
+    // The other hand comes next, as the first page suggests.
+    ui::guarded([&] {
+        const bool wasLeft = m_reading.hand == modChirovel::Hand::Left;
+        opt(0).need(wasLeft ? kRightHandIndex : kLeftHandIndex).setChecked(true);
+    });
     ui::guarded([&] { need(m_txtName).clear(); });
     // A covered page cannot take the focus, so page 0 comes forward before its name box
     // takes it.

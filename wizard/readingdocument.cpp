@@ -164,6 +164,11 @@ std::unique_ptr<QTextDocument> KeptReading(const Reading &reading, const QDate &
     end.insertBlock(QTextBlockFormat(), textFormat(true));
     end.insertText(u"Name "_s, textFormat(true));
     end.insertText(reading.UserName, textFormat(false));
+    // The report on screen never names the hand; what is kept does.
+    if (const QString hand = handName(reading.hand); !hand.isEmpty()) {
+        end.insertBlock(QTextBlockFormat(), textFormat(false));
+        end.insertText(hand, textFormat(false));
+    }
     end.insertBlock(QTextBlockFormat(), textFormat(false));
     QTextBlockFormat spaced;
     spaced.setBottomMargin(kSectionGap);
