@@ -35,6 +35,11 @@ constexpr Element kElements[] = {
     {0, Kind::TextBox, u"txtName", -1, u"", {4305, 3000, 4000, 350}, Style::TextBox, u"", false},
     {0, Kind::Text, u"lblLabel", 2, u"Enter Name", {2750, 3075, 1005, 195}, Style::NameLabel, u"", false},
     {0, Kind::Button, u"cmdNext", 0, u"&Get My Chirovel Reading", {4305, 4560, 4000, 375}, Style::Button, u"", false},
+    // The hand being read stands between the name box and the button but is tabbed to after the
+    // button: the name box still hands the focus straight to the button, the hand comes
+    // preselected, and Alt+R and Alt+L reach it from anywhere on the page.
+    {0, Kind::Option, u"opt0", 0, u"&Right Hand", {4305, 3720, 1900, 255}, Style::Option, u"", true},
+    {0, Kind::Option, u"opt0", 1, u"&Left Hand", {6405, 3720, 1900, 255}, Style::Option, u"", false},
     {1, Kind::Text, u"lblLabel", 4, u"The shape of hand and fingers relate to the hereditary influence of character and disposition. Certain types of hands are suited for one work more than any other.", {120, 360, 10750, 400}, Style::PageText, u"", false},
     {1, Kind::Picture, u"Picture1", 0, u"", {2212, 1440, 2310, 2700}, Style::Picture, u"Picture1-0.jpg", false},
     {1, Kind::Picture, u"Picture1", 1, u"", {6532, 1440, 2310, 2700}, Style::Picture, u"Picture1-1.jpg", false},

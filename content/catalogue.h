@@ -46,7 +46,8 @@ struct Element {
 };
 
 // Rows page by page, and on each page from top to bottom and left to right, which is the
-// order the controls are built and tabbed in.
+// order the controls are built and tabbed in; page 0's hand choice alone comes after its
+// button.
 std::span<const Element> catalogue();
 
 // The title in the page's frame border; empty on pages 0 and 14.
@@ -55,8 +56,9 @@ QStringView pageTitle(int page);
 // The control's program name: "opt3(1)", "lblLabel(7)", "txtName".
 QString controlName(const Element &e);
 
-// The name of question page `page`'s option array ("opt3") and how many options it has
-// (0 on pages without a question).
+// The name of page `page`'s option array ("opt3") and how many options it has (0 on pages
+// without options). Page 0's array, opt0, chooses the hand being read: Index 0 the right
+// hand, Index 1 the left.
 QString optionArrayName(int page);
 int optionCount(int page);
 

@@ -523,7 +523,8 @@ void TestKeepReading::savedFormatsReadBack()
         return;
 
     // The title block, then the report's own lines in the report's order.
-    QStringList expected = {u"Chirovel Analysis"_s, u"Name Ann"_s, u"Saturday, 7 March 2026"_s};
+    QStringList expected = {u"Chirovel Analysis"_s, u"Name Ann"_s, u"Right hand"_s,
+                            u"Saturday, 7 March 2026"_s};
     expected += reportLines(rtb).mid(2);
     QCOMPARE(textLines(*doc), expected);
     QCOMPARE(sortedSizes(pictureSizes(*doc)), expectedPictureSizes());
@@ -540,7 +541,7 @@ void TestKeepReading::pdfHoldsSectionsAndPictures()
 
     const QString text = squeezed(
         QString::fromUtf8(run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, f.fileName(), u"-"_s})));
-    QVERIFY(text.startsWith(u"Chirovel Analysis Name Ann Saturday, 7 March 2026"_s));
+    QVERIFY(text.startsWith(u"Chirovel Analysis Name Ann Right hand Saturday, 7 March 2026"_s));
     // Every line of the report, in its order.
     qsizetype at = 0;
     for (const QString &line : reportLines(*m_frm->RTB()).mid(2)) {

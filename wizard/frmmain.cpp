@@ -14,9 +14,11 @@
 #include "ui/titledframe.h"
 #include "ui/twips.h"
 #include "wizard/composer.h"
+#include "wizard/frmcompare.h"
 #include "wizard/savereading.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,13 @@
 
 namespace
 {
+// Beside Start Again on the report page.
+constexpr ui::TwipsRect kCompareRect{6450, 7750, 2400, 400};
+
+// Page 0's choice of hand: opt0(0) is the right hand, opt0(1) the left.
+constexpr int kRightHandIndex = 0;
+constexpr int kLeftHandIndex = 1;
+
 QLabel *textLabel(QWidget *frame, const content::Element &e)
 {
     const QString text = ui::labelText(e.text.toString());
@@ -218,6 +227,16 @@ QPushButton *FrmMain::cmdBack() const
     return m_cmdBack;
 }
 
+QPushButton *FrmMain::cmdCompare() const
+{
+    return m_cmdCompare;
+}
+
+FrmCompare *FrmMain::frmCompare() const
+{
+    return m_frmCompare;
+}
+
 QLineEdit *FrmMain::txtName() const
 {
     return m_txtName;
@@ -338,6 +357,9 @@ void FrmMain::cmdNext_Click(int index)
     if (page == 0) {
         if (m_txtName)
             m_reading.UserName = ui::trimSpaces(m_txtName->text());
+        if (const std::optional<int> hand = chosenOption(0))
+            m_reading.hand =
+                *hand == kLeftHandIndex ? modChirovel::Hand::Left : modChirovel::Hand::Right;
         bringToFront(1);
         return;
     }
@@ -360,7 +382,58 @@ void FrmMain::cmdNext_Click(int index)
     if (page == content::kLastQuestionPage && m_rtb) {
         modChirovel::ComposeAnalysis(m_reading, *m_rtb);
         setReadingShown(true);
+        // The report itself never names the hand; a screen reader hears it with the box.
+        m_rtb->setAccessibleDescription(modChirovel::handName(m_reading.hand));
     }
+    if (page == content::kLastQuestionPage)
+        keepReading();
+}
+
+void FrmMain::keepReading()
+{
+    m_bothHands.keep(m_reading);
+    const modChirovel::Reading *left = m_bothHands.reading(modChirovel::Hand::Left);
+    const modChirovel::Reading *right = m_bothHands.reading(modChirovel::Hand::Right);
+    if (!m_cmdCompare) {
+        m_cmdCompare =
+            new QPushButton(QStringLiteral("Compare &Both Hands"), fraSteps(content::kReportPage));
+        m_cmdCompare->setObjectName(QStringLiteral("cmdCompare"));
+        m_cmdCompare->setFont(ui::verdana(8.25, true));
+        ui::setGeometryTwips(m_cmdCompare, kCompareRect);
+        connect(m_cmdCompare, &QPushButton::clicked, this, &FrmMain::cmdCompare_Click);
+    }
+    m_cmdCompare->setVisible(m_bothHands.paired());
+    // An open comparison follows the readings it shows, and goes when they no longer pair.
+    if (m_frmCompare) {
+        if (left && right)
+            m_frmCompare->setReadings(*left, *right);
+        else
+            m_frmCompare->close();
+    }
+}
+
+void FrmMain::cmdCompare_Click()
+{
+    const modChirovel::Reading *left = m_bothHands.reading(modChirovel::Hand::Left);
+    const modChirovel::Reading *right = m_bothHands.reading(modChirovel::Hand::Right);
+    if (!left || !right)
+        return;
+    if (!m_frmCompare) {
+        m_frmCompare = new FrmCompare(this);
+        m_frmCompare->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_frmCompare->setReadings(*left, *right);
+    m_frmCompare->show();
+    m_frmCompare->raise();
+    m_frmCompare->activateWindow();
+}
+
+void FrmMain::closeEvent(QCloseEvent *event)
+{
+    // The comparison belongs to this window and does not outlive it on the screen.
+    if (m_frmCompare)
+        m_frmCompare->close();
+    QWidget::closeEvent(event);
 }
 
 void FrmMain::cmdBack_Click()
@@ -371,6 +444,10 @@ void FrmMain::cmdBack_Click()
         if (ui::OptionButton *first = opt(page)(0))
             first->setChecked(true);
     }
+    // The other hand comes next, as the first page suggests.
+    const bool wasLeft = m_reading.hand == modChirovel::Hand::Left;
+    if (ui::OptionButton *other = opt(0)(wasLeft ? kRightHandIndex : kLeftHandIndex))
+        other->setChecked(true);
     if (m_txtName)
         m_txtName->clear();
     // A covered page cannot take the focus, so page 0 comes forward before its name box

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/controlarray.h"
+#include "wizard/bothhands.h"
 #include "wizard/reading.h"
 
 #include <QPointer>
@@ -8,6 +9,7 @@
 #include <array>
 #include <optional>
 
+class FrmCompare;
 class QAction;
 class QGroupBox;
 class QMenu;
@@ -39,7 +41,10 @@ public:
     QGroupBox *fraSteps(int page) const;
     QPushButton *cmdNext(int page) const;
     QPushButton *cmdBack() const;
-    // The option group of question page 1 to 13.
+    // "Compare Both Hands" beside Start Again, made with the first report and shown once the
+    // person has a reading of each hand; null before.
+    QPushButton *cmdCompare() const;
+    // The option group of question page 1 to 13, or page 0's choice of hand.
     const ui::ControlArray<ui::OptionButton> &opt(int page) const;
     QLineEdit *txtName() const;
     QTextEdit *RTB() const;
@@ -47,6 +52,10 @@ public:
     // What the user has answered so far; what the report shows once the last page is passed.
     const modChirovel::Reading &reading() const;
     void setReading(const modChirovel::Reading &reading);
+    // The latest reading of each hand of the person last read.
+    const modChirovel::BothHands &bothHands() const { return m_bothHands; }
+    // The window with both hands side by side while it is open; null otherwise.
+    FrmCompare *frmCompare() const;
 
     // "&Save Reading As…" (Ctrl+S) and "&Print Reading…" (Ctrl+P): enabled only while the
     // report page shows a reading. The File menu and the report box's context menu show them.
@@ -73,6 +82,10 @@ public slots:
     void cmdBack_Click();
     void mnuSaveReading_Click();
     void mnuPrintReading_Click();
+    void cmdCompare_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildPagesUpTo(int page);
@@ -84,6 +97,8 @@ private:
     // The Index of the option chosen on question page `page`; none when an option it must
     // test is gone.
     std::optional<int> chosenOption(int page) const;
+    // Keeps the reading just composed beside the other hand's and shows what that allows.
+    void keepReading();
 
     QStackedWidget *m_pages = nullptr;
     ui::ControlArray<QGroupBox> m_fraSteps;
@@ -93,6 +108,9 @@ private:
     QPointer<QTextEdit> m_rtb;
     QPointer<QPushButton> m_cmdBack;
     int m_pagesBuilt = 0;
+    QPointer<QPushButton> m_cmdCompare;
+    QPointer<FrmCompare> m_frmCompare;
+    modChirovel::BothHands m_bothHands;
     modChirovel::Reading m_reading;
     QAction *m_mnuSaveReading = nullptr;
     QAction *m_mnuPrintReading = nullptr;

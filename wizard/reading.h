@@ -11,6 +11,23 @@ namespace modChirovel
 inline constexpr int kCaptionCount = 14;  // ChoiceCaption(0) to ChoiceCaption(13)
 inline constexpr int kAnalysisCount = 13; // ChoiceAnalysis(0) to ChoiceAnalysis(12)
 
+// Which hand a reading is of. The left hand is the one we are born with, the right the one we
+// make; a reading made without choosing (a test's, say) names no hand.
+enum class Hand { Unknown, Right, Left };
+
+// "Right hand", "Left hand"; empty for an unknown hand.
+inline QString handName(Hand hand)
+{
+    switch (hand) {
+    case Hand::Right:
+        return QStringLiteral("Right hand");
+    case Hand::Left:
+        return QStringLiteral("Left hand");
+    default:
+        return {};
+    }
+}
+
 struct Reading {
     QString UserName;
     // Element k-1: the caption chosen on question page k. Element 13 is never written.
@@ -18,6 +35,7 @@ struct Reading {
     // Element 0: the hand type; element k-2: the analysis of page k (3 to 13). Element 12 is
     // never written.
     std::array<QString, kAnalysisCount> ChoiceAnalysis;
+    Hand hand = Hand::Unknown;
 
     friend bool operator==(const Reading &, const Reading &) = default;
 };

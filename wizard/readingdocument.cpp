@@ -164,6 +164,11 @@ std::unique_ptr<QTextDocument> KeptReading(const Reading &reading, const QDate &
     end.insertBlock(QTextBlockFormat(), textFormat(true));
     end.insertText(u"Name "_s, textFormat(true));
     end.insertText(reading.UserName, textFormat(false));
+    // The report on screen never names the hand; what is kept does.
+    if (const QString hand = handName(reading.hand); !hand.isEmpty()) {
+        end.insertBlock(QTextBlockFormat(), textFormat(false));
+        end.insertText(hand, textFormat(false));
+    }
     end.insertBlock(QTextBlockFormat(), textFormat(false));
     QTextBlockFormat spaced;
     spaced.setBottomMargin(kSectionGap);
@@ -223,8 +228,7 @@ void paginate(QTextDocument &document, const QSizeF &pageSize)
     }
 }
 
-void printKeptReading(const Reading &reading, const QDate &date, const QLocale &locale,
-                      QPagedPaintDevice &device)
+void printKept(QTextDocument &document, QPagedPaintDevice &device)
 {
     // The PDF's margins, or wider ones where the printer cannot print so near the edge: the
     // printout then looks as the PDF does.
@@ -234,10 +238,15 @@ void printKeptReading(const Reading &reading, const QDate &date, const QLocale &
                                     std::max(own.right(), kMarginMillimetres),
                                     std::max(own.bottom(), kMarginMillimetres)),
                           QPageLayout::Millimeter);
-    std::unique_ptr<QTextDocument> doc = KeptReading(reading, date, locale);
     const QRectF paper = device.pageLayout().paintRect(QPageLayout::Point);
-    paginate(*doc, paper.size() * kPixelsPerPoint);
-    doc->print(&device);
+    paginate(document, paper.size() * kPixelsPerPoint);
+    document.print(&device);
+}
+
+void printKeptReading(const Reading &reading, const QDate &date, const QLocale &locale,
+                      QPagedPaintDevice &device)
+{
+    printKept(*KeptReading(reading, date, locale), device);
 }
 
 } // namespace modChirovel

@@ -30,6 +30,10 @@ QString standaloneHtml(const QTextDocument &document);
 // from its text.
 void paginate(QTextDocument &document, const QSizeF &pageSize);
 
+// Draws a kept document (a reading or the comparison of both hands) on `device`, page by page,
+// with the kept reading's margins and no section split across a page break.
+void printKept(QTextDocument &document, QPagedPaintDevice &device);
+
 // Draws the kept reading on `device`, page by page, at its page size and margins: what the PDF
 // holds and what the printer prints.
 void printKeptReading(const Reading &reading, const QDate &date, const QLocale &locale,

@@ -138,8 +138,8 @@ ReadingFormat readingFormat(const QString &path, const QString &filter)
     return ReadingFormat::Pdf;
 }
 
-bool saveReading(const Reading &reading, const QString &path, ReadingFormat format,
-                 const QDate &date, const QLocale &locale, QString *error)
+bool saveKept(const KeptDocument &kept, const QString &path, ReadingFormat format,
+              const QDate &date, const QLocale &locale, QString *error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -151,10 +151,9 @@ bool saveReading(const Reading &reading, const QString &path, ReadingFormat form
     case ReadingFormat::Pdf: {
         QPdfWriter pdf(&file);
         pdf.setCreator(appTitle());
-        pdf.setTitle(reading.UserName.isEmpty() ? u"Chirovel Analysis"_s
-                                                : u"Chirovel Analysis - "_s + reading.UserName);
+        pdf.setTitle(kept.title);
         pdf.setPageSize(ui::paperFor(locale));
-        printKeptReading(reading, date, locale, pdf);
+        printKept(*kept.document(date, locale), pdf);
         break;
     }
     case ReadingFormat::Odt: {
@@ -162,16 +161,15 @@ bool saveReading(const Reading &reading, const QString &path, ReadingFormat form
         // open until it is committed, so the package is made in memory first.
         QBuffer package;
         QTextDocumentWriter writer(&package, "odf");
-        written = writer.write(KeptReading(reading, date, locale).get()) &&
+        written = writer.write(kept.document(date, locale).get()) &&
                   file.write(package.data()) == package.data().size();
         break;
     }
     case ReadingFormat::Html:
-        written = file.write(standaloneHtml(*KeptReading(reading, date, locale)).toUtf8()) >= 0;
+        written = file.write(standaloneHtml(*kept.document(date, locale)).toUtf8()) >= 0;
         break;
     case ReadingFormat::Text:
-        // Exactly what Copy takes from the report box: its lines, each ended by one break.
-        written = file.write(ComposeAnalysis(reading)->toPlainText().toUtf8()) >= 0;
+        written = file.write(kept.plainText().toUtf8()) >= 0;
         break;
     }
     if (!written) {
@@ -186,14 +184,13 @@ bool saveReading(const Reading &reading, const QString &path, ReadingFormat form
     return true;
 }
 
-void SaveReadingAs(QWidget *owner, const Reading &reading)
+void saveKeptAs(QWidget *owner, const QString &caption, const KeptDocument &kept,
+                const QString &failure)
 {
     ui::Desktop &desktop = ui::desktop();
     QString filter = kFormats[0].filter.toString();
-    const QString suggested =
-        QDir(desktop.documentsFolder()).filePath(suggestedFileName(reading.UserName));
-    QString path =
-        desktop.saveFileName(owner, u"Save Reading As"_s, suggested, readingFilters(), &filter);
+    const QString suggested = QDir(desktop.documentsFolder()).filePath(kept.fileName);
+    QString path = desktop.saveFileName(owner, caption, suggested, readingFilters(), &filter);
     if (path.isEmpty())
         return;
     const ReadingFormat format = readingFormat(path, filter);
@@ -210,23 +207,54 @@ void SaveReadingAs(QWidget *owner, const Reading &reading)
             return;
     }
     QString error;
-    if (!saveReading(reading, path, format, desktop.today(), desktop.locale(), &error)) {
-        desktop.showMessage(owner, appTitle(),
-                            u"The reading could not be saved as\n%1\n\n%2"_s.arg(
-                                QDir::toNativeSeparators(path), error),
+    if (!saveKept(kept, path, format, desktop.today(), desktop.locale(), &error)) {
+        desktop.showMessage(owner, appTitle(), failure.arg(QDir::toNativeSeparators(path), error),
                             ui::MessageIcon::Error, ui::MessageButtons::Ok);
     }
 }
 
-void PrintReading(QWidget *owner, const Reading &reading)
+void printKeptDocument(QWidget *owner, const KeptDocument &kept)
 {
     ui::Desktop &desktop = ui::desktop();
     const QDate date = desktop.today();
     const QLocale locale = desktop.locale();
-    desktop.print(owner, QFileInfo(suggestedFileName(reading.UserName)).completeBaseName(),
-                  ui::paperFor(locale), [&](QPagedPaintDevice &device) {
-                      printKeptReading(reading, date, locale, device);
-                  });
+    desktop.print(
+        owner, QFileInfo(kept.fileName).completeBaseName(), ui::paperFor(locale),
+        [&](QPagedPaintDevice &device) { printKept(*kept.document(date, locale), device); });
+}
+
+namespace
+{
+
+KeptDocument keptReading(const Reading &reading)
+{
+    return {reading.UserName.isEmpty() ? u"Chirovel Analysis"_s
+                                       : u"Chirovel Analysis - "_s + reading.UserName,
+            suggestedFileName(reading.UserName),
+            [reading](const QDate &date, const QLocale &locale) {
+                return KeptReading(reading, date, locale);
+            },
+            // Exactly what Copy takes from the report box: its lines, each ended by one break.
+            [reading] { return ComposeAnalysis(reading)->toPlainText(); }};
+}
+
+} // namespace
+
+bool saveReading(const Reading &reading, const QString &path, ReadingFormat format,
+                 const QDate &date, const QLocale &locale, QString *error)
+{
+    return saveKept(keptReading(reading), path, format, date, locale, error);
+}
+
+void SaveReadingAs(QWidget *owner, const Reading &reading)
+{
+    saveKeptAs(owner, u"Save Reading As"_s, keptReading(reading),
+               u"The reading could not be saved as\n%1\n\n%2"_s);
+}
+
+void PrintReading(QWidget *owner, const Reading &reading)
+{
+    printKeptDocument(owner, keptReading(reading));
 }
 
 } // namespace modChirovel

@@ -6,7 +6,10 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
+class QTextDocument;
 class QWidget;
 
 // Keeping a reading: saving it as a file of the user's choice, and printing it.
@@ -31,6 +34,27 @@ ReadingFormat readingFormat(const QString &path, const QString &filter);
 // why.
 bool saveReading(const Reading &reading, const QString &path, ReadingFormat format,
                  const QDate &date, const QLocale &locale, QString *error);
+
+// Something the user keeps: a reading, or the comparison of both hands.
+struct KeptDocument {
+    QString title;    // the PDF's title
+    QString fileName; // the file name the save dialog suggests, as suggestedFileName makes it
+    // The kept form, with its title block and pictures, dated in `locale`'s long format.
+    std::function<std::unique_ptr<QTextDocument>(const QDate &date, const QLocale &locale)>
+        document;
+    // Exactly what Copy takes from the window showing it.
+    std::function<QString()> plainText;
+};
+
+// Writes `kept` to `path` in `format` as saveReading does.
+bool saveKept(const KeptDocument &kept, const QString &path, ReadingFormat format,
+              const QDate &date, const QLocale &locale, QString *error);
+
+// The save dialog captioned `caption`, then the file, or a message box: `failure` with the
+// file's name as %1 and the system's reason as %2. Then the print dialog, then the printout.
+void saveKeptAs(QWidget *owner, const QString &caption, const KeptDocument &kept,
+                const QString &failure);
+void printKeptDocument(QWidget *owner, const KeptDocument &kept);
 
 // The commands: the save dialog, then the file or a message box saying which file could not
 // be written and why; the print dialog, then the printout.
