@@ -75,13 +75,13 @@ void BM_WholePass(benchmark::State &state)
     frm.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        frm.txtName()->setText(u"Ann"_s);
+        frm.findChild<QLineEdit *>(u"txtName"_s)->setText(u"Ann"_s);
         for (int page = 0; page <= content::kLastQuestionPage; ++page) {
-            frm.cmdNext(page)->click();
+            frm.findChild<QPushButton *>(u"cmdNext(%1)"_s.arg(page))->click();
             QApplication::processEvents(); // each page painted as it comes to the front
         }
         state.PauseTiming();
-        frm.cmdBack()->click();
+        frm.findChild<QPushButton *>(u"cmdBack"_s)->click();
         QApplication::processEvents();
         state.ResumeTiming();
     }
@@ -98,9 +98,9 @@ void BM_FirstPass(benchmark::State &state)
         frm->show();
         QApplication::processEvents();
         state.ResumeTiming();
-        frm->txtName()->setText(u"Ann"_s);
+        frm->findChild<QLineEdit *>(u"txtName"_s)->setText(u"Ann"_s);
         for (int page = 0; page <= content::kLastQuestionPage; ++page) {
-            frm->cmdNext(page)->click();
+            frm->findChild<QPushButton *>(u"cmdNext(%1)"_s.arg(page))->click();
             QApplication::processEvents(); // each page painted as it comes to the front
         }
         state.PauseTiming();

@@ -4,6 +4,7 @@
 #include "ui/fakedesktop.h"
 #include "ui/linklabel.h"
 #include "wizard/frmmain.h"
+#include "wizardcontrols.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -113,9 +114,9 @@ void TestAccessibility::reportBoxIsReachedByKeyboard()
     FrmMain *wizard = frame.frmMain();
     QVERIFY(wizard);
     QApplication::setActiveWindow(&frame);
-    QTRY_VERIFY(wizard->txtName()->hasFocus());
+    QTRY_VERIFY(wizardcontrols::txtName(wizard)->hasFocus());
 
-    QTest::keyClicks(wizard->txtName(), QStringLiteral("Ann"));
+    QTest::keyClicks(wizardcontrols::txtName(wizard), QStringLiteral("Ann"));
     // An access key clicks its button after a short animation.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
     for (int page = 1; page <= 13; ++page) {
@@ -123,12 +124,13 @@ void TestAccessibility::reportBoxIsReachedByKeyboard()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
     }
     QTRY_COMPARE(wizard->frontPage(), 14);
-    QVERIFY(wizard->RTB()->toPlainText().contains(QStringLiteral("Name Ann")));
+    QVERIFY(wizardcontrols::RTB(wizard)->toPlainText().contains(QStringLiteral("Name Ann")));
     // With the report page in front the keyboard reaches the report and Start Again.
-    QTRY_VERIFY(wizard->RTB()->hasFocus() || wizard->cmdBack()->hasFocus());
+    QTRY_VERIFY(wizardcontrols::RTB(wizard)->hasFocus() ||
+                wizardcontrols::cmdBack(wizard)->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
     QTRY_COMPARE(wizard->frontPage(), 0);
-    QTRY_VERIFY(wizard->txtName()->hasFocus());
+    QTRY_VERIFY(wizardcontrols::txtName(wizard)->hasFocus());
 }
 
 QTEST_MAIN(TestAccessibility)

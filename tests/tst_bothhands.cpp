@@ -8,6 +8,7 @@
 #include "wizard/composer.h"
 #include "wizard/frmcompare.h"
 #include "wizard/frmmain.h"
+#include "wizardcontrols.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -102,7 +103,8 @@ QList<Section> sections(const QTextDocument *doc)
 // What one column says for `page`: the column's name, the choice and what it means.
 QString expectedColumn(FrmMain &frm, const QString &name, const Answers &answers, int page)
 {
-    QString text = name + u"\nYou Chose: \n"_s + frm.opt(page)(answers.at(page - 1))->text();
+    QString text =
+        name + u"\nYou Chose: \n"_s + wizardcontrols::opt(&frm, page)(answers.at(page - 1))->text();
     QString analysis;
     if (page == 2)
         analysis = content::handTypeAnalysis(answers.at(0) == 0, answers.at(1) == 0);
@@ -208,7 +210,7 @@ private slots:
 private:
     // A whole pass: the name, the hand if given (else the one preselected), then every page.
     void read(const QString &name, const Answers &answers, Hand hand = Hand::Unknown);
-    void startAgain() { m_frm->cmdBack()->click(); }
+    void startAgain() { wizardcontrols::cmdBack(m_frm)->click(); }
     FrmCompare *openComparison();
     // Right hand kFirst, left hand kOther, both as Ann; the comparison open.
     FrmCompare *openPair();
@@ -240,13 +242,13 @@ void TestBothHands::cleanup()
 void TestBothHands::read(const QString &name, const Answers &answers, Hand hand)
 {
     QCOMPARE(m_frm->frontPage(), 0);
-    m_frm->txtName()->setText(name);
+    wizardcontrols::txtName(m_frm)->setText(name);
     if (hand != Hand::Unknown)
-        m_frm->opt(0)(hand == Hand::Right ? 0 : 1)->click();
-    m_frm->cmdNext(0)->click();
+        wizardcontrols::opt(m_frm, 0)(hand == Hand::Right ? 0 : 1)->click();
+    wizardcontrols::cmdNext(m_frm, 0)->click();
     for (int page = 1; page <= content::kLastQuestionPage; ++page) {
-        m_frm->opt(page)(answers.at(page - 1))->click();
-        m_frm->cmdNext(page)->click();
+        wizardcontrols::opt(m_frm, page)(answers.at(page - 1))->click();
+        wizardcontrols::cmdNext(m_frm, page)->click();
     }
     QCOMPARE(m_frm->frontPage(), content::kReportPage);
 }
@@ -275,16 +277,16 @@ FrmCompare *TestBothHands::openPair()
 // on screen never names the hand, its box's description does.
 void TestBothHands::handChosenOnFirstPage()
 {
-    ui::OptionButton *right = m_frm->opt(0)(0);
-    ui::OptionButton *left = m_frm->opt(0)(1);
+    ui::OptionButton *right = wizardcontrols::opt(m_frm, 0)(0);
+    ui::OptionButton *left = wizardcontrols::opt(m_frm, 0)(1);
     QCOMPARE(right->text(), u"&Right Hand"_s);
     QCOMPARE(left->text(), u"&Left Hand"_s);
     QVERIFY(right->isChecked());
     QVERIFY(!left->isChecked());
     // Between the name box and the button, on the page in front.
     QVERIFY(right->isVisible() && left->isVisible());
-    QVERIFY(right->y() > m_frm->txtName()->geometry().bottom());
-    QVERIFY(right->geometry().bottom() < m_frm->cmdNext(0)->y());
+    QVERIFY(right->y() > wizardcontrols::txtName(m_frm)->geometry().bottom());
+    QVERIFY(right->geometry().bottom() < wizardcontrols::cmdNext(m_frm, 0)->y());
 
     // The access keys choose the hand.
     QTest::keyClick(m_frm, Qt::Key_L, Qt::AltModifier);
@@ -302,10 +304,11 @@ void TestBothHands::handChosenOnFirstPage()
     for (const auto &pass : passes) {
         read(u"Ann"_s, kFirst);
         QCOMPARE(m_frm->reading().hand, pass.hand);
-        QCOMPARE(m_frm->RTB()->accessibleDescription(), QString::fromLatin1(pass.name));
+        QCOMPARE(wizardcontrols::RTB(m_frm)->accessibleDescription(),
+                 QString::fromLatin1(pass.name));
         modChirovel::Reading handless = m_frm->reading();
         handless.hand = Hand::Unknown;
-        QCOMPARE(m_frm->RTB()->toPlainText(),
+        QCOMPARE(wizardcontrols::RTB(m_frm)->toPlainText(),
                  modChirovel::ComposeAnalysis(handless)->toPlainText());
         startAgain();
         QCOMPARE(left->isChecked(), pass.leftNext);
@@ -356,7 +359,7 @@ void TestBothHands::pairSideBySide()
     // One hand alone has nothing to be compared with.
     QVERIFY(!m_frm->cmdCompare() || !m_frm->cmdCompare()->isVisible());
     startAgain();
-    QVERIFY(m_frm->opt(0)(1)->isChecked());
+    QVERIFY(wizardcontrols::opt(m_frm, 0)(1)->isChecked());
     read(u"Ann"_s, left);
     QCOMPARE(m_frm->reading().hand, Hand::Left);
 
@@ -364,9 +367,11 @@ void TestBothHands::pairSideBySide()
     QVERIFY(compare && compare->isVisible());
     QCOMPARE(compare->text(), u"Compare &Both Hands"_s);
     // Beside Start Again, on the same line.
-    QCOMPARE(compare->y(), m_frm->cmdBack()->y());
-    QVERIFY(compare->x() > m_frm->cmdBack()->geometry().right());
-    QVERIFY(m_frm->fraSteps(content::kReportPage)->rect().contains(compare->geometry()));
+    QCOMPARE(compare->y(), wizardcontrols::cmdBack(m_frm)->y());
+    QVERIFY(compare->x() > wizardcontrols::cmdBack(m_frm)->geometry().right());
+    QVERIFY(wizardcontrols::fraSteps(m_frm, content::kReportPage)
+                ->rect()
+                .contains(compare->geometry()));
 
     FrmCompare *window = openComparison();
     QVERIFY(window);
@@ -403,7 +408,7 @@ void TestBothHands::latestReadingOfEachHandKept()
     QCOMPARE(window->right(), firstRight);
 
     startAgain();
-    QVERIFY(m_frm->opt(0)(0)->isChecked());
+    QVERIFY(wizardcontrols::opt(m_frm, 0)(0)->isChecked());
     const Answers third = changed(kFirst, {{13, 6}});
     read(u"Ann"_s, third);
     const modChirovel::Reading secondRight = m_frm->reading();
@@ -479,8 +484,8 @@ void TestBothHands::readByKeyboardAndScreenReader()
     QVERIFY(iface->text(QAccessible::Description).contains(u"Right hand: made"_s));
     const QString read = iface->textInterface()->text(0, iface->textInterface()->characterCount());
     for (int page = 1; page <= content::kLastQuestionPage; ++page) {
-        QVERIFY(read.contains(m_frm->opt(page)(kFirst.at(page - 1))->text()));
-        QVERIFY(read.contains(m_frm->opt(page)(kOther.at(page - 1))->text()));
+        QVERIFY(read.contains(wizardcontrols::opt(m_frm, page)(kFirst.at(page - 1))->text()));
+        QVERIFY(read.contains(wizardcontrols::opt(m_frm, page)(kOther.at(page - 1))->text()));
     }
 
     // The caret walks the text from the keyboard, down into the last cell.
@@ -619,8 +624,10 @@ void TestBothHands::savedAsTextAndPdf()
     QStringList leftColumn;
     QStringList rightColumn;
     for (int page = 1; page <= content::kLastQuestionPage; ++page) {
-        leftColumn << u"Left hand: born with"_s << m_frm->opt(page)(kOther.at(page - 1))->text();
-        rightColumn << u"Right hand: made"_s << m_frm->opt(page)(kFirst.at(page - 1))->text();
+        leftColumn << u"Left hand: born with"_s
+                   << wizardcontrols::opt(m_frm, page)(kOther.at(page - 1))->text();
+        rightColumn << u"Right hand: made"_s
+                    << wizardcontrols::opt(m_frm, page)(kFirst.at(page - 1))->text();
     }
     const QString left = pdfText(pdf, 1);
     const QString right = pdfText(pdf, 2);

@@ -6,6 +6,7 @@
 #include "ui/linklabel.h"
 #include "ui/twips.h"
 #include "wizard/frmmain.h"
+#include "wizardcontrols.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -218,7 +219,7 @@ void TestFrame::documentAreaScrollsToEveryControl()
     for (int page = 0; page <= 14; ++page) {
         QCOMPARE(wizard->frontPage(), page);
         int controls = 0;
-        for (QWidget *c : wizard->fraSteps(page)->findChildren<QWidget *>()) {
+        for (QWidget *c : wizardcontrols::fraSteps(wizard, page)->findChildren<QWidget *>()) {
             if (!(c->focusPolicy() & Qt::TabFocus) || !c->isVisible() || c->objectName().isEmpty())
                 continue;
             ++controls;
@@ -232,7 +233,7 @@ void TestFrame::documentAreaScrollsToEveryControl()
         }
         QVERIFY(controls > 0);
         if (page < 14)
-            wizard->cmdNext(page)->click();
+            wizardcontrols::cmdNext(wizard, page)->click();
     }
 }
 

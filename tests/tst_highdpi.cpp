@@ -3,6 +3,7 @@
 #include "ui/picturebox.h"
 #include "ui/style.h"
 #include "wizard/frmmain.h"
+#include "wizardcontrols.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -48,10 +49,11 @@ void TestHighDpi::cleanupTestCase()
 // Brings the page forward and returns how it looks on the doubled screen.
 QImage TestHighDpi::showPage(int page)
 {
-    auto *pages = qobject_cast<QStackedWidget *>(m_frm->fraSteps(page)->parentWidget());
-    pages->setCurrentWidget(m_frm->fraSteps(page));
+    auto *pages =
+        qobject_cast<QStackedWidget *>(wizardcontrols::fraSteps(m_frm, page)->parentWidget());
+    pages->setCurrentWidget(wizardcontrols::fraSteps(m_frm, page));
     QApplication::processEvents();
-    return m_frm->fraSteps(page)->grab().toImage();
+    return wizardcontrols::fraSteps(m_frm, page)->grab().toImage();
 }
 
 void TestHighDpi::pagesKeepTheirLayout_data()
@@ -68,7 +70,7 @@ void TestHighDpi::pagesKeepTheirLayout()
 {
     QFETCH(int, page);
     const QImage doubled = showPage(page);
-    QWidget *frame = m_frm->fraSteps(page);
+    QWidget *frame = wizardcontrols::fraSteps(m_frm, page);
     QCOMPARE(doubled.size(), frame->size() * 2);
 
     for (const content::Element &e : content::catalogue()) {
@@ -113,7 +115,7 @@ void TestHighDpi::picturesAreDrawnSmoothly()
     for (int page = 1; page <= content::kLastQuestionPage; ++page) {
         const QImage doubled = showPage(page);
         const QList<ui::PictureBox *> boxes =
-            m_frm->fraSteps(page)->findChildren<ui::PictureBox *>();
+            wizardcontrols::fraSteps(m_frm, page)->findChildren<ui::PictureBox *>();
         for (ui::PictureBox *box : boxes) {
             const QRect r(box->pos() * 2, box->size() * 2);
             int blocks = 0;

@@ -10,6 +10,7 @@
 #include "wizard/frmmain.h"
 #include "wizard/readingdocument.h"
 #include "wizard/savereading.h"
+#include "wizardcontrols.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -310,12 +311,12 @@ void TestKeepReading::cleanup()
 
 void TestKeepReading::pass(const QString &name)
 {
-    QTest::keyClicks(m_frm->txtName(), name);
-    m_frm->cmdNext(0)->click();
+    QTest::keyClicks(wizardcontrols::txtName(m_frm), name);
+    wizardcontrols::cmdNext(m_frm, 0)->click();
     for (int page = 1; page <= content::kLastQuestionPage; ++page) {
         if (kChoices.contains(page))
-            m_frm->opt(page)(kChoices[page])->click();
-        m_frm->cmdNext(page)->click();
+            wizardcontrols::opt(m_frm, page)(kChoices[page])->click();
+        wizardcontrols::cmdNext(m_frm, page)->click();
     }
     QCOMPARE(m_frm->frontPage(), content::kReportPage);
 }
@@ -392,12 +393,12 @@ void TestKeepReading::menuStateFollowsTheReportPage()
     QCOMPARE(m_desktop->saveDialogs.size(), 0);
 
     // On the way: still nothing to keep.
-    frm->cmdNext(0)->click();
+    wizardcontrols::cmdNext(frm, 0)->click();
     for (int page = 1; page < content::kLastQuestionPage; ++page)
-        frm->cmdNext(page)->click();
+        wizardcontrols::cmdNext(frm, page)->click();
     QCOMPARE(enabled(), std::pair(false, false));
 
-    frm->cmdNext(content::kLastQuestionPage)->click();
+    wizardcontrols::cmdNext(frm, content::kLastQuestionPage)->click();
     QCOMPARE(enabled(), std::pair(true, true));
     pressSave();
     QCOMPARE(m_desktop->saveDialogs.size(), 1);
@@ -405,14 +406,14 @@ void TestKeepReading::menuStateFollowsTheReportPage()
     QCOMPARE(m_desktop->printDialogs.size(), 1);
 
     // Start Again: off until the next reading is composed, though the old one is still kept.
-    frm->cmdBack()->click();
+    wizardcontrols::cmdBack(frm)->click();
     QCOMPARE(enabled(), std::pair(false, false));
     pressSave();
     QCOMPARE(m_desktop->saveDialogs.size(), 1);
     for (int page = 0; page < content::kLastQuestionPage; ++page)
-        frm->cmdNext(page)->click();
+        wizardcontrols::cmdNext(frm, page)->click();
     QCOMPARE(enabled(), std::pair(false, false));
-    frm->cmdNext(content::kLastQuestionPage)->click();
+    wizardcontrols::cmdNext(frm, content::kLastQuestionPage)->click();
     QCOMPARE(enabled(), std::pair(true, true));
 }
 
@@ -434,7 +435,7 @@ void TestKeepReading::frameMenuKeepsItsPrintHidden()
 void TestKeepReading::reportBoxContextMenu()
 {
     pass(u"Ann"_s);
-    QTextEdit *rtb = m_frm->RTB();
+    QTextEdit *rtb = wizardcontrols::RTB(m_frm);
     std::unique_ptr<QMenu> menu(m_frm->createReportMenu(nullptr));
     QStringList items;
     for (QAction *a : menu->actions())
@@ -502,7 +503,7 @@ void TestKeepReading::savedFormatsReadBack()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
 
-    const QTextEdit &rtb = *m_frm->RTB();
+    const QTextEdit &rtb = *wizardcontrols::RTB(m_frm);
     if (path.endsWith(u".txt"_s, Qt::CaseInsensitive)) {
         // What Copy takes from the box, byte for byte in UTF-8.
         QCOMPARE(bytes, rtb.toPlainText().toUtf8());
@@ -544,7 +545,7 @@ void TestKeepReading::pdfHoldsSectionsAndPictures()
     QVERIFY(text.startsWith(u"Chirovel Analysis Name Ann Right hand Saturday, 7 March 2026"_s));
     // Every line of the report, in its order.
     qsizetype at = 0;
-    for (const QString &line : reportLines(*m_frm->RTB()).mid(2)) {
+    for (const QString &line : reportLines(*wizardcontrols::RTB(m_frm)).mid(2)) {
         const qsizetype found = text.indexOf(squeezed(line), at);
         QVERIFY2(found >= 0, qPrintable(u"not in the PDF after what came before: "_s + line));
         at = found;
@@ -829,7 +830,7 @@ void TestKeepReading::extensionAddedAsksBeforeReplacing()
     m_desktop->answers = {ui::MessageAnswer::Yes};
     saveAs(pathFor(u"notes"_s), txt);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), m_frm->RTB()->toPlainText().toUtf8());
+    QCOMPARE(file.readAll(), wizardcontrols::RTB(m_frm)->toPlainText().toUtf8());
 }
 
 void TestKeepReading::printIsTheSameDocumentAsThePdf()

@@ -8,6 +8,7 @@
 #include "ui/picturebox.h"
 #include "ui/style.h"
 #include "wizard/frmmain.h"
+#include "wizardcontrols.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -203,7 +204,7 @@ void TestPictures::pageShowsItsPictures_data()
 void TestPictures::pageShowsItsPictures()
 {
     QFETCH(int, page);
-    QGroupBox *frame = m_frm->fraSteps(page);
+    QGroupBox *frame = wizardcontrols::fraSteps(m_frm, page);
     QVERIFY(frame);
 
     QSet<QString> expected;
@@ -237,7 +238,7 @@ void TestPictures::handDiagramIsOnePictureDecodedOnce()
 {
     QList<qint64> keys;
     for (int page : {3, 4, 6, 9}) {
-        const auto boxes = m_frm->fraSteps(page)->findChildren<ui::PictureBox *>();
+        const auto boxes = wizardcontrols::fraSteps(m_frm, page)->findChildren<ui::PictureBox *>();
         const auto diagram = std::find_if(boxes.cbegin(), boxes.cend(), [](ui::PictureBox *b) {
             return b->size() == QSize(360, 380);
         });

@@ -4,6 +4,7 @@
 #include "wizard/composer.h"
 #include "wizard/frmmain.h"
 #include "wizard/reading.h"
+#include "wizardcontrols.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -166,8 +167,8 @@ void finishPass(FrmMain &frm, const QMap<int, int> &choices = {})
 {
     for (int page = frm.frontPage(); page <= content::kLastQuestionPage; ++page) {
         if (choices.contains(page))
-            frm.opt(page)(choices[page])->click();
-        frm.cmdNext(page)->click();
+            wizardcontrols::opt(&frm, page)(choices[page])->click();
+        wizardcontrols::cmdNext(&frm, page)->click();
     }
 }
 
@@ -396,12 +397,12 @@ void TestReport::passOfAnn()
     frm.show();
     QApplication::setActiveWindow(&frm);
     QVERIFY(QTest::qWaitForWindowActive(&frm));
-    QTest::keyClicks(frm.txtName(), u"Ann"_s);
+    QTest::keyClicks(wizardcontrols::txtName(&frm), u"Ann"_s);
     for (int page = 0; page <= content::kLastQuestionPage; ++page)
-        frm.cmdNext(page)->click();
+        wizardcontrols::cmdNext(&frm, page)->click();
     QCOMPARE(frm.frontPage(), content::kReportPage);
 
-    QTextEdit *rtb = frm.RTB();
+    QTextEdit *rtb = wizardcontrols::RTB(&frm);
     const QList<Line> lines = annReportLines();
     compareLines(*rtb->document(), lines);
     if (QTest::currentTestFailed())
@@ -435,15 +436,15 @@ void TestReport::everyAnswerReachesItsSection()
     QFETCH(int, page);
     QFETCH(int, index);
     FrmMain frm;
-    frm.cmdNext(0)->click();
+    wizardcontrols::cmdNext(&frm, 0)->click();
     finishPass(frm, {{page, index}});
 
-    const QString caption = frm.opt(page)(index)->text();
+    const QString caption = wizardcontrols::opt(&frm, page)(index)->text();
     const QString analysis = content::optionAnalysis(page, index);
     QCOMPARE(frm.reading().ChoiceCaption[page - 1], caption);
     QCOMPARE(frm.reading().ChoiceAnalysis[page - 2], analysis);
 
-    const QStringList report = frm.RTB()->toPlainText().split(u'\n');
+    const QStringList report = wizardcontrols::RTB(&frm)->toPlainText().split(u'\n');
     const qsizetype chose = choiceLine(report, page);
     QVERIFY(chose > 0);
     QCOMPARE(report.at(chose + 1), caption);
@@ -474,22 +475,22 @@ void TestReport::handTypeFromPages1And2()
     QFETCH(int, shapeAtPage2);
     QFETCH(QString, name);
     FrmMain frm;
-    frm.cmdNext(0)->click();
-    frm.opt(1)(shape)->click();
-    frm.cmdNext(1)->click();
+    wizardcontrols::cmdNext(&frm, 0)->click();
+    wizardcontrols::opt(&frm, 1)(shape)->click();
+    wizardcontrols::cmdNext(&frm, 1)->click();
     if (shapeAtPage2 >= 0)
-        frm.opt(1)(shapeAtPage2)->setChecked(true);
+        wizardcontrols::opt(&frm, 1)(shapeAtPage2)->setChecked(true);
     const bool square = (shapeAtPage2 >= 0 ? shapeAtPage2 : shape) == 0;
     finishPass(frm, {{2, fingers}});
 
     const QString handType = frm.reading().ChoiceAnalysis[0];
     QVERIFY(handType.startsWith(name + u"\r\n"_s));
     QCOMPARE(handType, content::handTypeAnalysis(square, fingers == 0));
-    QCOMPARE(frm.reading().ChoiceCaption[0], frm.opt(1)(shape)->text());
-    QCOMPARE(frm.reading().ChoiceCaption[1], frm.opt(2)(fingers)->text());
+    QCOMPARE(frm.reading().ChoiceCaption[0], wizardcontrols::opt(&frm, 1)(shape)->text());
+    QCOMPARE(frm.reading().ChoiceCaption[1], wizardcontrols::opt(&frm, 2)(fingers)->text());
 
     // In the report it stands in section 1 as two lines: the name, then the description.
-    const QStringList report = frm.RTB()->toPlainText().split(u'\n');
+    const QStringList report = wizardcontrols::RTB(&frm)->toPlainText().split(u'\n');
     const qsizetype chose = choiceLine(report, 2);
     QVERIFY(chose > 0);
     QCOMPARE(report.at(chose + 3), name);
@@ -500,22 +501,22 @@ void TestReport::handTypeFromPages1And2()
 void TestReport::startAgainKeepsTheOldReport()
 {
     FrmMain frm;
-    frm.txtName()->setText(u"Ann"_s);
-    frm.cmdNext(0)->click();
+    wizardcontrols::txtName(&frm)->setText(u"Ann"_s);
+    wizardcontrols::cmdNext(&frm, 0)->click();
     finishPass(frm);
-    QTextEdit *rtb = frm.RTB();
+    QTextEdit *rtb = wizardcontrols::RTB(&frm);
     const QString first = rtb->toHtml();
 
-    frm.cmdBack()->click();
+    wizardcontrols::cmdBack(&frm)->click();
     QCOMPARE(frm.frontPage(), 0);
     QCOMPARE(rtb->toHtml(), first);
 
     // The second pass leaves the old report alone until its last Next.
-    frm.txtName()->setText(u"Bob"_s);
+    wizardcontrols::txtName(&frm)->setText(u"Bob"_s);
     for (int page = 0; page < content::kLastQuestionPage; ++page)
-        frm.cmdNext(page)->click();
+        wizardcontrols::cmdNext(&frm, page)->click();
     QCOMPARE(rtb->toHtml(), first);
-    frm.cmdNext(content::kLastQuestionPage)->click();
+    wizardcontrols::cmdNext(&frm, content::kLastQuestionPage)->click();
 
     // Then it is replaced whole: nothing of Ann's report is left.
     const QStringList report = rtb->toPlainText().split(u'\n');

@@ -4,6 +4,7 @@
 #include "ui/style.h"
 #include "wizard/frmmain.h"
 #include "wizard/reading.h"
+#include "wizardcontrols.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,7 +36,7 @@ private slots:
     void failingStatementIsSkipped();
 
 private:
-    void next(int page) { m_frm->cmdNext(page)->click(); }
+    void next(int page) { wizardcontrols::cmdNext(m_frm, page)->click(); }
     const modChirovel::Reading &reading() const { return m_frm->reading(); }
     QPointer<FrmMain> m_frm;
 };
@@ -66,7 +67,8 @@ void TestWizardFlow::untouchedPassesAndStartAgain()
     auto checkPass = [&](const QList<int> &chosen) {
         for (int page = 1; page <= content::kLastQuestionPage; ++page) {
             const int index = chosen.at(page - 1);
-            QCOMPARE(reading().ChoiceCaption.at(page - 1), m_frm->opt(page)(index)->text());
+            QCOMPARE(reading().ChoiceCaption.at(page - 1),
+                     wizardcontrols::opt(m_frm, page)(index)->text());
             if (page >= 3)
                 QCOMPARE(reading().ChoiceAnalysis.at(page - 2),
                          content::optionAnalysis(page, index));
@@ -77,7 +79,7 @@ void TestWizardFlow::untouchedPassesAndStartAgain()
         QCOMPARE(reading().ChoiceAnalysis.at(12), QString());
     };
 
-    QTest::keyClicks(m_frm->txtName(), u"First"_s);
+    QTest::keyClicks(wizardcontrols::txtName(m_frm), u"First"_s);
     for (int page = 0; page <= content::kLastQuestionPage; ++page) {
         QCOMPARE(m_frm->frontPage(), page);
         next(page);
@@ -87,32 +89,32 @@ void TestWizardFlow::untouchedPassesAndStartAgain()
     QCOMPARE(reading().ChoiceCaption.at(2), u"I have a short pointer finger"_s);
     QCOMPARE(reading().ChoiceCaption.at(4), u"My Mount of Moon is not that pronounced"_s);
     checkPass({0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
-    const QString firstReport = m_frm->RTB()->toPlainText();
+    const QString firstReport = wizardcontrols::RTB(m_frm)->toPlainText();
     QVERIFY(firstReport.contains(u"First"_s));
 
-    m_frm->cmdBack()->click();
+    wizardcontrols::cmdBack(m_frm)->click();
     QCOMPARE(m_frm->frontPage(), 0);
-    QCOMPARE(m_frm->txtName()->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), m_frm->txtName());
+    QCOMPARE(wizardcontrols::txtName(m_frm)->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), wizardcontrols::txtName(m_frm));
     for (int page = 1; page <= content::kLastQuestionPage; ++page)
-        QVERIFY(m_frm->opt(page)(0)->isChecked());
+        QVERIFY(wizardcontrols::opt(m_frm, page)(0)->isChecked());
     QCOMPARE(reading().UserName, u"First"_s);
     QCOMPARE(reading().ChoiceCaption.at(2), u"I have a short pointer finger"_s);
-    QCOMPARE(m_frm->RTB()->toPlainText(), firstReport);
+    QCOMPARE(wizardcontrols::RTB(m_frm)->toPlainText(), firstReport);
 
-    QTest::keyClicks(m_frm->txtName(), u"Second"_s);
+    QTest::keyClicks(wizardcontrols::txtName(m_frm), u"Second"_s);
     for (int page = 0; page <= 4; ++page)
         next(page);
     // Page 3 has been passed again, page 5 not yet.
     QCOMPARE(reading().ChoiceCaption.at(2), u"I have a high set pointer finger"_s);
     QCOMPARE(reading().ChoiceCaption.at(4), u"My Mount of Moon is not that pronounced"_s);
-    QCOMPARE(m_frm->RTB()->toPlainText(), firstReport);
+    QCOMPARE(wizardcontrols::RTB(m_frm)->toPlainText(), firstReport);
     for (int page = 5; page <= content::kLastQuestionPage; ++page)
         next(page);
     QCOMPARE(reading().UserName, u"Second"_s);
     checkPass(QList<int>(13, 0));
-    QVERIFY(m_frm->RTB()->toPlainText().contains(u"Second"_s));
-    QVERIFY(!m_frm->RTB()->toPlainText().contains(u"First"_s));
+    QVERIFY(wizardcontrols::RTB(m_frm)->toPlainText().contains(u"Second"_s));
+    QVERIFY(!wizardcontrols::RTB(m_frm)->toPlainText().contains(u"First"_s));
 }
 
 void TestWizardFlow::everyOptionRecordedByItsCaption_data()
@@ -174,10 +176,10 @@ void TestWizardFlow::everyOptionRecordedByItsCaption()
     QFETCH(int, page);
     QFETCH(int, index);
     QFETCH(QString, caption);
-    QCOMPARE(content::optionCount(page), m_frm->opt(page).size());
+    QCOMPARE(content::optionCount(page), wizardcontrols::opt(m_frm, page).size());
     for (int k = 0; k < page; ++k)
         next(k);
-    ui::OptionButton *option = m_frm->opt(page)(index);
+    ui::OptionButton *option = wizardcontrols::opt(m_frm, page)(index);
     QTest::mouseClick(option, Qt::LeftButton, {},
                       QPoint(option->width() - 2, option->height() / 2));
     QVERIFY(option->isChecked());
@@ -209,12 +211,12 @@ void TestWizardFlow::handType()
     QFETCH(int, fingers);
     QFETCH(QString, type);
     next(0);
-    m_frm->opt(1)(hand)->click();
+    wizardcontrols::opt(m_frm, 1)(hand)->click();
     next(1);
-    m_frm->opt(2)(fingers)->click();
+    wizardcontrols::opt(m_frm, 2)(fingers)->click();
     next(2);
-    QCOMPARE(reading().ChoiceCaption.at(0), m_frm->opt(1)(hand)->text());
-    QCOMPARE(reading().ChoiceCaption.at(1), m_frm->opt(2)(fingers)->text());
+    QCOMPARE(reading().ChoiceCaption.at(0), wizardcontrols::opt(m_frm, 1)(hand)->text());
+    QCOMPARE(reading().ChoiceCaption.at(1), wizardcontrols::opt(m_frm, 2)(fingers)->text());
     QCOMPARE(reading().ChoiceAnalysis.at(0), content::handTypeAnalysis(hand == 0, fingers == 0));
     QVERIFY(reading().ChoiceAnalysis.at(0).startsWith(type + u"\r\n"_s));
     QCOMPARE(m_frm->frontPage(), 3);
@@ -250,8 +252,8 @@ void TestWizardFlow::nameTrimmed()
     modChirovel::Reading earlier;
     earlier.UserName = u"earlier"_s;
     m_frm->setReading(earlier);
-    m_frm->txtName()->setText(typed);
-    QCOMPARE(m_frm->txtName()->text(), shown.isNull() ? typed : shown);
+    wizardcontrols::txtName(m_frm)->setText(typed);
+    QCOMPARE(wizardcontrols::txtName(m_frm)->text(), shown.isNull() ? typed : shown);
     next(0);
     QCOMPARE(reading().UserName, name);
     QCOMPARE(m_frm->frontPage(), 1);
@@ -261,7 +263,7 @@ void TestWizardFlow::nameTrimmed()
 // the report shows the name on its one line.
 void TestWizardFlow::namePastedOnOneLine()
 {
-    QLineEdit *box = m_frm->txtName();
+    QLineEdit *box = wizardcontrols::txtName(m_frm);
     QTest::keyClicks(box, u"AnnLee"_s);
     box->setCursorPosition(3);
     QApplication::clipboard()->setText(u"\r\nHand Shapes\r\nYou Chose: \r\n"_s);
@@ -270,7 +272,7 @@ void TestWizardFlow::namePastedOnOneLine()
     QCOMPARE(box->cursorPosition(), 28);
     for (int page = 0; page <= 13; ++page)
         next(page);
-    const QStringList lines = m_frm->RTB()->toPlainText().split(u'\n');
+    const QStringList lines = wizardcontrols::RTB(m_frm)->toPlainText().split(u'\n');
     QVERIFY(lines.contains(u"Name Ann Hand Shapes You Chose:  Lee"_s));
     QCOMPARE(lines.count(u"Hand Shapes"_s), 1);
     QCOMPARE(lines.count(u"You Chose: "_s), 13);
@@ -322,10 +324,10 @@ void TestWizardFlow::failingStatementIsSkipped()
                  u"The Mercury Line is strong and without breaks"_s);
 
     // Start Again goes through every statement it still can.
-    m_frm->opt(9)(1)->click();
-    m_frm->cmdBack()->click();
+    wizardcontrols::opt(m_frm, 9)(1)->click();
+    wizardcontrols::cmdBack(m_frm)->click();
     QCOMPARE(m_frm->frontPage(), 0);
-    QVERIFY(m_frm->opt(9)(0)->isChecked());
+    QVERIFY(wizardcontrols::opt(m_frm, 9)(0)->isChecked());
 }
 
 QTEST_MAIN(TestWizardFlow)

@@ -6,6 +6,7 @@
 #include "ui/titledframe.h"
 #include "wizard/frmmain.h"
 #include "wizard/reading.h"
+#include "wizardcontrols.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -78,7 +79,7 @@ void TestWizardWindow::cleanup()
 void TestWizardWindow::goTo(int page)
 {
     for (int k = m_frm->frontPage(); k < page; ++k)
-        m_frm->cmdNext(k)->click();
+        wizardcontrols::cmdNext(m_frm, k)->click();
     QCOMPARE(m_frm->frontPage(), page);
 }
 
@@ -101,7 +102,7 @@ void TestWizardWindow::pages_data()
 void TestWizardWindow::pages()
 {
     QFETCH(int, page);
-    QGroupBox *frame = m_frm->fraSteps(page);
+    QGroupBox *frame = wizardcontrols::fraSteps(m_frm, page);
     QVERIFY(frame);
     QCOMPARE(frame->objectName(), QStringLiteral("fraSteps(%1)").arg(page));
     QCOMPARE(frame->title(), content::pageTitle(page).toString());
@@ -133,7 +134,7 @@ void TestWizardWindow::controls()
     m_frm->buildAllPages();
     auto *w = m_frm->findChild<QWidget *>(name);
     QVERIFY2(w, qPrintable(name));
-    QCOMPARE(w->parentWidget(), m_frm->fraSteps(e.page));
+    QCOMPARE(w->parentWidget(), wizardcontrols::fraSteps(m_frm, e.page));
 
     const bool fitsText = e.style == Style::AstrologyLabel || e.style == Style::NameLabel;
     if (fitsText) {
@@ -198,16 +199,17 @@ void TestWizardWindow::controls()
     } else if (auto *option = qobject_cast<ui::OptionButton *>(w)) {
         QCOMPARE(option->text(), text);
         QCOMPARE(option->isChecked(), e.selectedAtStart);
-        QCOMPARE(w, m_frm->opt(e.page)(e.index));
+        QCOMPARE(w, wizardcontrols::opt(m_frm, e.page)(e.index));
     } else if (auto *button = qobject_cast<QPushButton *>(w)) {
         QCOMPARE(button->text(), text);
-        QCOMPARE(w, e.index >= 0 ? m_frm->cmdNext(e.index) : m_frm->cmdBack());
+        QCOMPARE(w, e.index >= 0 ? wizardcontrols::cmdNext(m_frm, e.index)
+                                 : wizardcontrols::cmdBack(m_frm));
     } else if (auto *box = qobject_cast<QLineEdit *>(w)) {
-        QCOMPARE(w, m_frm->txtName());
+        QCOMPARE(w, wizardcontrols::txtName(m_frm));
         QCOMPARE(box->text(), QString());
         QVERIFY(box->maxLength() > 1'000'000);
     } else if (auto *report = qobject_cast<QTextEdit *>(w)) {
-        QCOMPARE(w, m_frm->RTB());
+        QCOMPARE(w, wizardcontrols::RTB(m_frm));
         QVERIFY(report->document()->isEmpty());
         QCOMPARE(report->palette().color(QPalette::Base), ui::rgb(192, 255, 255));
     } else {
@@ -231,7 +233,7 @@ void TestWizardWindow::tabOrderFollowsDisplayOrder()
     if (how == u"walk") {
         goTo(content::kReportPage);
     } else if (how == u"late") {
-        QVERIFY(m_frm->opt(8)(3));
+        QVERIFY(wizardcontrols::opt(m_frm, 8)(3));
         m_frm->buildAllPages();
     } else {
         m_frm->buildAllPages();
@@ -255,7 +257,7 @@ void TestWizardWindow::tabOrderFollowsDisplayOrder()
 void TestWizardWindow::longCaptionsWrap()
 {
     goTo(11);
-    ui::OptionButton *option = m_frm->opt(11)(1);
+    ui::OptionButton *option = wizardcontrols::opt(m_frm, 11)(1);
     const QImage image = option->grab().toImage();
     const QColor white = ui::rgb(255, 255, 255);
     // Rows of the caption (right of the indicator) that hold white text pixels, in bands.
@@ -275,7 +277,7 @@ void TestWizardWindow::longCaptionsWrap()
 void TestWizardWindow::reportBoxReadOnlyButCopyable()
 {
     goTo(content::kReportPage);
-    QTextEdit *rtb = m_frm->RTB();
+    QTextEdit *rtb = wizardcontrols::RTB(m_frm);
     const QString report = rtb->toPlainText();
     QVERIFY(!report.isEmpty());
     rtb->setFocus();
@@ -306,21 +308,21 @@ void TestWizardWindow::pagesBuiltAsTheyComeForward()
     QVERIFY(shown);
     QVERIFY(shown->isChecked());
     QVERIFY(shown->isVisible());
-    QCOMPARE(QApplication::focusWidget()->parentWidget(), m_frm->fraSteps(3));
+    QCOMPARE(QApplication::focusWidget()->parentWidget(), wizardcontrols::fraSteps(m_frm, 3));
 
     // Asking for a control of a later page builds the pages up to it, none of them shown.
-    QVERIFY(m_frm->opt(5)(1)->isChecked());
+    QVERIFY(wizardcontrols::opt(m_frm, 5)(1)->isChecked());
     QCOMPARE(builtFrames(), 6);
     QCOMPARE(m_frm->frontPage(), 3);
-    QVERIFY(!m_frm->fraSteps(5)->isVisible());
-    QVERIFY(!m_frm->opt(5)(1)->isVisible());
+    QVERIFY(!wizardcontrols::fraSteps(m_frm, 5)->isVisible());
+    QVERIFY(!wizardcontrols::opt(m_frm, 5)(1)->isVisible());
 }
 
 void TestWizardWindow::focusStartsInName()
 {
-    QCOMPARE(QApplication::focusWidget(), m_frm->txtName());
+    QCOMPARE(QApplication::focusWidget(), wizardcontrols::txtName(m_frm));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), m_frm->cmdNext(0));
+    QCOMPARE(QApplication::focusWidget(), wizardcontrols::cmdNext(m_frm, 0));
 }
 
 void TestWizardWindow::accessKeysActOnFrontPageOnly_data()
@@ -345,7 +347,7 @@ void TestWizardWindow::accessKeysActOnFrontPageOnly()
     QFETCH(int, key);
     QFETCH(int, newFront);
     goTo(front);
-    m_frm->opt(3)(2)->setChecked(true);
+    wizardcontrols::opt(m_frm, 3)(2)->setChecked(true);
     const auto captions = m_frm->reading().ChoiceCaption;
     modChirovel::Reading before = m_frm->reading();
     before.UserName = QStringLiteral("before");
@@ -364,7 +366,7 @@ void TestWizardWindow::accessKeysActOnFrontPageOnly()
         QCOMPARE(m_frm->reading().ChoiceCaption.at(k - 1) != captions.at(k - 1), pressedHere);
     }
     // Start Again resets the options; no other key does.
-    QCOMPARE(m_frm->opt(3)(0)->isChecked(), front == 14 && newFront == 0);
+    QCOMPARE(wizardcontrols::opt(m_frm, 3)(0)->isChecked(), front == 14 && newFront == 0);
 }
 
 void TestWizardWindow::tabStaysOnFrontPage_data()
@@ -378,7 +380,7 @@ void TestWizardWindow::tabStaysOnFrontPage()
 {
     QFETCH(int, page);
     goTo(page);
-    QGroupBox *front = m_frm->fraSteps(page);
+    QGroupBox *front = wizardcontrols::fraSteps(m_frm, page);
     QSet<QWidget *> reached;
     for (int i = 0; i < 40; ++i) {
         QWidget *focus = QApplication::focusWidget();
@@ -392,9 +394,11 @@ void TestWizardWindow::tabStaysOnFrontPage()
             QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
     }
     // Tab does go round the page: its own button and, on a question page, its options.
-    QVERIFY(reached.contains(page == 14 ? m_frm->cmdBack() : m_frm->cmdNext(page)));
+    QVERIFY(reached.contains(page == 14 ? wizardcontrols::cmdBack(m_frm)
+                                        : wizardcontrols::cmdNext(m_frm, page)));
     if (page >= 1 && page <= 13)
-        QVERIFY(reached.contains(m_frm->opt(page)(0)) || reached.contains(m_frm->opt(page)(1)));
+        QVERIFY(reached.contains(wizardcontrols::opt(m_frm, page)(0)) ||
+                reached.contains(wizardcontrols::opt(m_frm, page)(1)));
 }
 
 void TestWizardWindow::clicksReachFrontPageOnly()
@@ -409,31 +413,31 @@ void TestWizardWindow::clicksReachFrontPageOnly()
     modChirovel::Reading before = m_frm->reading();
     before.UserName = QStringLiteral("before");
     m_frm->setReading(before);
-    click(m_frm->cmdNext(0));
-    click(m_frm->opt(3)(0));
+    click(wizardcontrols::cmdNext(m_frm, 0));
+    click(wizardcontrols::opt(m_frm, 3)(0));
     QCOMPARE(m_frm->frontPage(), 1);
     QCOMPARE(m_frm->reading().UserName, QStringLiteral("before"));
-    QVERIFY(m_frm->opt(3)(1)->isChecked());
-    QVERIFY(!m_frm->opt(3)(0)->isChecked());
+    QVERIFY(wizardcontrols::opt(m_frm, 3)(1)->isChecked());
+    QVERIFY(!wizardcontrols::opt(m_frm, 3)(0)->isChecked());
 
     // The same clicks do reach page 1's own controls.
-    click(m_frm->opt(1)(1));
-    QVERIFY(m_frm->opt(1)(1)->isChecked());
-    click(m_frm->cmdNext(1));
+    click(wizardcontrols::opt(m_frm, 1)(1));
+    QVERIFY(wizardcontrols::opt(m_frm, 1)(1)->isChecked());
+    click(wizardcontrols::cmdNext(m_frm, 1));
     QCOMPARE(m_frm->frontPage(), 2);
     QCOMPARE(m_frm->reading().ChoiceCaption.at(0), QStringLiteral("I have an Oblong Hand"));
 }
 
 void TestWizardWindow::coveredPagesKeepState()
 {
-    QTest::keyClicks(m_frm->txtName(), QStringLiteral("Ann"));
+    QTest::keyClicks(wizardcontrols::txtName(m_frm), QStringLiteral("Ann"));
     goTo(3);
-    m_frm->opt(3)(2)->click();
+    wizardcontrols::opt(m_frm, 3)(2)->click();
     goTo(6);
-    QVERIFY(!m_frm->fraSteps(3)->isVisible());
-    QCOMPARE(m_frm->txtName()->text(), QStringLiteral("Ann"));
-    QVERIFY(m_frm->opt(3)(2)->isChecked());
-    QVERIFY(!m_frm->opt(3)(1)->isChecked());
+    QVERIFY(!wizardcontrols::fraSteps(m_frm, 3)->isVisible());
+    QCOMPARE(wizardcontrols::txtName(m_frm)->text(), QStringLiteral("Ann"));
+    QVERIFY(wizardcontrols::opt(m_frm, 3)(2)->isChecked());
+    QVERIFY(!wizardcontrols::opt(m_frm, 3)(1)->isChecked());
 }
 
 QTEST_MAIN(TestWizardWindow)

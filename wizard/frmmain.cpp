@@ -214,19 +214,6 @@ QGroupBox *FrmMain::fraSteps(int page) const
     return m_fraSteps(page);
 }
 
-QPushButton *FrmMain::cmdNext(int page) const
-{
-    if (page >= 0 && page < content::kPageCount)
-        ensurePageBuilt(page);
-    return m_cmdNext(page);
-}
-
-QPushButton *FrmMain::cmdBack() const
-{
-    ensurePageBuilt(content::kReportPage);
-    return m_cmdBack;
-}
-
 QPushButton *FrmMain::cmdCompare() const
 {
     return m_cmdCompare;
@@ -235,17 +222,6 @@ QPushButton *FrmMain::cmdCompare() const
 FrmCompare *FrmMain::frmCompare() const
 {
     return m_frmCompare;
-}
-
-QLineEdit *FrmMain::txtName() const
-{
-    return m_txtName;
-}
-
-QTextEdit *FrmMain::RTB() const
-{
-    ensurePageBuilt(content::kReportPage);
-    return m_rtb;
 }
 
 const ui::ControlArray<ui::OptionButton> &FrmMain::opt(int page) const

@@ -38,16 +38,9 @@ public:
     static constexpr double kWidthTwips = 11055;
     static constexpr double kHeightTwips = 8295;
 
-    QGroupBox *fraSteps(int page) const;
-    QPushButton *cmdNext(int page) const;
-    QPushButton *cmdBack() const;
     // "Compare Both Hands" beside Start Again, made with the first report and shown once the
     // person has a reading of each hand; null before.
     QPushButton *cmdCompare() const;
-    // The option group of question page 1 to 13, or page 0's choice of hand.
-    const ui::ControlArray<ui::OptionButton> &opt(int page) const;
-    QLineEdit *txtName() const;
-    QTextEdit *RTB() const;
 
     // What the user has answered so far; what the report shows once the last page is passed.
     const modChirovel::Reading &reading() const;
@@ -88,6 +81,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Page k's frame, and its option group optk (page 0's is the choice of hand); the page is
+    // built first.
+    QGroupBox *fraSteps(int page) const;
+    const ui::ControlArray<ui::OptionButton> &opt(int page) const;
     void buildPagesUpTo(int page);
     void buildPage(int page);
     void buildElement(QGroupBox *frame, const content::Element &e);

@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
     FrmMain frm;
     frm.show();
     QApplication::processEvents();
-    frm.txtName()->setText(QStringLiteral("Robin"));
+    frm.findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("Robin"));
     for (int page = 0; page <= 14; ++page) {
         if (frm.frontPage() != page) {
             std::fprintf(stderr, "page %d is not in front\n", page);

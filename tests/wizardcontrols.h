@@ -1,0 +1,66 @@
+#pragma once
+
+#include "content/catalogue.h"
+#include "ui/optionbutton.h"
+#include "wizard/frmmain.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+// The wizard window's controls found by their names ("cmdNext(3)", "opt5(1)"); null when there
+// is none. The page that holds one is built first, as it is when the page comes forward.
+namespace wizardcontrols
+{
+
+template <typename T> T *onPage(const FrmMain *w, int page, const QString &name)
+{
+    if (page >= 0 && page < content::kPageCount)
+        w->ensurePageBuilt(page);
+    return w->findChild<T *>(name);
+}
+
+inline QGroupBox *fraSteps(const FrmMain *w, int page)
+{
+    return onPage<QGroupBox>(w, page, QStringLiteral("fraSteps(%1)").arg(page));
+}
+inline QPushButton *cmdNext(const FrmMain *w, int page)
+{
+    return onPage<QPushButton>(w, page, QStringLiteral("cmdNext(%1)").arg(page));
+}
+inline QPushButton *cmdBack(const FrmMain *w)
+{
+    return onPage<QPushButton>(w, content::kReportPage, QStringLiteral("cmdBack"));
+}
+inline QLineEdit *txtName(const FrmMain *w)
+{
+    return w->findChild<QLineEdit *>(QStringLiteral("txtName"));
+}
+inline QTextEdit *RTB(const FrmMain *w)
+{
+    return onPage<QTextEdit>(w, content::kReportPage, QStringLiteral("RTB"));
+}
+
+// The option group optk of page k: optk(i) by Index, and how many it holds.
+struct OptionGroup {
+    const FrmMain *w;
+    int page;
+    ui::OptionButton *operator()(int index) const
+    {
+        return onPage<ui::OptionButton>(w, page, QStringLiteral("opt%1(%2)").arg(page).arg(index));
+    }
+    qsizetype size() const
+    {
+        qsizetype n = 0;
+        while (operator()(int(n)))
+            ++n;
+        return n;
+    }
+};
+inline OptionGroup opt(const FrmMain *w, int page)
+{
+    return {w, page};
+}
+
+} // namespace wizardcontrols
