@@ -354,15 +354,16 @@ void FrmMain::cmdNext_Click(int index)
                 content::handTypeAnalysis(squareHand->isChecked(), longFingers->isChecked());
     }
     bringToFront(page + 1);
-    // The report page is already in front when the report is written into it.
-    if (page == content::kLastQuestionPage && m_rtb) {
-        modChirovel::ComposeAnalysis(m_reading, *m_rtb);
-        setReadingShown(true);
-        // The report itself never names the hand; a screen reader hears it with the box.
-        m_rtb->setAccessibleDescription(modChirovel::handName(m_reading.hand));
-    }
-    if (page == content::kLastQuestionPage)
+    if (page == content::kLastQuestionPage) {
+        // The report page is already in front when the report is written into it.
+        if (m_rtb) {
+            modChirovel::ComposeAnalysis(m_reading, *m_rtb);
+            setReadingShown(true);
+            // The report itself never names the hand; a screen reader hears it with the box.
+            m_rtb->setAccessibleDescription(modChirovel::handName(m_reading.hand));
+        }
         keepReading();
+    }
 }
 
 void FrmMain::keepReading()
