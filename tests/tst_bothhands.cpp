@@ -255,11 +255,11 @@ void TestBothHands::read(const QString &name, const Answers &answers, Hand hand)
 
 FrmCompare *TestBothHands::openComparison()
 {
-    QPushButton *compare = m_frm->cmdCompare();
+    QPushButton *compare = wizardcontrols::cmdCompare(m_frm);
     if (!compare || !compare->isVisible())
         return nullptr;
     compare->click();
-    FrmCompare *window = m_frm->frmCompare();
+    FrmCompare *window = wizardcontrols::frmCompare(m_frm);
     if (window && !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
@@ -357,13 +357,13 @@ void TestBothHands::pairSideBySide()
 
     read(u"Ann"_s, right);
     // One hand alone has nothing to be compared with.
-    QVERIFY(!m_frm->cmdCompare() || !m_frm->cmdCompare()->isVisible());
+    QVERIFY(!wizardcontrols::cmdCompare(m_frm) || !wizardcontrols::cmdCompare(m_frm)->isVisible());
     startAgain();
     QVERIFY(wizardcontrols::opt(m_frm, 0)(1)->isChecked());
     read(u"Ann"_s, left);
     QCOMPARE(m_frm->reading().hand, Hand::Left);
 
-    QPushButton *compare = m_frm->cmdCompare();
+    QPushButton *compare = wizardcontrols::cmdCompare(m_frm);
     QVERIFY(compare && compare->isVisible());
     QCOMPARE(compare->text(), u"Compare &Both Hands"_s);
     // Beside Start Again, on the same line.
@@ -416,9 +416,9 @@ void TestBothHands::latestReadingOfEachHandKept()
     QVERIFY(secondRight != firstRight);
     QCOMPARE(*m_frm->bothHands().reading(Hand::Right), secondRight);
     QCOMPARE(*m_frm->bothHands().reading(Hand::Left), left);
-    QVERIFY(m_frm->cmdCompare()->isVisible());
+    QVERIFY(wizardcontrols::cmdCompare(m_frm)->isVisible());
 
-    QCOMPARE(m_frm->frmCompare(), window);
+    QCOMPARE(wizardcontrols::frmCompare(m_frm), window);
     QCOMPARE(window->right(), secondRight);
     QCOMPARE(window->left(), left);
     const QList<Section> found = sections(window->txtCompare()->document());
@@ -446,7 +446,7 @@ void TestBothHands::anotherNameIsAnotherPerson()
     read(first, kFirst);
     startAgain();
     read(second, kOther);
-    QCOMPARE(m_frm->cmdCompare()->isVisible(), paired);
+    QCOMPARE(wizardcontrols::cmdCompare(m_frm)->isVisible(), paired);
     QCOMPARE(m_frm->bothHands().paired(), paired);
     QCOMPARE(m_frm->bothHands().reading(Hand::Right) != nullptr, paired);
     QCOMPARE(*m_frm->bothHands().reading(Hand::Left), m_frm->reading());
@@ -459,7 +459,7 @@ void TestBothHands::anotherNameIsAnotherPerson()
     startAgain();
     read(u"Someone else"_s, kFirst);
     QTRY_VERIFY(!window || !window->isVisible());
-    QVERIFY(!m_frm->cmdCompare()->isVisible());
+    QVERIFY(!wizardcontrols::cmdCompare(m_frm)->isVisible());
     QVERIFY(!m_frm->bothHands().reading(Hand::Left));
 }
 
@@ -471,8 +471,9 @@ void TestBothHands::readByKeyboardAndScreenReader()
     startAgain();
     read(u"Ann"_s, kOther);
     QTest::keyClick(m_frm, Qt::Key_B, Qt::AltModifier);
-    QTRY_VERIFY(m_frm->frmCompare() && m_frm->frmCompare()->isVisible());
-    FrmCompare *window = m_frm->frmCompare();
+    QTRY_VERIFY(wizardcontrols::frmCompare(m_frm) &&
+                wizardcontrols::frmCompare(m_frm)->isVisible());
+    FrmCompare *window = wizardcontrols::frmCompare(m_frm);
     QTRY_COMPARE(QApplication::activeWindow(), window);
     QTextEdit *box = window->txtCompare();
     QCOMPARE(QApplication::focusWidget(), box);

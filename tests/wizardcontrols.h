@@ -2,6 +2,7 @@
 
 #include "content/catalogue.h"
 #include "ui/optionbutton.h"
+#include "wizard/frmcompare.h"
 #include "wizard/frmmain.h"
 
 #include <QGroupBox>
@@ -40,6 +41,16 @@ inline QLineEdit *txtName(const FrmMain *w)
 inline QTextEdit *RTB(const FrmMain *w)
 {
     return onPage<QTextEdit>(w, content::kReportPage, QStringLiteral("RTB"));
+}
+
+// "Compare Both Hands", made with the first report, and the compare window; null before.
+inline QPushButton *cmdCompare(const FrmMain *w)
+{
+    return w->findChild<QPushButton *>(QStringLiteral("cmdCompare"));
+}
+inline FrmCompare *frmCompare(const FrmMain *w)
+{
+    return w->findChild<FrmCompare *>(QStringLiteral("frmCompare"));
 }
 
 // The option group optk of page k: optk(i) by Index, and how many it holds.

@@ -214,16 +214,6 @@ QGroupBox *FrmMain::fraSteps(int page) const
     return m_fraSteps(page);
 }
 
-QPushButton *FrmMain::cmdCompare() const
-{
-    return m_cmdCompare;
-}
-
-FrmCompare *FrmMain::frmCompare() const
-{
-    return m_frmCompare;
-}
-
 const ui::ControlArray<ui::OptionButton> &FrmMain::opt(int page) const
 {
     if (page >= 0 && page < content::kPageCount)

@@ -38,17 +38,11 @@ public:
     static constexpr double kWidthTwips = 11055;
     static constexpr double kHeightTwips = 8295;
 
-    // "Compare Both Hands" beside Start Again, made with the first report and shown once the
-    // person has a reading of each hand; null before.
-    QPushButton *cmdCompare() const;
-
     // What the user has answered so far; what the report shows once the last page is passed.
     const modChirovel::Reading &reading() const;
     void setReading(const modChirovel::Reading &reading);
     // The latest reading of each hand of the person last read.
     const modChirovel::BothHands &bothHands() const { return m_bothHands; }
-    // The window with both hands side by side while it is open; null otherwise.
-    FrmCompare *frmCompare() const;
 
     // "&Save Reading As…" (Ctrl+S) and "&Print Reading…" (Ctrl+P): enabled only while the
     // report page shows a reading. The File menu and the report box's context menu show them.
