@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-dejavu-core
   libbenchmark-dev hyperfine
@@ -48,6 +48,8 @@ run)
   ;;
 test)
   install_missing
+  # Every C++ source as .clang-format lays it out; a difference fails the run.
+  tools/check-format.sh
   build
   ctest --preset default
   # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
