@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 #include "content/interpretations.h"
+#include "runtool.h"
 #include "shell/mdi.h"
 #include "ui/fakedesktop.h"
 #include "ui/optionbutton.h"
@@ -115,33 +116,12 @@ QString expectedColumn(FrmMain &frm, const QString &name, const Answers &answers
     return text;
 }
 
-// Runs a tool of the test command's (poppler-utils) and gives its standard output; empty and a
-// failed check when it is missing or fails.
-QByteArray run(const QString &program, const QStringList &arguments)
-{
-    const QString found = QStandardPaths::findExecutable(program);
-    if (found.isEmpty()) {
-        QTest::qFail(qPrintable(program + u" is missing: install poppler-utils"_s), __FILE__,
-                     __LINE__);
-        return {};
-    }
-    QProcess p;
-    p.start(found, arguments);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        QTest::qFail(
-            qPrintable(program + u" failed: "_s + QString::fromUtf8(p.readAllStandardError())),
-            __FILE__, __LINE__);
-        return {};
-    }
-    return p.readAllStandardOutput();
-}
-
 // How many pictures of each size a PDF draws, as pdfimages lists them.
 QMap<QString, int> pdfPictureSizes(const QString &path)
 {
     QMap<QString, int> sizes;
     const QStringList lines =
-        QString::fromUtf8(run(u"pdfimages"_s, {u"-list"_s, path})).split(u'\n');
+        QString::fromUtf8(runTool(u"pdfimages"_s, {u"-list"_s, path})).split(u'\n');
     for (const QString &line : lines.mid(2)) {
         const QStringList columns = line.simplified().split(u' ');
         if (columns.size() > 4 && columns.at(2) == u"image")
@@ -157,7 +137,7 @@ QString pdfText(const QString &path, int half = 0)
     QStringList arguments = {u"-enc"_s, u"UTF-8"_s};
     if (half > 0) {
         // "Page size:       595.276 x 841.89 pts (A4)", in points, pdftotext's default unit.
-        const QString info = QString::fromUtf8(run(u"pdfinfo"_s, {path}));
+        const QString info = QString::fromUtf8(runTool(u"pdfinfo"_s, {path}));
         const QRegularExpressionMatch size =
             QRegularExpression(u"Page size:\\s+([0-9.]+) x ([0-9.]+)"_s).match(info);
         const int width = int(size.captured(1).toDouble());
@@ -165,7 +145,7 @@ QString pdfText(const QString &path, int half = 0)
         arguments << u"-x"_s << QString::number(half == 1 ? 0 : width / 2) << u"-y"_s << u"0"_s
                   << u"-W"_s << QString::number(width / 2) << u"-H"_s << QString::number(height);
     }
-    return QString::fromUtf8(run(u"pdftotext"_s, arguments << path << u"-"_s)).simplified();
+    return QString::fromUtf8(runTool(u"pdftotext"_s, arguments << path << u"-"_s)).simplified();
 }
 
 // Whether `pieces` stand in `text` in their order.

@@ -2,6 +2,7 @@
 // formats read back, the file names offered, the failures, and the printout.
 #include "content/catalogue.h"
 #include "content/illustrations.h"
+#include "runtool.h"
 #include "shell/mdi.h"
 #include "shell/menus.h"
 #include "ui/fakedesktop.h"
@@ -87,27 +88,6 @@ QString expectedPictureSizes()
     return sortedSizes(sizes);
 }
 
-// Runs a tool of the test command's and gives its standard output; empty and a failed check
-// when it is missing or fails.
-QByteArray run(const QString &program, const QStringList &arguments)
-{
-    const QString found = QStandardPaths::findExecutable(program);
-    if (found.isEmpty()) {
-        QTest::qFail(qPrintable(program + u" is missing: install poppler-utils and unzip"_s),
-                     __FILE__, __LINE__);
-        return {};
-    }
-    QProcess p;
-    p.start(found, arguments);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        QTest::qFail(
-            qPrintable(program + u" failed: "_s + QString::fromUtf8(p.readAllStandardError())),
-            __FILE__, __LINE__);
-        return {};
-    }
-    return p.readAllStandardOutput();
-}
-
 // Blanks and line breaks run together into one blank: how a PDF's text is compared.
 QString squeezed(const QString &text)
 {
@@ -157,7 +137,7 @@ QList<QSize> pictureSizes(QTextDocument &doc)
 std::unique_ptr<QTextDocument> loadOdt(const QString &path)
 {
     auto doc = std::make_unique<QTextDocument>();
-    const QByteArray content = run(u"unzip"_s, {u"-p"_s, path, u"content.xml"_s});
+    const QByteArray content = runTool(u"unzip"_s, {u"-p"_s, path, u"content.xml"_s});
     QXmlStreamReader xml(content);
     QTextCursor cursor(doc.get());
     bool first = true;
@@ -204,7 +184,7 @@ std::unique_ptr<QTextDocument> loadOdt(const QString &path)
             cursor.insertText(QString(QChar::LineSeparator));
         } else if (xml.isStartElement() && name == u"image") {
             const QString href = xml.attributes().value(u"xlink:href"_s).toString();
-            const QByteArray bytes = run(u"unzip"_s, {u"-p"_s, path, href});
+            const QByteArray bytes = runTool(u"unzip"_s, {u"-p"_s, path, href});
             const QString resource = u"odt-picture-%1"_s.arg(picture++);
             doc->addResource(QTextDocument::ImageResource, QUrl(resource), QImage::fromData(bytes));
             cursor.insertImage(resource);
@@ -222,7 +202,7 @@ QList<QSize> pdfPictureSizes(const QString &path)
 {
     QList<QSize> sizes;
     const QStringList lines =
-        QString::fromUtf8(run(u"pdfimages"_s, {u"-list"_s, path})).split(u'\n');
+        QString::fromUtf8(runTool(u"pdfimages"_s, {u"-list"_s, path})).split(u'\n');
     for (const QString &line : lines.mid(2)) {
         const QStringList columns = line.simplified().split(u' ');
         if (columns.size() > 4 && columns.at(2) == u"image")
@@ -541,7 +521,7 @@ void TestKeepReading::pdfHoldsSectionsAndPictures()
     QCOMPARE(f.read(5), QByteArray("%PDF-"));
 
     const QString text = squeezed(
-        QString::fromUtf8(run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, f.fileName(), u"-"_s})));
+        QString::fromUtf8(runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, f.fileName(), u"-"_s})));
     QVERIFY(text.startsWith(u"Chirovel Analysis Name Ann Right hand Saturday, 7 March 2026"_s));
     // Every line of the report, in its order.
     qsizetype at = 0;
@@ -576,12 +556,12 @@ void TestKeepReading::pdfPaperFollowsTheLocale()
     m_desktop->dateLocale = locale;
     pass(u"Ann"_s);
     saveAs(pathFor(u"kept.pdf"_s));
-    const QString info = QString::fromUtf8(run(u"pdfinfo"_s, {pathFor(u"kept.pdf"_s)}));
+    const QString info = QString::fromUtf8(runTool(u"pdfinfo"_s, {pathFor(u"kept.pdf"_s)}));
     QVERIFY2(info.contains(QRegularExpression(u"Page size:\\s+"_s +
                                               QRegularExpression::escape(size) + u" pts"_s)),
              qPrintable(info));
     const QString text = squeezed(QString::fromUtf8(
-        run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pathFor(u"kept.pdf"_s), u"-"_s})));
+        runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pathFor(u"kept.pdf"_s), u"-"_s})));
     QVERIFY2(text.contains(date), qPrintable(text.left(80)));
 }
 
@@ -607,7 +587,7 @@ void TestKeepReading::noSectionStraddlesAPage()
     saveAs(pathFor(u"kept.pdf"_s));
     const QStringList pages =
         QString::fromUtf8(
-            run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pathFor(u"kept.pdf"_s), u"-"_s}))
+            runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pathFor(u"kept.pdf"_s), u"-"_s}))
             .split(u'\f');
     QVERIFY(pages.size() > 2);
     for (int i = 0; i < 13; ++i) {
@@ -847,7 +827,7 @@ void TestKeepReading::printIsTheSameDocumentAsThePdf()
 
     const auto pdfText = [&](const QString &file) {
         return QString::fromUtf8(
-            run(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, pathFor(file), u"-"_s}));
+            runTool(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, pathFor(file), u"-"_s}));
     };
     const QString printed = pdfText(u"printed.pdf"_s);
     QVERIFY(printed.contains(u"Chirovel Analysis"_s));
