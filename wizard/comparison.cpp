@@ -4,6 +4,7 @@
 #include "content/pictures.h"
 #include "ui/style.h"
 #include "wizard/composer.h"
+#include "wizard/readingdocument.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,10 +20,10 @@ namespace
 {
 
 constexpr double kPointSize = 10;
-// The kept comparison's sizes, those of a kept reading.
-constexpr double kHeadingPoints = 18;
-constexpr double kTitlePoints = 12;
-constexpr double kSectionGap = 14;
+// The kept comparison's sizes are those of a kept reading.
+using keptSizes::kHeadingPoints;
+using keptSizes::kSectionGap;
+using keptSizes::kTitlePoints;
 
 // How a section is written: on screen, text alone; kept, with the pictures and larger titles.
 struct Look {

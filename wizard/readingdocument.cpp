@@ -24,11 +24,9 @@ namespace modChirovel
 namespace
 {
 
-constexpr double kHeadingPoints = 18;
-constexpr double kTitlePoints = 12;
-constexpr double kTextPoints = 10;
+using namespace keptSizes;
+
 constexpr double kPictureColumnPercent = 28; // room for the widest picture, a hand shape
-constexpr double kSectionGap = 14;
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr double kMarginMillimetres = 20;
 

@@ -16,6 +16,16 @@ class QTextDocument;
 namespace modChirovel
 {
 
+// The sizes, in points, a kept document is set in: the kept reading and the kept comparison
+// look alike.
+namespace keptSizes
+{
+inline constexpr double kHeadingPoints = 18;
+inline constexpr double kTitlePoints = 12;
+inline constexpr double kTextPoints = 10;
+inline constexpr double kSectionGap = 14;
+} // namespace keptSizes
+
 // The kept reading of `reading`, dated `date` in the long date format of `locale`. Each
 // section is one child frame of the root frame, in order; its pictures are resources of the
 // document, named by their file names.
