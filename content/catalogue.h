@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QUtf8StringView>
 #include <span>
 
 // The fifteen wizard pages as data: every title, text, option, picture, button, the name box
@@ -38,7 +39,9 @@ struct Element {
     Kind kind = Kind::Text;
     QStringView array; // the control's name, e.g. u"opt3", u"txtName"
     int index = -1;    // its Index in that control array; -1 for a control of its own
-    QStringView text;  // text or caption exactly as shown, access-key "&" included
+    // Text or caption in English exactly as shown, access-key "&" included; shownText() gives
+    // it in the language of the screen.
+    QUtf8StringView text;
     ui::TwipsRect rect;
     Style style = Style::PageText;
     QStringView picture;          // the picture's file for content::picture(); pictures only
@@ -50,8 +53,15 @@ struct Element {
 // button.
 std::span<const Element> catalogue();
 
-// The title in the page's frame border; empty on pages 0 and 14.
-QStringView pageTitle(int page);
+// The title in the page's frame border, in English; empty on pages 0 and 14.
+QUtf8StringView pageTitle(int page);
+
+// The element's text and the page's title as the screen shows them, in its language.
+QString shownText(const Element &e);
+QString shownTitle(int page);
+
+// Every text of the pages is translated in this context.
+inline constexpr char kPageContext[] = "Page";
 
 // The control's program name: "opt3(1)", "lblLabel(7)", "txtName".
 QString controlName(const Element &e);

@@ -71,10 +71,12 @@ std::span<const QStringView> signPictures(int page)
     }
 }
 
-int optionIndex(int page, QStringView caption)
+int optionIndex(int page, QAnyStringView caption)
 {
     for (const Element &e : catalogue()) {
-        if (e.page == page && e.kind == Kind::Option && e.text == caption)
+        if (e.page == page && e.kind == Kind::Option &&
+            (QAnyStringView::equal(e.text, caption) ||
+             QAnyStringView::equal(shownText(e), caption)))
             return e.index;
     }
     return -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 #include <QStringView>
 #include <span>
@@ -18,7 +19,8 @@ QStringView optionPicture(int page, int index);
 // shows them; empty on pages without them.
 std::span<const QStringView> signPictures(int page);
 
-// The Index of the option of page `page` whose caption is `caption`; -1 when none is.
-int optionIndex(int page, QStringView caption);
+// The Index of the option of page `page` whose caption is `caption`, in English or as the
+// screen shows it; -1 when none is.
+int optionIndex(int page, QAnyStringView caption);
 
 } // namespace content

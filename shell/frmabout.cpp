@@ -28,6 +28,8 @@ QString siteHost()
 }
 } // namespace
 
+/* TRANSLATOR About
+   The About box. "Click to visit " is followed by the maker's web address. */
 FrmAbout::FrmAbout(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -56,36 +58,39 @@ FrmAbout::FrmAbout(QWidget *owner)
     // Two pixels wide, centred on its row.
     line1->setGeometry(ui::px(-60), ui::px(2670) - 1, ui::px(7680 - -60), 2);
 
-    auto *label1 = ui::label(
-        this, "Label1",
-        QStringLiteral("Chirovel is an unique software that combines the knowledge of "
-                       "astrology and palmistry to add new conclusions about the lines on "
-                       "your palms. Know the astrological meanings of the shape of your "
-                       "hands, fingers and lines of your fingers instantly. All rights to "
-                       "this software belong to Starloom Softwares."),
-        ui::verdana(), ui::colour::kPage);
+    auto *label1 =
+        ui::label(this, "Label1",
+                  QCoreApplication::translate(
+                      "About", "Chirovel is an unique software that combines the knowledge of "
+                               "astrology and palmistry to add new conclusions about the lines on "
+                               "your palms. Know the astrological meanings of the shape of your "
+                               "hands, fingers and lines of your fingers instantly. All rights to "
+                               "this software belong to Starloom Softwares."),
+                  ui::verdana(), ui::colour::kPage);
     label1->setWordWrap(true);
     ui::setGeometryTwips(label1, {120, 750, 6795, 825});
 
-    auto *lblHomePage =
-        ui::link(this, "lblHomePage", QStringLiteral("Click to visit ") + siteHost(), linkFont,
-                 ui::colour::kText, this, &FrmAbout::lblHomePage_Click);
+    auto *lblHomePage = ui::link(
+        this, "lblHomePage", QCoreApplication::translate("About", "Click to visit ") + siteHost(),
+        linkFont, ui::colour::kText, this, &FrmAbout::lblHomePage_Click);
     placeSizedToText(lblHomePage, 2865, 1575);
 
-    auto *label3 = ui::label(this, "Label3",
-                             QStringLiteral("Home Business Opportunity. Start your own Internet "
-                                            "business and make money online. Get this software "
-                                            "fully branded for your website."),
-                             ui::verdana(8.25, true), ui::colour::kOffer);
+    auto *label3 = ui::label(
+        this, "Label3",
+        QCoreApplication::translate("About", "Home Business Opportunity. Start your own Internet "
+                                             "business and make money online. Get this software "
+                                             "fully branded for your website."),
+        ui::verdana(8.25, true), ui::colour::kOffer);
     label3->setWordWrap(true);
     ui::setGeometryTwips(label3, {120, 1890, 6795, 435});
 
-    auto *lblCoBrand = ui::link(this, "lblCoBrand", QStringLiteral("Click here for more details"),
+    auto *lblCoBrand = ui::link(this, "lblCoBrand",
+                                QCoreApplication::translate("About", "Click here for more details"),
                                 linkFont, ui::colour::kText, this, &FrmAbout::lblCoBrand_Click);
     placeSizedToText(lblCoBrand, 4620, 2325);
 
     // Both the default button (Enter) and the cancel button (Esc, through reject()).
-    auto *cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    auto *cmdOK = new QPushButton(QCoreApplication::translate("About", "OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     // The desktop's own button colour, not the box's white.
     ui::setRole(cmdOK, QPalette::Button, QApplication::palette().color(QPalette::Button));

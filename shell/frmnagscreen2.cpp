@@ -23,11 +23,8 @@
 
 namespace
 {
-constexpr QLatin1StringView kNamePlaceholder("Your Name");
-constexpr QLatin1StringView kEmailPlaceholder("Your Email Address");
-constexpr QLatin1StringView kFriendNamePlaceholder("Friend's Name");
-constexpr QLatin1StringView kFriendEmailPlaceholder("Friend's Email Address");
-constexpr QLatin1StringView kMessagePlaceholder("Your Message");
+using modTellAFriend::Field;
+using modTellAFriend::placeholder;
 
 // A frame with a white bold caption on navy.
 QGroupBox *navyFrame(const QString &caption, QWidget *parent, const char *name,
@@ -120,33 +117,44 @@ FrmNagScreen2 *FrmNagScreen2::showExitScreen()
     return loaded;
 }
 
+/* TRANSLATOR ExitScreen
+   The screen shown when the program ends: one of four invitations to visit the maker's forum,
+   the "Refer A Friend" boxes and the maker's other programs. "&" marks an access key; "E&xit"
+   and "Refer A Friend &Now" are on the same screen and need different keys. Starloom Softwares
+   is the maker's name and stays as it is. */
 QStringList FrmNagScreen2::invitations()
 {
     return {
-        QStringLiteral("Programs like Chirovel can only be made and kept up with your support. "
-                       "The best support you can give is to visit the Starloom Softwares forum "
-                       "regularly and take part in its discussions."),
-        QStringLiteral("Please visit the Starloom Softwares forum regularly and take part in its "
-                       "discussions and activities. Without your visits we cannot keep up "
-                       "programs like Chirovel."),
-        QStringLiteral("The Starloom Softwares forum is a free online discussion forum on "
-                       "palmistry, astrology, tarot and other esoteric subjects. Visiting it "
-                       "regularly helps us develop and maintain Chirovel."),
-        QStringLiteral("Our forum needs your help! Visit the Starloom Softwares forum regularly "
-                       "and take part, so that we can maintain Chirovel and develop more "
-                       "programs like it."),
+        QCoreApplication::translate(
+            "ExitScreen", "Programs like Chirovel can only be made and kept up with your support. "
+                          "The best support you can give is to visit the Starloom Softwares forum "
+                          "regularly and take part in its discussions."),
+        QCoreApplication::translate(
+            "ExitScreen",
+            "Please visit the Starloom Softwares forum regularly and take part in its "
+            "discussions and activities. Without your visits we cannot keep up "
+            "programs like Chirovel."),
+        QCoreApplication::translate(
+            "ExitScreen", "The Starloom Softwares forum is a free online discussion forum on "
+                          "palmistry, astrology, tarot and other esoteric subjects. Visiting it "
+                          "regularly helps us develop and maintain Chirovel."),
+        QCoreApplication::translate(
+            "ExitScreen", "Our forum needs your help! Visit the Starloom Softwares forum regularly "
+                          "and take part, so that we can maintain Chirovel and develop more "
+                          "programs like it."),
     };
 }
 
 void FrmNagScreen2::buildInvitation()
 {
-    m_cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
+    m_cmdClose = new QPushButton(QCoreApplication::translate("ExitScreen", "E&xit"), this);
     m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
     ui::setGeometryTwips(m_cmdClose, {6000, 2760, 1245, 375});
     connect(m_cmdClose, &QPushButton::clicked, this, &FrmNagScreen2::cmdClose_Click);
 
     // A check box drawn as a push button: pressed in while set.
-    m_check1 = new QPushButton(QStringLiteral("Click Here To Visit Our Forum Now!"), this);
+    m_check1 = new QPushButton(
+        QCoreApplication::translate("ExitScreen", "Click Here To Visit Our Forum Now!"), this);
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setCheckable(true);
     m_check1->setFont(ui::verdana(14.25));
@@ -177,16 +185,18 @@ void FrmNagScreen2::buildInvitation()
 
 void FrmNagScreen2::buildReferral()
 {
-    QGroupBox *frame2 =
-        navyFrame(QStringLiteral("Refer A Friend"), this, "Frame2", {120, 3240, 7065, 1455});
-    m_txtName = textBox(kNamePlaceholder, frame2, "txtName", {85, 360, 3375, 285});
-    m_txtEmail = textBox(kEmailPlaceholder, frame2, "txtEmail", {3600, 360, 3375, 285});
+    QGroupBox *frame2 = navyFrame(QCoreApplication::translate("ExitScreen", "Refer A Friend"), this,
+                                  "Frame2", {120, 3240, 7065, 1455});
+    m_txtName = textBox(placeholder(Field::SenderName), frame2, "txtName", {85, 360, 3375, 285});
+    m_txtEmail =
+        textBox(placeholder(Field::SenderEmail), frame2, "txtEmail", {3600, 360, 3375, 285});
     m_txtFriendName =
-        textBox(kFriendNamePlaceholder, frame2, "txtFriendName", {85, 720, 3375, 285});
+        textBox(placeholder(Field::FriendName), frame2, "txtFriendName", {85, 720, 3375, 285});
     m_txtFriendEmail =
-        textBox(kFriendEmailPlaceholder, frame2, "txtFriendEmail", {3600, 720, 3375, 285});
+        textBox(placeholder(Field::FriendEmail), frame2, "txtFriendEmail", {3600, 720, 3375, 285});
 
-    m_cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), frame2);
+    m_cmdSubmit =
+        new QPushButton(QCoreApplication::translate("ExitScreen", "Refer A Friend &Now"), frame2);
     m_cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     m_cmdSubmit->setFont(ui::verdana(8.25, true));
     ui::setForeground(m_cmdSubmit, ui::colour::kText);
@@ -196,37 +206,40 @@ void FrmNagScreen2::buildReferral()
     // Lies below the frame's visible part: unseen, yet its text goes with every referral.
     m_txtMessage = new ui::MultiLineTextBox(frame2);
     m_txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    m_txtMessage->setAccessibleName(kMessagePlaceholder);
+    m_txtMessage->setAccessibleName(placeholder(Field::Message));
     m_txtMessage->setFont(ui::verdana());
     ui::setForeground(m_txtMessage, ui::colour::kText);
     m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_txtMessage->setText(kMessagePlaceholder + QStringLiteral("\r\n"));
+    m_txtMessage->setText(placeholder(Field::Message) + QStringLiteral("\r\n"));
     ui::setGeometryTwips(m_txtMessage, {4800, 3600, 1815, 495});
 }
 
 void FrmNagScreen2::buildAdvert()
 {
-    QGroupBox *frame6 = navyFrame(QStringLiteral("Download Starloom Softwares"), this, "Frame6",
-                                  {7320, 120, 3735, 4575});
+    QGroupBox *frame6 =
+        navyFrame(QCoreApplication::translate("ExitScreen", "Download Starloom Softwares"), this,
+                  "Frame6", {7320, 120, 3735, 4575});
 
     QLabel *label3 =
         ui::label(frame6, "Label3",
-                  QStringLiteral("Enjoyed Chirovel? Then try our other programs too! "
-                                 "Starloom Softwares makes astrology, psychic, tarot, "
-                                 "numerology and occult software for everyone who wants to "
-                                 "know more about themselves and the people around them.\n\n"
-                                 "Every one of our programs is simple to use, fun and "
-                                 "informative. Download them from our web site and "
-                                 "discover what the stars, the cards and the numbers have "
-                                 "to say about you."),
+                  QCoreApplication::translate(
+                      "ExitScreen", "Enjoyed Chirovel? Then try our other programs too! "
+                                    "Starloom Softwares makes astrology, psychic, tarot, "
+                                    "numerology and occult software for everyone who wants to "
+                                    "know more about themselves and the people around them.\n\n"
+                                    "Every one of our programs is simple to use, fun and "
+                                    "informative. Download them from our web site and "
+                                    "discover what the stars, the cards and the numbers have "
+                                    "to say about you."),
                   ui::verdana(9), ui::colour::kWindow);
     label3->setWordWrap(true);
     label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::setGeometryTwips(label3, {120, 360, 3495, 3855});
 
     m_lblGoToHome = ui::link(
-        frame6, "lblGoToHome", QStringLiteral("Click Here To Visit Starloom Softwares"),
+        frame6, "lblGoToHome",
+        QCoreApplication::translate("ExitScreen", "Click Here To Visit Starloom Softwares"),
         ui::verdana(9, true, true), ui::colour::kTitle, this, &FrmNagScreen2::lblGoToHome_Click);
     ui::setGeometryTwips(m_lblGoToHome, {75, 4250, 0, 0});
     m_lblGoToHome->adjustSize();
@@ -287,11 +300,14 @@ void FrmNagScreen2::cmdSubmit_Click()
     FriendEmail = trimSpaces(m_txtFriendEmail->text());
 
     if (SenderEmail == FriendEmail)
-        return showProblem(this, QStringLiteral("Please Enter Distinct Email Addresses"));
+        return showProblem(
+            this, QCoreApplication::translate("Referral", "Please Enter Distinct Email Addresses"));
     if (!SenderEmail.contains(u'@') || !FriendEmail.contains(u'@'))
-        return showProblem(this, QStringLiteral("Please Enter Proper Email Address"));
+        return showProblem(
+            this, QCoreApplication::translate("Referral", "Please Enter Proper Email Address"));
     if (!SenderEmail.contains(u'.') || !FriendEmail.contains(u'.'))
-        return showProblem(this, QStringLiteral("Please Enter Proper Email Address"));
+        return showProblem(
+            this, QCoreApplication::translate("Referral", "Please Enter Proper Email Address"));
     SendReferral(this);
 }
 
@@ -330,43 +346,43 @@ void FrmNagScreen2::focusChanged(QWidget *now)
 
 void FrmNagScreen2::txtName_GotFocus()
 {
-    clearPlaceholder(m_txtName, kNamePlaceholder);
+    clearPlaceholder(m_txtName, placeholder(Field::SenderName));
 }
 void FrmNagScreen2::txtName_LostFocus()
 {
-    restorePlaceholder(m_txtName, kNamePlaceholder);
+    restorePlaceholder(m_txtName, placeholder(Field::SenderName));
 }
 void FrmNagScreen2::txtEmail_GotFocus()
 {
-    clearPlaceholder(m_txtEmail, kEmailPlaceholder);
+    clearPlaceholder(m_txtEmail, placeholder(Field::SenderEmail));
 }
 void FrmNagScreen2::txtEmail_LostFocus()
 {
-    restorePlaceholder(m_txtEmail, kEmailPlaceholder);
+    restorePlaceholder(m_txtEmail, placeholder(Field::SenderEmail));
 }
 void FrmNagScreen2::txtFriendName_GotFocus()
 {
-    clearPlaceholder(m_txtFriendName, kFriendNamePlaceholder);
+    clearPlaceholder(m_txtFriendName, placeholder(Field::FriendName));
 }
 void FrmNagScreen2::txtFriendName_LostFocus()
 {
-    restorePlaceholder(m_txtFriendName, kFriendNamePlaceholder);
+    restorePlaceholder(m_txtFriendName, placeholder(Field::FriendName));
 }
 void FrmNagScreen2::txtFriendEmail_GotFocus()
 {
-    clearPlaceholder(m_txtFriendEmail, kFriendEmailPlaceholder);
+    clearPlaceholder(m_txtFriendEmail, placeholder(Field::FriendEmail));
 }
 void FrmNagScreen2::txtFriendEmail_LostFocus()
 {
-    restorePlaceholder(m_txtFriendEmail, kFriendEmailPlaceholder);
+    restorePlaceholder(m_txtFriendEmail, placeholder(Field::FriendEmail));
 }
 void FrmNagScreen2::txtMessage_GotFocus()
 {
-    clearPlaceholder(m_txtMessage, kMessagePlaceholder);
+    clearPlaceholder(m_txtMessage, placeholder(Field::Message));
 }
 void FrmNagScreen2::txtMessage_LostFocus()
 {
-    restorePlaceholder(m_txtMessage, kMessagePlaceholder);
+    restorePlaceholder(m_txtMessage, placeholder(Field::Message));
 }
 
 bool FrmNagScreen2::eventFilter(QObject *watched, QEvent *event)
@@ -396,7 +412,8 @@ bool FrmNagScreen2::refuseSpace(QWidget *box, const QString &typed)
 {
     if (typed != u" ")
         return false;
-    modTellAFriend::showProblem(this, QStringLiteral("Email Address Cannot Contain Space"));
+    modTellAFriend::showProblem(
+        this, QCoreApplication::translate("Referral", "Email Address Cannot Contain Space"));
     box->setFocus(Qt::OtherFocusReason);
     return true;
 }

@@ -87,6 +87,9 @@ Mdi::~Mdi()
         m_frmMainWindow->disconnect(this);
 }
 
+/* TRANSLATOR Frame
+   The main window's banner link and its bottom band: the Exit button ("&" marks its access
+   key) and the co-branding link, where "&&" shows one "&". */
 void Mdi::buildTopBand()
 {
     m_lblHeading = new QLabel(shell::appTitle(), m_picTop);
@@ -99,8 +102,9 @@ void Mdi::buildTopBand()
 
     m_lblURL =
         ui::link(m_picTop, "lblURL",
-                 QStringLiteral("Join thousands of palm and astrology lovers on the "
-                                "Starloom Softwares forum: click here to visit it now"),
+                 QCoreApplication::translate(
+                     "Frame", "Join thousands of palm and astrology lovers on the "
+                              "Starloom Softwares forum: click here to visit it now"),
                  ui::verdana(8.25, false, true), ui::colour::kLink, this, &Mdi::lblURL_Click);
     m_lblURL->setAlignment(Qt::AlignCenter);
     m_lblURL->setWordWrap(true);
@@ -109,7 +113,7 @@ void Mdi::buildTopBand()
 
 void Mdi::buildBottomBand()
 {
-    m_cmdExit = new QPushButton(QStringLiteral("&Exit"), m_picture1);
+    m_cmdExit = new QPushButton(QCoreApplication::translate("Frame", "&Exit"), m_picture1);
     m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
     m_cmdExit->setFont(ui::verdana());
     ui::setGeometryTwips(m_cmdExit, {0, 60, 1000, 400});
@@ -117,9 +121,10 @@ void Mdi::buildBottomBand()
 
     m_lblCobrand = ui::link(
         m_picture1, "lblCobrand",
-        QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to "
-                       "your site. Put your site's name &&  link here. See \"Help\" for "
-                       "details.    Click Here for more info on co-branding."),
+        QCoreApplication::translate(
+            "Frame", "Co-brand this software for your site.  Increase loyalty and traffic to "
+                     "your site. Put your site's name &&  link here. See \"Help\" for "
+                     "details.    Click Here for more info on co-branding."),
         ui::verdana(8.25, true, true), ui::colour::kLink, this, &Mdi::lblCobrand_Click);
     ui::setBackground(m_lblCobrand, ui::colour::kWindow);
     m_lblCobrand->setWordWrap(true);

@@ -6,6 +6,7 @@
 #include "wizard/frmmain.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,15 +32,23 @@ void hide(QAction *item)
 
 } // namespace
 
+/* TRANSLATOR Menu
+   The menu bars of the frame and the wizard window (File, Help, Donate) and the context menus
+   of the report and the comparison. "&" marks the access key: keys must stay unique within
+   each menu (File: Save Reading As, Print Reading, Exit; Help: Online Help, Visit Us Online,
+   Check for Software Update, About Software) and on the bar (File, Help, Donate). "E&xit" and
+   "&Exit", "&Check for Software Update" and "Check for Software &Update" are the wizard's and
+   the frame's own captions of the same commands. */
 WindowMenus::WindowMenus(const Layout &layout, QObject *parent)
     : QObject(parent), m_bar(new QMenuBar)
 {
     m_bar->setObjectName(QStringLiteral("menuBar"));
 
-    QMenu *file = m_bar->addMenu(QStringLiteral("&File"));
+    QMenu *file = m_bar->addMenu(QCoreApplication::translate("Menu", "&File"));
     file->menuAction()->setObjectName(layout.fileMenu);
     if (layout.printItem) {
-        hide(addItem(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print")));
+        hide(addItem(file, QStringLiteral("mnuPrint"),
+                     QCoreApplication::translate("Menu", "&Print")));
         QAction *b = file->addSeparator();
         b->setObjectName(QStringLiteral("mnuB"));
         hide(b);
@@ -51,23 +60,28 @@ WindowMenus::WindowMenus(const Layout &layout, QObject *parent)
     connect(addItem(file, QStringLiteral("mnuExit"), layout.exitCaption), &QAction::triggered, this,
             &WindowMenus::mnuExit_Click);
 
-    QMenu *help = m_bar->addMenu(QStringLiteral("&Help"));
+    QMenu *help = m_bar->addMenu(QCoreApplication::translate("Menu", "&Help"));
     help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addItem(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help")),
+    connect(addItem(help, QStringLiteral("mnuOnline"),
+                    QCoreApplication::translate("Menu", "&Online Help")),
             &QAction::triggered, this, &WindowMenus::mnuOnline_Click);
-    connect(addItem(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online")),
+    connect(addItem(help, QStringLiteral("mnuVisit"),
+                    QCoreApplication::translate("Menu", "&Visit Us Online")),
             &QAction::triggered, this, &WindowMenus::mnuVisit_Click);
     help->addSeparator()->setObjectName(layout.separators[0]);
     connect(addItem(help, QStringLiteral("mnuUpdate"), layout.updateCaption), &QAction::triggered,
             this, &WindowMenus::mnuUpdate_Click);
     help->addSeparator()->setObjectName(layout.separators[1]);
-    connect(addItem(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
+    connect(addItem(help, QStringLiteral("mnuAbout"),
+                    QCoreApplication::translate("Menu", "&About Software")),
             &QAction::triggered, this, &WindowMenus::mnuAbout_Click);
 
     // A command on the bar itself: no drop-down.
-    connect(addItem(m_bar, QStringLiteral("mnuDonate"), QStringLiteral("&Donate")),
-            &QAction::triggered, this, &WindowMenus::mnuDonate_Click);
-    hide(addItem(m_bar, QStringLiteral("mnuMakeMoney"), QStringLiteral("Make Money &Online")));
+    connect(
+        addItem(m_bar, QStringLiteral("mnuDonate"), QCoreApplication::translate("Menu", "&Donate")),
+        &QAction::triggered, this, &WindowMenus::mnuDonate_Click);
+    hide(addItem(m_bar, QStringLiteral("mnuMakeMoney"),
+                 QCoreApplication::translate("Menu", "Make Money &Online")));
 }
 
 WindowMenus::~WindowMenus()
@@ -129,8 +143,8 @@ WizardMenus::WizardMenus(QMdiSubWindow *wizardWindow)
     : WindowMenus({QStringLiteral("nuFile"),
                    false,
                    readingItems(wizardWindow),
-                   QStringLiteral("E&xit"),
-                   QStringLiteral("&Check for Software Update"),
+                   QCoreApplication::translate("Menu", "E&xit"),
+                   QCoreApplication::translate("Menu", "&Check for Software Update"),
                    {QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2")}},
                   wizardWindow),
       m_wizardWindow(wizardWindow)
@@ -152,8 +166,8 @@ FrameMenus::FrameMenus(Mdi *frame)
     : WindowMenus({QStringLiteral("mnuFile"),
                    true,
                    {},
-                   QStringLiteral("&Exit"),
-                   QStringLiteral("Check for Software &Update"),
+                   QCoreApplication::translate("Menu", "&Exit"),
+                   QCoreApplication::translate("Menu", "Check for Software &Update"),
                    {QStringLiteral("mnuHelpSep1"), QStringLiteral("mnuHelpSep2")}},
                   frame),
       m_frame(frame)

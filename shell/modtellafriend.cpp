@@ -5,6 +5,7 @@
 #include "ui/desktop.h"
 #include "ui/guarded.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace
@@ -18,11 +19,11 @@ struct Box {
 std::array<Box, 5> boxes()
 {
     using namespace modTellAFriend;
-    return {{{&SenderName, QStringLiteral("Your Name")},
-             {&SenderEmail, QStringLiteral("Your Email Address")},
-             {&Message, QStringLiteral("Your Message")},
-             {&FriendName, QStringLiteral("Friend's Name")},
-             {&FriendEmail, QStringLiteral("Friend's Email Address")}}};
+    return {{{&SenderName, placeholder(Field::SenderName)},
+             {&SenderEmail, placeholder(Field::SenderEmail)},
+             {&Message, placeholder(Field::Message)},
+             {&FriendName, placeholder(Field::FriendName)},
+             {&FriendEmail, placeholder(Field::FriendEmail)}}};
 }
 
 // How many characters must go from the end of `value` for its address form to lose at least
@@ -55,8 +56,10 @@ QString tooLongMessage(qsizetype excess)
             longestSize = size;
         }
     }
-    return QStringLiteral("Your Referral Is Too Long For Your Web Browser. Please Make \"%1\" At "
-                          "Least %2 Characters Shorter")
+    //: %1 names a box by its placeholder, such as "Your Message"; %2 is a number.
+    return QCoreApplication::translate("Referral",
+                                       "Your Referral Is Too Long For Your Web Browser. Please "
+                                       "Make \"%1\" At Least %2 Characters Shorter")
         .arg(longest->label)
         .arg(charactersToRemove(*longest->value, excess));
 }
@@ -70,6 +73,26 @@ QString SenderEmail;
 QString Message;
 QString FriendName;
 QString FriendEmail;
+
+/* TRANSLATOR Referral
+   The exit screen's "Refer A Friend" boxes, whose placeholders say what each asks for, and the
+   messages about a referral. What the user types is sent exactly as typed. */
+QString placeholder(Field field)
+{
+    switch (field) {
+    case Field::SenderName:
+        return QCoreApplication::translate("Referral", "Your Name");
+    case Field::SenderEmail:
+        return QCoreApplication::translate("Referral", "Your Email Address");
+    case Field::Message:
+        return QCoreApplication::translate("Referral", "Your Message");
+    case Field::FriendName:
+        return QCoreApplication::translate("Referral", "Friend's Name");
+    case Field::FriendEmail:
+        return QCoreApplication::translate("Referral", "Friend's Email Address");
+    }
+    return {};
+}
 
 void showProblem(QWidget *owner, const QString &text)
 {
@@ -92,20 +115,24 @@ QUrl referralUrl()
 
 void SendReferral(QWidget *owner)
 {
-    if (SenderName.isEmpty() || SenderName == u"Your Name")
-        return showProblem(owner, QStringLiteral("Please Enter Your Name"));
-    if (Message.isEmpty() || Message == u"Your Message")
-        return showProblem(owner, QStringLiteral("Please Enter Your Message"));
-    if (FriendName.isEmpty() || FriendName == u"Friend's Name")
-        return showProblem(owner, QStringLiteral("Please Enter Your Friend's Name"));
+    if (SenderName.isEmpty() || SenderName == placeholder(Field::SenderName))
+        return showProblem(owner,
+                           QCoreApplication::translate("Referral", "Please Enter Your Name"));
+    if (Message.isEmpty() || Message == placeholder(Field::Message))
+        return showProblem(owner,
+                           QCoreApplication::translate("Referral", "Please Enter Your Message"));
+    if (FriendName.isEmpty() || FriendName == placeholder(Field::FriendName))
+        return showProblem(
+            owner, QCoreApplication::translate("Referral", "Please Enter Your Friend's Name"));
     const QUrl url = referralUrl();
     if (const qsizetype excess = url.toEncoded().size() - kMaxAddressLength; excess > 0)
         return showProblem(owner, tooLongMessage(excess));
     bool opened = false;
     ui::guarded("sending the referral", [&] { opened = ui::desktop().openUrl(url); });
     if (!opened)
-        showProblem(owner, QStringLiteral("Your Web Browser Could Not Be Started. Your Referral "
-                                          "Was Not Sent"));
+        showProblem(owner, QCoreApplication::translate("Referral",
+                                                       "Your Web Browser Could Not Be Started. "
+                                                       "Your Referral Was Not Sent"));
 }
 
 } // namespace modTellAFriend

@@ -19,6 +19,13 @@ extern QString Message;
 extern QString FriendName;
 extern QString FriendEmail;
 
+// The exit screen's five boxes. Each starts with a placeholder that says what it asks for; a
+// box still holding it counts as not filled in.
+enum class Field { SenderName, SenderEmail, Message, FriendName, FriendEmail };
+
+// The box's placeholder in the language of the screen.
+QString placeholder(Field field);
+
 // Removes leading and trailing spaces only; tabs and line breaks belong to the value.
 using ui::trimSpaces;
 

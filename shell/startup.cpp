@@ -25,8 +25,11 @@ Mdi *startUp()
     ui::Desktop &desktop = ui::desktop();
     if (!desktop.acquireInstanceLock(applicationName())) {
         // The running instance is left alone: not restored, not raised.
-        desktop.showMessage(nullptr, appTitle(), QStringLiteral("Application is already running"),
-                            ui::MessageIcon::Information, ui::MessageButtons::Ok);
+        desktop.showMessage(
+            nullptr, appTitle(),
+            //: Shown when the program is started a second time.
+            QCoreApplication::translate("Startup", "Application is already running"),
+            ui::MessageIcon::Information, ui::MessageButtons::Ok);
         EndProgram();
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include "ui/desktop.h"
 #include "ui/guarded.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 
 namespace shell
@@ -80,6 +81,9 @@ QString reminderDateText(QDate date, const QLocale &locale, const QString &forma
     return date.toString(Qt::ISODate);
 }
 
+/* TRANSLATOR Reminder
+   The question asked at start-up when the program last asked more than fourteen days ago.
+   A line break parts its two lines. */
 void ShowUpdateReminder()
 {
     ui::Desktop &desktop = ui::desktop();
@@ -122,11 +126,11 @@ void ShowUpdateReminder()
     // would otherwise bring the question back at every start.
     if (!storeToday())
         return;
-    const ui::MessageAnswer answer =
-        desktop.showMessage(nullptr, appTitle(),
-                            QStringLiteral("There maybe an update to this software available\r"
-                                           "Do you want to check for an update?"),
-                            ui::MessageIcon::Information, ui::MessageButtons::YesNo);
+    const ui::MessageAnswer answer = desktop.showMessage(
+        nullptr, appTitle(),
+        QCoreApplication::translate("Reminder", "There maybe an update to this software available\r"
+                                                "Do you want to check for an update?"),
+        ui::MessageIcon::Information, ui::MessageButtons::YesNo);
     if (answer == ui::MessageAnswer::Yes)
         modHelp::OpenWebPage(QStringLiteral("download-web-page"));
 }

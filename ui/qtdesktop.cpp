@@ -5,6 +5,7 @@
 #include "ui/settingsfile.h"
 #endif
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -214,8 +215,9 @@ bool QtDesktop::print(QWidget *owner, const QString &documentName, const QPageSi
     dialog.setOption(QAbstractPrintDialog::PrintToFile);
     // Qt's own dialog gets a preview button beside Print; a native one has none to add to.
     if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
-        QPushButton *preview =
-            buttons->addButton(QObject::tr("Pre&view..."), QDialogButtonBox::ActionRole);
+        QPushButton *preview = buttons->addButton(
+            //: The print dialog's button that shows the pages before printing.
+            QCoreApplication::translate("Save", "Pre&view..."), QDialogButtonBox::ActionRole);
         QObject::connect(preview, &QPushButton::clicked, &dialog, [&] {
             QDialog window(&dialog);
             window.setWindowTitle(documentName);

@@ -6,6 +6,7 @@
 #include "wizard/composer.h"
 #include "wizard/readingdocument.h"
 
+#include <QCoreApplication>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -107,11 +108,11 @@ void writeColumn(const QTextCursor &cell, const QString &name, const Reading &re
 {
     Column column(cell);
     column.line(name, true);
-    column.line(u"You Chose: "_s, true);
+    column.line(QCoreApplication::translate("Report", "You Chose: "), true);
     column.line(reading.ChoiceCaption.at(static_cast<std::size_t>(section)));
     // The hand shape alone means nothing: the hand type stands with the finger shape.
     if (section > 0) {
-        column.line(u"Chirovel Analysis: "_s, true);
+        column.line(QCoreApplication::translate("Report", "Chirovel Analysis: "), true);
         column.line(reading.ChoiceAnalysis.at(static_cast<std::size_t>(section - 1)));
     }
     if (look.pictures) {
@@ -156,12 +157,16 @@ void writeSection(QTextCursor &at, int i, bool differs, const Reading &left, con
     }
     if (differs) {
         at.insertBlock();
-        at.insertText(u"Your hands differ here"_s, textFormat(false));
+        at.insertText(QCoreApplication::translate("Comparison", "Your hands differ here"),
+                      textFormat(false));
     }
     QTextTable *table = at.insertTable(1, 2, columnsFormat());
-    writeColumn(table->cellAt(0, 0).firstCursorPosition(), u"Left hand: born with"_s, left, i,
-                look);
-    writeColumn(table->cellAt(0, 1).firstCursorPosition(), u"Right hand: made"_s, right, i, look);
+    writeColumn(table->cellAt(0, 0).firstCursorPosition(),
+                //: Heading of the left column of each section.
+                QCoreApplication::translate("Comparison", "Left hand: born with"), left, i, look);
+    writeColumn(table->cellAt(0, 1).firstCursorPosition(),
+                //: Heading of the right column of each section.
+                QCoreApplication::translate("Comparison", "Right hand: made"), right, i, look);
     at = table->lastCursorPosition();
     at.movePosition(QTextCursor::NextBlock);
 }
@@ -193,17 +198,28 @@ QStringList comparisonSummary(const Reading &left, const Reading &right)
     const QList<int> differ = differingSections(left, right);
     QString features;
     if (differ.isEmpty()) {
-        features = u"Your hands are alike in all %1 features."_s.arg(kSectionCount);
+        //: %1 is the number of features, 13.
+        features =
+            QCoreApplication::translate("Comparison", "Your hands are alike in all %1 features.")
+                .arg(kSectionCount);
     } else {
         QStringList titles;
         for (int i : differ)
             titles << SectionTitle.at(static_cast<std::size_t>(i));
-        features = u"Your hands differ in %1 of the %2 features: %3."_s.arg(differ.size())
+        //: %1 of the %2 (13) features differ; %3 lists their headings, parted by ", ".
+        features = QCoreApplication::translate("Comparison",
+                                               "Your hands differ in %1 of the %2 features: %3.")
+                       .arg(differ.size())
                        .arg(kSectionCount)
                        .arg(titles.join(u", "_s));
     }
-    return {features, u"Hand type of the left hand: "_s + handTypeName(left),
-            u"Hand type of the right hand: "_s + handTypeName(right)};
+    //: Followed by the hand type's name, such as "Air Hand".
+    return {features,
+            QCoreApplication::translate("Comparison", "Hand type of the left hand: ") +
+                handTypeName(left),
+            //: Followed by the hand type's name, such as "Air Hand".
+            QCoreApplication::translate("Comparison", "Hand type of the right hand: ") +
+                handTypeName(right)};
 }
 
 std::unique_ptr<QTextDocument> ComposeComparison(const Reading &left, const Reading &right)
@@ -215,9 +231,9 @@ std::unique_ptr<QTextDocument> ComposeComparison(const Reading &left, const Read
     cursor.beginEditBlock();
 
     Lines lines(cursor);
-    lines.add(u"Both Hands"_s, true);
+    lines.add(QCoreApplication::translate("Comparison", "Both Hands"), true);
     lines.add(QString());
-    lines.add(u"Name "_s, true);
+    lines.add(QCoreApplication::translate("Report", "Name "), true);
     lines.cursor().insertText(right.UserName, textFormat(false));
     lines.add(QString());
     for (const QString &line : comparisonSummary(left, right))
@@ -247,22 +263,25 @@ std::unique_ptr<QTextDocument> KeptComparison(const Reading &left, const Reading
     doc->setUseDesignMetrics(true); // laid out for paper, not for the screen's pixels
     doc->setDefaultFont(ui::verdana(kPointSize));
     doc->setDocumentMargin(0); // the page has margins of its own
-    doc->setMetaInformation(QTextDocument::DocumentTitle,
-                            name.isEmpty() ? u"Chirovel - Both Hands"_s
-                                           : u"Chirovel - Both Hands - "_s + name);
+    doc->setMetaInformation(
+        QTextDocument::DocumentTitle,
+        name.isEmpty()
+            ? QCoreApplication::translate("Comparison", "Chirovel - Both Hands")
+            //: The title of a kept comparison: %1 is the name typed.
+            : QCoreApplication::translate("Comparison", "Chirovel - Both Hands - %1").arg(name));
 
     QTextCursor end(doc.get());
     end.beginEditBlock();
     QTextCharFormat heading = textFormat(true);
     heading.setFontPointSize(kHeadingPoints);
     end.setBlockCharFormat(heading);
-    end.insertText(u"Chirovel Analysis"_s, heading);
+    end.insertText(QCoreApplication::translate("Report", "Chirovel Analysis"), heading);
     end.insertBlock(QTextBlockFormat(), textFormat(true));
     Lines lines(end);
-    lines.add(u"Name "_s, true);
+    lines.add(QCoreApplication::translate("Report", "Name "), true);
     lines.cursor().insertText(name, textFormat(false));
     lines.add(locale.toString(date, QLocale::LongFormat));
-    lines.add(u"Both Hands"_s, true);
+    lines.add(QCoreApplication::translate("Comparison", "Both Hands"), true);
     for (const QString &line : comparisonSummary(left, right))
         lines.add(line);
     QTextBlockFormat spaced;

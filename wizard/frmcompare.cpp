@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMenu>
@@ -24,15 +25,15 @@
 FrmCompare::FrmCompare(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmCompare"));
-    setWindowTitle(QStringLiteral("Chirovel - Both Hands"));
+    setWindowTitle(QCoreApplication::translate("Comparison", "Chirovel - Both Hands"));
     setWindowIcon(content::programIcon());
     setFont(ui::verdana());
 
     m_txtCompare = new QTextEdit(this);
     m_txtCompare->setObjectName(QStringLiteral("txtCompare"));
-    m_txtCompare->setAccessibleName(QStringLiteral("Both Hands"));
-    m_txtCompare->setAccessibleDescription(
-        QStringLiteral("Each section in two columns: Left hand: born with, then Right hand: made"));
+    m_txtCompare->setAccessibleName(QCoreApplication::translate("Comparison", "Both Hands"));
+    m_txtCompare->setAccessibleDescription(QCoreApplication::translate(
+        "Comparison", "Each section in two columns: Left hand: born with, then Right hand: made"));
     m_txtCompare->setAcceptRichText(false);
     m_txtCompare->setReadOnly(true);
     // Read, selected and copied with the keyboard as well as the mouse; Tab leaves it.
@@ -40,11 +41,11 @@ FrmCompare::FrmCompare(QWidget *parent) : QWidget(parent, Qt::Window)
     m_txtCompare->setTabChangesFocus(true);
     ui::setRole(m_txtCompare, QPalette::Base, ui::colour::kReport);
 
-    m_mnuSave = new QAction(QStringLiteral("&Save Comparison As…"), this);
+    m_mnuSave = new QAction(QCoreApplication::translate("Menu", "&Save Comparison As…"), this);
     m_mnuSave->setObjectName(QStringLiteral("mnuSave"));
     m_mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(m_mnuSave, &QAction::triggered, this, &FrmCompare::cmdSave_Click);
-    m_mnuPrint = new QAction(QStringLiteral("&Print Comparison…"), this);
+    m_mnuPrint = new QAction(QCoreApplication::translate("Menu", "&Print Comparison…"), this);
     m_mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
     m_mnuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(m_mnuPrint, &QAction::triggered, this, &FrmCompare::cmdPrint_Click);
@@ -63,7 +64,7 @@ FrmCompare::FrmCompare(QWidget *parent) : QWidget(parent, Qt::Window)
     m_cmdPrint = new QPushButton(m_mnuPrint->text(), this);
     m_cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     connect(m_cmdPrint, &QPushButton::clicked, this, &FrmCompare::cmdPrint_Click);
-    m_cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    m_cmdClose = new QPushButton(QCoreApplication::translate("Comparison", "&Close"), this);
     m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
     connect(m_cmdClose, &QPushButton::clicked, this, &QWidget::close);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -103,11 +104,12 @@ void FrmCompare::setReadings(const modChirovel::Reading &left, const modChirovel
 QMenu *FrmCompare::createContextMenu(QWidget *parent)
 {
     auto *menu = new QMenu(parent);
-    QAction *copy = menu->addAction(QStringLiteral("&Copy"), m_txtCompare, &QTextEdit::copy);
+    QAction *copy = menu->addAction(QCoreApplication::translate("Menu", "&Copy"), m_txtCompare,
+                                    &QTextEdit::copy);
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(m_txtCompare->textCursor().hasSelection());
-    QAction *all =
-        menu->addAction(QStringLiteral("Select &All"), m_txtCompare, &QTextEdit::selectAll);
+    QAction *all = menu->addAction(QCoreApplication::translate("Menu", "Select &All"), m_txtCompare,
+                                   &QTextEdit::selectAll);
     all->setShortcut(QKeySequence::SelectAll);
     menu->addSeparator();
     menu->addAction(m_mnuSave);

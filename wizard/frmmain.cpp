@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +41,7 @@ constexpr int kLeftHandIndex = 1;
 
 QLabel *textLabel(QWidget *frame, const content::Element &e)
 {
-    const QString text = ui::labelText(e.text.toString());
+    const QString text = ui::labelText(content::shownText(e));
     const bool fitsText =
         e.style == content::Style::AstrologyLabel || e.style == content::Style::NameLabel;
     QLabel *label = fitsText ? new ui::AutoSizeLabel(text, frame) : new QLabel(text, frame);
@@ -86,11 +87,11 @@ FrmMain::FrmMain(QWidget *parent) : QWidget(parent)
     buildPagesUpTo(0);
 
     // Two actions and no menu: the context menu is made when it is asked for.
-    m_mnuSaveReading = new QAction(QStringLiteral("&Save Reading As\u2026"), this);
+    m_mnuSaveReading = new QAction(QCoreApplication::translate("Menu", "&Save Reading As…"), this);
     m_mnuSaveReading->setObjectName(QStringLiteral("mnuSaveReading"));
     m_mnuSaveReading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(m_mnuSaveReading, &QAction::triggered, this, &FrmMain::mnuSaveReading_Click);
-    m_mnuPrintReading = new QAction(QStringLiteral("&Print Reading\u2026"), this);
+    m_mnuPrintReading = new QAction(QCoreApplication::translate("Menu", "&Print Reading…"), this);
     m_mnuPrintReading->setObjectName(QStringLiteral("mnuPrintReading"));
     m_mnuPrintReading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(m_mnuPrintReading, &QAction::triggered, this, &FrmMain::mnuPrintReading_Click);
@@ -136,7 +137,7 @@ void FrmMain::buildPagesUpTo(int last)
 
 void FrmMain::buildPage(int page)
 {
-    auto *frame = new ui::TitledFrame(content::pageTitle(page).toString(), ui::verdana(9, true),
+    auto *frame = new ui::TitledFrame(content::shownTitle(page), ui::verdana(9, true),
                                       ui::colour::kTitle, m_pages);
     frame->setObjectName(QStringLiteral("fraSteps(%1)").arg(page));
     // Options, the most common control, take their white text from the page.
@@ -163,7 +164,7 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
         break;
     }
     case content::Kind::Option: {
-        auto *option = new ui::OptionButton(e.text.toString(), frame);
+        auto *option = new ui::OptionButton(content::shownText(e), frame);
         option->setChecked(e.selectedAtStart);
         ui::setGeometryTwips(option, e.rect);
         m_opt.at(static_cast<std::size_t>(e.page)).add(e.index, option);
@@ -171,7 +172,7 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
         break;
     }
     case content::Kind::Button: {
-        auto *button = new QPushButton(e.text.toString(), frame);
+        auto *button = new QPushButton(content::shownText(e), frame);
         button->setFont(ui::verdana(8.25, true));
         ui::setGeometryTwips(button, e.rect);
         if (e.index >= 0)
@@ -186,14 +187,14 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
         m_txtName->setMaxLength(std::numeric_limits<int>::max());
         // One line: a pasted line break must not become a line of the report.
         ui::makeSingleLine(m_txtName);
-        m_txtName->setAccessibleName(QStringLiteral("Enter Name"));
+        m_txtName->setAccessibleName(QCoreApplication::translate("Page", "Enter Name"));
         ui::setGeometryTwips(m_txtName, e.rect);
         control = m_txtName;
         break;
     case content::Kind::ReportBox:
         m_rtb = new QTextEdit(frame);
         m_rtb->setAcceptRichText(false);
-        m_rtb->setAccessibleName(QStringLiteral("Chirovel Analysis"));
+        m_rtb->setAccessibleName(QCoreApplication::translate("Report", "Chirovel Analysis"));
         ui::setRole(m_rtb, QPalette::Base, ui::colour::kReport);
         // The user reads, selects and copies the report but cannot change it.
         m_rtb->setReadOnly(true);
@@ -246,10 +247,10 @@ QMenu *FrmMain::createReportMenu(QWidget *parent)
 {
     auto *menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("RTBMenu"));
-    QAction *copy = menu->addAction(QStringLiteral("&Copy"));
+    QAction *copy = menu->addAction(QCoreApplication::translate("Menu", "&Copy"));
     copy->setObjectName(QStringLiteral("mnuCopy"));
     copy->setShortcut(QKeySequence::Copy);
-    QAction *selectAll = menu->addAction(QStringLiteral("Select &All"));
+    QAction *selectAll = menu->addAction(QCoreApplication::translate("Menu", "Select &All"));
     selectAll->setObjectName(QStringLiteral("mnuSelectAll"));
     selectAll->setShortcut(QKeySequence::SelectAll);
     if (m_rtb) {
@@ -363,7 +364,9 @@ void FrmMain::keepReading()
     const modChirovel::Reading *right = m_bothHands.reading(modChirovel::Hand::Right);
     if (!m_cmdCompare) {
         m_cmdCompare =
-            new QPushButton(QStringLiteral("Compare &Both Hands"), fraSteps(content::kReportPage));
+            //: On the report page, beside "Start &Again": its access key must differ from it.
+            new QPushButton(QCoreApplication::translate("Page", "Compare &Both Hands"),
+                            fraSteps(content::kReportPage));
         m_cmdCompare->setObjectName(QStringLiteral("cmdCompare"));
         m_cmdCompare->setFont(ui::verdana(8.25, true));
         ui::setGeometryTwips(m_cmdCompare, kCompareRect);

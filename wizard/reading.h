@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -15,14 +16,14 @@ inline constexpr int kAnalysisCount = 13; // ChoiceAnalysis(0) to ChoiceAnalysis
 // make; a reading made without choosing (a test's, say) names no hand.
 enum class Hand { Unknown, Right, Left };
 
-// "Right hand", "Left hand"; empty for an unknown hand.
+// "Right hand", "Left hand" in the language of the screen; empty for an unknown hand.
 inline QString handName(Hand hand)
 {
     switch (hand) {
     case Hand::Right:
-        return QStringLiteral("Right hand");
+        return QCoreApplication::translate("Report", "Right hand");
     case Hand::Left:
-        return QStringLiteral("Left hand");
+        return QCoreApplication::translate("Report", "Left hand");
     default:
         return {};
     }

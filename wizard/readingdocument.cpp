@@ -6,6 +6,7 @@
 #include "wizard/composer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QStringList>
@@ -99,17 +100,17 @@ void writeSection(QTextDocument &doc, QTextCursor &end, int i, const Reading &re
 
     CellWriter text(section->cellAt(0, 0).firstCursorPosition());
     text.line(SectionTitle[i], textFormat(true, kTitlePoints));
-    text.line(u"Significance: "_s, textFormat(true));
+    text.line(QCoreApplication::translate("Report", "Significance: "), textFormat(true));
     text.line(SectionSignificance[i], textFormat(false));
     if (!SectionLocation[i].isEmpty()) {
-        text.line(u"Location: "_s, textFormat(true));
+        text.line(QCoreApplication::translate("Report", "Location: "), textFormat(true));
         text.line(SectionLocation[i], textFormat(false));
     }
-    text.line(u"You Chose: "_s, textFormat(true));
+    text.line(QCoreApplication::translate("Report", "You Chose: "), textFormat(true));
     text.line(reading.ChoiceCaption[i], textFormat(false));
     // As in the report: the hand shape has no analysis of its own, the hand type follows it.
     if (i > 0) {
-        text.line(u"Chirovel Analysis: "_s, textFormat(true));
+        text.line(QCoreApplication::translate("Report", "Chirovel Analysis: "), textFormat(true));
         text.line(reading.ChoiceAnalysis[i - 1], textFormat(false));
     }
 
@@ -152,15 +153,18 @@ std::unique_ptr<QTextDocument> KeptReading(const Reading &reading, const QDate &
     doc->setDocumentMargin(0); // the page has margins of its own
     doc->setMetaInformation(QTextDocument::DocumentTitle,
                             reading.UserName.isEmpty()
-                                ? u"Chirovel Analysis"_s
-                                : u"Chirovel Analysis - "_s + reading.UserName);
+                                ? QCoreApplication::translate("Report", "Chirovel Analysis")
+                                //: The title of a kept reading: %1 is the name typed.
+                                : QCoreApplication::translate("Report", "Chirovel Analysis - %1")
+                                      .arg(reading.UserName));
 
     QTextCursor end(doc.get());
     end.beginEditBlock();
     end.setBlockCharFormat(textFormat(true, kHeadingPoints));
-    end.insertText(u"Chirovel Analysis"_s, textFormat(true, kHeadingPoints));
+    end.insertText(QCoreApplication::translate("Report", "Chirovel Analysis"),
+                   textFormat(true, kHeadingPoints));
     end.insertBlock(QTextBlockFormat(), textFormat(true));
-    end.insertText(u"Name "_s, textFormat(true));
+    end.insertText(QCoreApplication::translate("Report", "Name "), textFormat(true));
     end.insertText(reading.UserName, textFormat(false));
     // The report on screen never names the hand; what is kept does.
     if (const QString hand = handName(reading.hand); !hand.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "wizard/comparison.h"
 #include "wizard/readingdocument.h"
 
+#include <QCoreApplication>
 #include <QTextDocument>
 
 using namespace Qt::Literals::StringLiterals;
@@ -15,8 +16,11 @@ namespace
 
 KeptDocument keptComparison(const Reading &left, const Reading &right)
 {
-    return {right.UserName.isEmpty() ? u"Chirovel - Both Hands"_s
-                                     : u"Chirovel - Both Hands - "_s + right.UserName,
+    return {right.UserName.isEmpty()
+                ? QCoreApplication::translate("Comparison", "Chirovel - Both Hands")
+                //: The title of a kept comparison: %1 is the name typed.
+                : QCoreApplication::translate("Comparison", "Chirovel - Both Hands - %1")
+                      .arg(right.UserName),
             suggestedComparisonFileName(right.UserName),
             [left, right](const QDate &date, const QLocale &locale) {
                 return KeptComparison(left, right, date, locale);
@@ -52,8 +56,11 @@ void printKeptComparison(const Reading &left, const Reading &right, const QDate 
 
 void SaveComparisonAs(QWidget *owner, const Reading &left, const Reading &right)
 {
-    saveKeptAs(owner, u"Save Comparison As"_s, keptComparison(left, right),
-               u"The comparison could not be saved as\n%1\n\n%2"_s);
+    saveKeptAs(
+        owner, QCoreApplication::translate("Save", "Save Comparison As"),
+        keptComparison(left, right),
+        //: %1 is the file's full path, %2 the system's reason.
+        QCoreApplication::translate("Save", "The comparison could not be saved as\n%1\n\n%2"));
 }
 
 void PrintComparison(QWidget *owner, const Reading &left, const Reading &right)

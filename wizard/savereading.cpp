@@ -5,6 +5,7 @@
 #include "wizard/readingdocument.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -21,18 +22,27 @@ namespace modChirovel
 namespace
 {
 
+/* TRANSLATOR Save
+   Saving and printing the reading and the comparison of both hands: the file dialog's caption
+   and its file types, and the messages about saving. In a file type, translate the words and
+   keep the patterns in brackets, such as "(*.pdf)", as they are. */
 struct FormatInfo {
     ReadingFormat format;
-    QStringView filter;
+    const char *filter; // in English; shown translated
     QStringView suffix;
 };
 
 constexpr FormatInfo kFormats[] = {
-    {ReadingFormat::Pdf, u"PDF (*.pdf)", u"pdf"},
-    {ReadingFormat::Odt, u"OpenDocument Text (*.odt)", u"odt"},
-    {ReadingFormat::Html, u"Web page (*.html *.htm)", u"html"},
-    {ReadingFormat::Text, u"Plain text (*.txt)", u"txt"},
+    {ReadingFormat::Pdf, QT_TRANSLATE_NOOP("Save", "PDF (*.pdf)"), u"pdf"},
+    {ReadingFormat::Odt, QT_TRANSLATE_NOOP("Save", "OpenDocument Text (*.odt)"), u"odt"},
+    {ReadingFormat::Html, QT_TRANSLATE_NOOP("Save", "Web page (*.html *.htm)"), u"html"},
+    {ReadingFormat::Text, QT_TRANSLATE_NOOP("Save", "Plain text (*.txt)"), u"txt"},
 };
+
+QString shownFilter(const FormatInfo &f)
+{
+    return QCoreApplication::translate("Save", f.filter);
+}
 
 // The longest file name offered, in UTF-8 bytes: within the 143 bytes of the most restrictive
 // file systems in use, with room left for the dialog's or a copy's additions.
@@ -118,7 +128,7 @@ QStringList readingFilters()
 {
     QStringList filters;
     for (const FormatInfo &f : kFormats)
-        filters << f.filter.toString();
+        filters << shownFilter(f);
     return filters;
 }
 
@@ -132,7 +142,7 @@ ReadingFormat readingFormat(const QString &path, const QString &filter)
             return f.format;
     }
     for (const FormatInfo &f : kFormats) {
-        if (filter == f.filter)
+        if (filter == shownFilter(f) || filter == QLatin1StringView(f.filter))
             return f.format;
     }
     return ReadingFormat::Pdf;
@@ -188,7 +198,7 @@ void saveKeptAs(QWidget *owner, const QString &caption, const KeptDocument &kept
                 const QString &failure)
 {
     ui::Desktop &desktop = ui::desktop();
-    QString filter = kFormats[0].filter.toString();
+    QString filter = shownFilter(kFormats[0]);
     const QString suggested = QDir(desktop.documentsFolder()).filePath(kept.fileName);
     QString path = desktop.saveFileName(owner, caption, suggested, readingFilters(), &filter);
     if (path.isEmpty())
@@ -200,8 +210,10 @@ void saveKeptAs(QWidget *owner, const QString &caption, const KeptDocument &kept
         path += u'.' + info(format).suffix.toString();
         if (QFileInfo::exists(path) &&
             desktop.showMessage(owner, appTitle(),
-                                u"%1 already exists.\nDo you want to replace it?"_s.arg(
-                                    QDir::toNativeSeparators(path)),
+                                //: %1 is the file's full path.
+                                QCoreApplication::translate(
+                                    "Save", "%1 already exists.\nDo you want to replace it?")
+                                    .arg(QDir::toNativeSeparators(path)),
                                 ui::MessageIcon::Information,
                                 ui::MessageButtons::YesNo) != ui::MessageAnswer::Yes)
             return;
@@ -228,14 +240,17 @@ namespace
 
 KeptDocument keptReading(const Reading &reading)
 {
-    return {reading.UserName.isEmpty() ? u"Chirovel Analysis"_s
-                                       : u"Chirovel Analysis - "_s + reading.UserName,
-            suggestedFileName(reading.UserName),
-            [reading](const QDate &date, const QLocale &locale) {
-                return KeptReading(reading, date, locale);
-            },
-            // Exactly what Copy takes from the report box: its lines, each ended by one break.
-            [reading] { return ComposeAnalysis(reading)->toPlainText(); }};
+    return {
+        reading.UserName.isEmpty()
+            ? QCoreApplication::translate("Report", "Chirovel Analysis")
+            //: The title of a kept reading: %1 is the name typed.
+            : QCoreApplication::translate("Report", "Chirovel Analysis - %1").arg(reading.UserName),
+        suggestedFileName(reading.UserName),
+        [reading](const QDate &date, const QLocale &locale) {
+            return KeptReading(reading, date, locale);
+        },
+        // Exactly what Copy takes from the report box: its lines, each ended by one break.
+        [reading] { return ComposeAnalysis(reading)->toPlainText(); }};
 }
 
 } // namespace
@@ -248,8 +263,9 @@ bool saveReading(const Reading &reading, const QString &path, ReadingFormat form
 
 void SaveReadingAs(QWidget *owner, const Reading &reading)
 {
-    saveKeptAs(owner, u"Save Reading As"_s, keptReading(reading),
-               u"The reading could not be saved as\n%1\n\n%2"_s);
+    saveKeptAs(owner, QCoreApplication::translate("Save", "Save Reading As"), keptReading(reading),
+               //: %1 is the file's full path, %2 the system's reason.
+               QCoreApplication::translate("Save", "The reading could not be saved as\n%1\n\n%2"));
 }
 
 void PrintReading(QWidget *owner, const Reading &reading)
