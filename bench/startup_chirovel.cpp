@@ -7,6 +7,7 @@
 // into the stages of the start.
 #include "answerno.h"
 #include "firstpaint.h"
+#include "shell/language.h"
 #include "shell/mdi.h"
 #include "shell/startup.h"
 #include "ui/style.h"
@@ -43,6 +44,8 @@ int main(int argc, char *argv[])
     const bool report = qEnvironmentVariableIsSet("CHIROVEL_STAGES");
     QApplication app(argc, argv);
     ui::installFontSubstitutes();
+    // As the program does: the desktop's language; nothing is loaded for English.
+    shell::chooseLanguage(QString());
     AnswerNo answerNo;
     if (argc > 1 && std::strcmp(argv[1], "--answer-no") == 0)
         ui::setDesktop(&answerNo);
