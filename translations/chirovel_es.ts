@@ -759,7 +759,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <location line="+14"/>
         <location line="+16"/>
         <source>&amp;Next</source>
-        <translation>&amp;Siguiente</translation>
+        <translation>&amp;Seguir</translation>
     </message>
     <message>
         <location line="-137"/>
@@ -1046,7 +1046,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+1"/>
         <source>My Saturn Line is marked low down near the wrist and tied down by the Life Line</source>
-        <translation>Mi línea de Saturno empieza abajo, cerca de la muñeca, atada a la línea de la vida</translation>
+        <translation>Mi línea de Saturno nace junto a la muñeca, atada a la línea de la vida</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1093,7 +1093,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+6"/>
         <source>Both the lines of Sun and Saturn are strong on my hand</source>
-        <translation>Mis líneas del Sol y de Saturno son fuertes</translation>
+        <translation>Mis líneas del Sol y Saturno son fuertes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1150,12 +1150,12 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+1"/>
         <source>The Mercury Line is crossed with many lines</source>
-        <translation>Muchas líneas cruzan mi línea de Mercurio</translation>
+        <translation>Mi línea de Mercurio está muy cruzada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is a branch from the Mercury touching the Life Line</source>
-        <translation>Una rama de mi línea de Mercurio toca la línea de la vida</translation>
+        <translation>Una rama de Mercurio toca mi línea de la vida</translation>
     </message>
     <message>
         <location line="+2"/>
