@@ -17,17 +17,17 @@
     <message>
         <location line="+11"/>
         <source>Click to visit </source>
-        <translation>Haz clic para visitar </translation>
+        <translation>Visita </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Oportunidad de negocio desde casa. Crea tu propio negocio en Internet y gana dinero en línea. Obtén este programa con la marca de tu sitio web.</translation>
+        <translation>Negocio desde casa: crea tu negocio en Internet y gana dinero en línea. Ten este programa con la marca de tu web.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Click here for more details</source>
-        <translation>Haz clic aquí para más detalles</translation>
+        <translation>Haz clic para más detalles</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -478,7 +478,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+16"/>
         <source>Click Here To Visit Starloom Softwares</source>
-        <translation>Haz clic aquí para visitar Starloom Softwares</translation>
+        <translation>¡Visita Starloom Softwares!</translation>
     </message>
 </context>
 <context>
@@ -502,7 +502,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+8"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Pon la marca de tu sitio en este programa.  Aumenta la fidelidad y el tráfico de tu sitio. Pon aquí el nombre &amp;&amp;  el enlace de tu sitio. Consulta la &quot;Ayuda&quot; para más detalles.    Haz clic aquí para saber más sobre la marca compartida.</translation>
+        <translation>Pon la marca de tu sitio en este programa.  Más fidelidad y tráfico para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Consulta la &quot;Ayuda&quot;.    Haz clic aquí para saber más.</translation>
     </message>
 </context>
 <context>
