@@ -321,7 +321,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
     <message>
         <location line="+8"/>
         <source>Water hand</source>
-        <translation>Mano de agua</translation>
+        <translation>Mano de Agua</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1206,7 +1206,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <location filename="../shell/modtellafriend.cpp" line="+60"/>
         <source>Your Referral Is Too Long For Your Web Browser. Please Make &quot;%1&quot; At Least %2 Characters Shorter</source>
         <extracomment>%1 names a box by its placeholder, such as &quot;Your Message&quot;; %2 is a number.</extracomment>
-        <translation>Tu recomendación es demasiado larga para tu navegador. Acorta &quot;%1&quot; al menos %2 caracteres</translation>
+        <translation>Tu recomendación es demasiado larga para tu navegador. Acorta «%1» al menos %2 caracteres</translation>
     </message>
     <message>
         <location line="+17"/>
