@@ -519,7 +519,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+59"/>
-        <location filename="../wizard/frmmain.cpp" line="+250"/>
+        <location filename="../wizard/frmmain.cpp" line="+272"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
@@ -530,7 +530,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="-163"/>
+        <location filename="../wizard/frmmain.cpp" line="-165"/>
         <source>&amp;Save Reading As…</source>
         <translation>&amp;Guardar lectura como…</translation>
     </message>
@@ -709,7 +709,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/frmmain.cpp" line="+96"/>
+        <location filename="../wizard/frmmain.cpp" line="+98"/>
         <source>Enter Name</source>
         <translation>Tu nombre</translation>
     </message>
