@@ -829,7 +829,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     <message>
         <location line="+1"/>
         <source>My ring finger is nearly as long as the middle finger</source>
-        <translation>Mein Ringfinger ist fast so lang wie der Mittelfinger</translation>
+        <translation>Der Ringfinger ist fast so lang wie der Mittelfinger</translation>
     </message>
     <message>
         <location line="+1"/>
