@@ -17,7 +17,7 @@
     <message>
         <location line="+11"/>
         <source>Click to visit </source>
-        <translation>Zum Besuchen klicken: </translation>
+        <translation>Besuchen Sie </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -27,7 +27,7 @@
     <message>
         <location line="+8"/>
         <source>Click here for more details</source>
-        <translation>Hier klicken für weitere Einzelheiten</translation>
+        <translation>Hier klicken für Details</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -464,7 +464,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
     <message>
         <location line="+22"/>
         <source>Download Starloom Softwares</source>
-        <translation>Starloom Softwares herunterladen</translation>
+        <translation>Starloom Softwares laden</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -502,7 +502,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     <message>
         <location line="+8"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Machen Sie diese Software zu Ihrer Marke.  Mehr Treue und Besucher für Ihre Website. Setzen Sie hier Namen &amp;&amp;  Link Ihrer Website ein. Einzelheiten unter „Hilfe“.    Hier klicken für mehr zum Co-Branding.</translation>
+        <translation>Co-Branding für Ihre Seite.  Mehr Treue und Besucher für Ihre Website. Setzen Sie hier Namen &amp;&amp;  Link Ihrer Website ein. Siehe „Hilfe“.    Hier klicken für mehr zum Co-Branding.</translation>
     </message>
 </context>
 <context>
