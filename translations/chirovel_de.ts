@@ -71,7 +71,7 @@
     <message>
         <location line="+1"/>
         <source>You have good confidence and at the same time wise and ambitious. You are very well-balanced person.</source>
-        <translation>Sie haben ein gutes Selbstvertrauen und sind zugleich weise und ehrgeizig. Sie sind ein sehr ausgeglichener Mensch.</translation>
+        <translation>Sie haben gesundes Selbstvertrauen und sind zugleich weise und ehrgeizig. Sie sind ein sehr ausgeglichener Mensch.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -181,7 +181,7 @@
     <message>
         <location line="+3"/>
         <source>This is associated with the element Fire. You are very authoritative and very rigid.</source>
-        <translation>Das gehört zum Element Feuer. Sie haben eine starke Autorität und sind sehr unnachgiebig.</translation>
+        <translation>Das gehört zum Element Feuer. Sie treten sehr bestimmend auf und sind sehr unnachgiebig.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -206,7 +206,7 @@
     <message>
         <location line="+3"/>
         <source>Your career is likely to be obstructed by some stupidity or blunder of the head during midlife.</source>
-        <translation>Ihre Laufbahn wird in der Lebensmitte wahrscheinlich durch eine Dummheit oder einen Fehler des Verstandes behindert.</translation>
+        <translation>Ihre Laufbahn wird in der Lebensmitte wahrscheinlich durch eine Dummheit oder eine Fehlentscheidung behindert.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -286,7 +286,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
     <message>
         <location line="+1"/>
         <source>You will have delicate or life threatening health in old age.</source>
-        <translation>Im Alter wird Ihre Gesundheit anfällig oder sogar lebensbedrohlich sein.</translation>
+        <translation>Im Alter wird Ihre Gesundheit anfällig oder sogar ernsthaft gefährdet sein.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -326,7 +326,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
     <message>
         <location line="+1"/>
         <source>You are the feeler. You are very sensitive and intuitive by nature. You are emotional and sympathetic to people&apos;s needs. You may also have creative interests. You may at times not be able to gauge the line between being oversensitive and normal. You may be very vulnerable, imaginative and be easily duped by fraudsters.</source>
-        <translation>Sie sind der Fühlende. Sie sind von Natur aus sehr feinfühlig und intuitiv. Sie sind emotional und haben Verständnis für die Bedürfnisse anderer. Vielleicht haben Sie auch kreative Interessen. Manchmal fällt es Ihnen schwer, die Grenze zwischen Überempfindlichkeit und Normalem zu erkennen. Sie sind vielleicht sehr verletzlich und fantasievoll und lassen sich leicht von Betrügern täuschen.</translation>
+        <translation>Sie sind der Gefühlsmensch. Sie sind von Natur aus sehr feinfühlig und intuitiv. Sie sind emotional und haben Verständnis für die Bedürfnisse anderer. Vielleicht haben Sie auch kreative Interessen. Manchmal fällt es Ihnen schwer, die Grenze zwischen Überempfindlichkeit und Normalem zu erkennen. Sie sind vielleicht sehr verletzlich und fantasievoll und lassen sich leicht von Betrügern täuschen.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -700,7 +700,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     <message>
         <location line="+1"/>
         <source>The left hand is the hand we are born with; the right hand is the hand we make. So it is suggested that you read your Right Hand FIRST and then the Left Hand.</source>
-        <translation>Die linke Hand ist die Hand, mit der wir geboren werden; die rechte ist die Hand, die wir selbst formen. Lesen Sie daher ZUERST Ihre rechte Hand und danach die linke.</translation>
+        <translation>Die linke Hand ist die Hand, mit der wir geboren werden; die rechte ist die Hand, die wir selbst formen. Wir empfehlen daher, ZUERST Ihre rechte Hand zu lesen und danach die linke.</translation>
     </message>
     <message>
         <location line="+1"/>
