@@ -1015,7 +1015,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     <message>
         <location line="+1"/>
         <source>I have Tented Arches on the fingertips</source>
-        <translation>Zeltbögen an den Fingerkuppen</translation>
+        <translation>Tannenbögen an den Fingerkuppen</translation>
     </message>
     <message>
         <location line="+1"/>
