@@ -46,7 +46,7 @@
     <message>
         <location line="+9"/>
         <source>This indicates that you need to be shown a lot of respect.</source>
-        <translation>Das zeigt, dass Ihnen viel Respekt entgegengebracht werden muss.</translation>
+        <translation>Das zeigt, dass Sie viel Respekt von anderen brauchen.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -81,7 +81,7 @@
     <message>
         <location line="+3"/>
         <source>You have wonderful creative abilities and will rise in the fields of dance, music and acting.</source>
-        <translation>Sie haben wunderbare kreative Fähigkeiten und werden in Tanz, Musik und Schauspiel aufsteigen.</translation>
+        <translation>Sie haben wunderbare kreative Fähigkeiten und werden es in Tanz, Musik und Schauspiel weit bringen.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -161,7 +161,7 @@
     <message>
         <location line="+6"/>
         <source>You may not be that serious about studies. You tend to tag along with others and have no great ambitions.</source>
-        <translation>Das Lernen nehmen Sie vielleicht nicht ganz so ernst. Sie schließen sich gern anderen an und haben keine großen Ambitionen.</translation>
+        <translation>Schule und Studium nehmen Sie vielleicht nicht ganz so ernst. Sie schließen sich gern anderen an und haben keine großen Ambitionen.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -186,7 +186,7 @@
     <message>
         <location line="+6"/>
         <source>If strong, success and riches will be won on personal merit.</source>
-        <translation>Ist sie kräftig, werden Erfolg und Reichtum aus eigenem Verdienst gewonnen.</translation>
+        <translation>Ist sie kräftig, erringen Sie Erfolg und Reichtum aus eigener Kraft.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -471,7 +471,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
         <source>Enjoyed Chirovel? Then try our other programs too! Starloom Softwares makes astrology, psychic, tarot, numerology and occult software for everyone who wants to know more about themselves and the people around them.
 
 Every one of our programs is simple to use, fun and informative. Download them from our web site and discover what the stars, the cards and the numbers have to say about you.</source>
-        <translation>Hat Ihnen Chirovel gefallen? Dann probieren Sie auch unsere anderen Programme! Starloom Softwares macht Software zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultem für alle, die mehr über sich selbst und die Menschen um sich herum erfahren möchten.
+        <translation>Hat Ihnen Chirovel gefallen? Dann probieren Sie auch unsere anderen Programme! Starloom Softwares macht Software zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultismus für alle, die mehr über sich selbst und die Menschen um sich herum erfahren möchten.
 
 Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreich. Laden Sie sie von unserer Website herunter und entdecken Sie, was die Sterne, die Karten und die Zahlen über Sie zu sagen haben.</translation>
     </message>
