@@ -16,6 +16,12 @@ QRect OptionButton::captionRect() const
     return r;
 }
 
+int OptionButton::captionHeight() const
+{
+    const QRect caption = captionRect();
+    return fontMetrics().boundingRect(caption, kCaptionFlags, text()).height();
+}
+
 void OptionButton::paintEvent(QPaintEvent *)
 {
     QStylePainter p(this);

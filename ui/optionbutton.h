@@ -14,6 +14,9 @@ class OptionButton : public QRadioButton
 public:
     using QRadioButton::QRadioButton;
 
+    // The height the caption takes when wrapped inside the box as it is drawn.
+    int captionHeight() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;

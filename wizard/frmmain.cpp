@@ -6,6 +6,7 @@
 #include "content/pictures.h"
 #include "ui/autosizelabel.h"
 #include "ui/guarded.h"
+#include "ui/language.h"
 #include "ui/look.h"
 #include "ui/optionbutton.h"
 #include "ui/picturebox.h"
@@ -39,6 +40,22 @@ constexpr ui::TwipsRect kCompareRect{6450, 7750, 2400, 400};
 constexpr int kRightHandIndex = 0;
 constexpr int kLeftHandIndex = 1;
 
+// A translated text may take more lines, or taller ones, than the English one its box was drawn
+// for: the box then grows, downwards for a label and about its centre for an option, so that
+// nothing is cut off. English as written fits every box and keeps its place to the pixel.
+// `needed` is measured only then, so English costs no font work here.
+template <typename Measure> void makeRoomForText(QWidget *control, Measure needed, bool aboutCentre)
+{
+    if (ui::screenLanguage() == QLocale::AnyLanguage)
+        return;
+    const QRect r = control->geometry();
+    const int extra = needed() - r.height();
+    if (extra <= 0)
+        return;
+    control->setGeometry(
+        r.adjusted(0, aboutCentre ? -extra / 2 : 0, 0, aboutCentre ? extra - extra / 2 : extra));
+}
+
 QLabel *textLabel(QWidget *frame, const content::Element &e)
 {
     const QString text = ui::labelText(content::shownText(e));
@@ -64,6 +81,9 @@ QLabel *textLabel(QWidget *frame, const content::Element &e)
         break;
     }
     ui::setGeometryTwips(label, e.rect);
+    if (!fitsText)
+        makeRoomForText(
+            label, [label] { return label->heightForWidth(label->width()); }, false);
     return label;
 }
 } // namespace
@@ -167,6 +187,8 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
         auto *option = new ui::OptionButton(content::shownText(e), frame);
         option->setChecked(e.selectedAtStart);
         ui::setGeometryTwips(option, e.rect);
+        makeRoomForText(
+            option, [option] { return option->captionHeight(); }, true);
         m_opt.at(static_cast<std::size_t>(e.page)).add(e.index, option);
         control = option;
         break;

@@ -1,0 +1,860 @@
+// The program in every language it speaks: the translation files are complete and match the
+// texts of the sources, access keys stay unique on every page and menu, no text overflows its
+// control, the report, what is kept and the comparison speak the screen's language, and the
+// language follows the desktop or --lang. English as written is one row of every table.
+#include "content/catalogue.h"
+#include "shell/frmnagscreen2.h"
+#include "shell/language.h"
+#include "shell/launch.h"
+#include "shell/mdi.h"
+#include "shell/menus.h"
+#include "shell/updatereminder.h"
+#include "ui/desktop.h"
+#include "ui/fakedesktop.h"
+#include "ui/language.h"
+#include "ui/multilinetextbox.h"
+#include "ui/optionbutton.h"
+#include "ui/style.h"
+#include "ui/titledframe.h"
+#include "wizard/frmcompare.h"
+#include "wizard/frmmain.h"
+#include "wizardcontrols.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRawFont>
+#include <QSet>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QXmlStreamReader>
+#include <cstdio>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+
+// Every language the program speaks, English as written first.
+QStringList allLanguages()
+{
+    return QStringList{u"en"_s} + shell::translatedLanguages();
+}
+
+using Message = QPair<QString, QString>; // context, source
+
+struct TsFile {
+    QString language;
+    QSet<Message> messages;
+    QStringList problems; // unfinished, vanished or obsolete entries
+};
+
+// An element's text, where <byte value="xd"/> stands for a carriage return.
+QString readText(QXmlStreamReader &xml)
+{
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+            text += xml.text();
+            break;
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (xml.name() == u"byte") {
+                const QString value = xml.attributes().value(u"value"_s).toString();
+                text += QChar(value.mid(1).toUShort(nullptr, 16));
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+TsFile readTs(const QString &path)
+{
+    TsFile ts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ts.problems << u"cannot read "_s + path;
+        return ts;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == u"TS") {
+            ts.language = xml.attributes().value(u"language"_s).toString();
+        } else if (name == u"name") {
+            context = readText(xml);
+        } else if (name == u"source") {
+            source = readText(xml);
+        } else if (name == u"translation") {
+            const QString type = xml.attributes().value(u"type"_s).toString();
+            const QString text = readText(xml);
+            // An empty source is a context's comment for the translators, not a text.
+            if (source.isEmpty())
+                continue;
+            ts.messages.insert({context, source});
+            if (!type.isEmpty() || text.isEmpty())
+                ts.problems << u"%1 \"%2\": %3"_s.arg(context, source,
+                                                      type.isEmpty() ? u"empty"_s : type);
+        }
+    }
+    if (xml.hasError())
+        ts.problems << path + u": "_s + xml.errorString();
+    return ts;
+}
+
+QString tsPath(const QString &language)
+{
+    return QStringLiteral(CHIROVEL_SOURCE_DIR "/translations/chirovel_") + language + u".ts"_s;
+}
+
+// The text as shown: "&&" is one "&", a lone "&" marks the access key and is not shown.
+QString shownCaption(const QString &text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size())
+            ++i;
+        out += text.at(i);
+    }
+    return out;
+}
+
+// The access keys of a set of captions, each once, and those given twice.
+struct Keys {
+    int keyed = 0;
+    QStringList clashes;
+};
+Keys accessKeys(const QStringList &captions)
+{
+    Keys keys;
+    QHash<QKeySequence, QString> seen;
+    for (const QString &caption : captions) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (key.isEmpty())
+            continue;
+        ++keys.keyed;
+        if (seen.contains(key))
+            keys.clashes << seen.value(key) + u" / "_s + caption;
+        seen.insert(key, caption);
+    }
+    return keys;
+}
+
+QStringList buttonCaptions(const QWidget *container)
+{
+    QStringList captions;
+    for (const QAbstractButton *b : container->findChildren<QAbstractButton *>()) {
+        if (b->isVisibleTo(container->window()))
+            captions << b->text();
+    }
+    return captions;
+}
+
+QStringList actionCaptions(const QWidget *menu)
+{
+    QStringList captions;
+    for (const QAction *a : menu->actions()) {
+        if (a->isVisible() && !a->isSeparator())
+            captions << a->text();
+    }
+    return captions;
+}
+
+// Whether every character of `text` has a glyph in the font the widget draws it with, fallback
+// fonts included; lists the families used.
+bool everyGlyphDrawn(const QString &text, const QFont &font, QSet<QString> *families)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        families->insert(run.rawFont().familyName().toLower());
+        for (quint32 glyph : run.glyphIndexes()) {
+            if (glyph == 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Where the ink of `text` lies when laid out in `font`, wrapped at words within `width`: its
+// top and bottom from the top of the first line, the height of all lines together and the
+// widest line. What counts is the ink: a line's box may reach past its control by a pixel of
+// leading without cutting off anything that is drawn.
+// Less than a pixel past the edge is the anti-aliased rim of a glyph, placed at a fraction
+// of a pixel: the letters themselves are whole.
+constexpr qreal kEdge = 1.0;
+
+struct Ink {
+    qreal top = 0;
+    qreal bottom = 0;
+    qreal height = 0;
+    qreal width = 0;
+};
+Ink inkOf(const QString &text, const QFont &font, qreal width)
+{
+    Ink ink;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, ink.height));
+        ink.height += line.height();
+        ink.width = std::max(ink.width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    // Each glyph's own box: a run's bounding rectangle is that of its line.
+    QRectF bounds;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF box = run.rawFont().boundingRect(glyphs[i]).translated(at[i]);
+            if (!box.isEmpty())
+                bounds |= box;
+        }
+    }
+    ink.top = bounds.top();
+    ink.bottom = bounds.bottom();
+    return ink;
+}
+
+// What does not fit on one page: each text control's ink measured against its rectangle with
+// the font it draws in, wrapped where the control wraps, centred where it centres.
+QStringList overflows(const QGroupBox *page, QSet<QString> *families)
+{
+    QStringList found;
+    const auto report = [&found](const QWidget *w, const QString &text, const QString &what) {
+        found << u"%1 \"%2\": %3"_s.arg(w->objectName(), text, what);
+    };
+    // The ink laid out in `box` from `top` (or centred on it when `top` is null) must stay in it.
+    const auto check = [&report](const QWidget *w, const QString &text, const QRect &box,
+                                 std::optional<qreal> top) {
+        const Ink ink = inkOf(shownCaption(text), w->font(), box.width());
+        const qreal at = top ? *top : (box.height() - ink.height) / 2;
+        if (at + ink.top < -kEdge || at + ink.bottom > box.height() + kEdge)
+            report(w, text,
+                   u"ink from %1 to %2 px in a box %3 px high"_s.arg(at + ink.top)
+                       .arg(at + ink.bottom)
+                       .arg(box.height()));
+        if (ink.width > box.width() + kEdge)
+            report(w, text, u"%1 px wide in a box of %2"_s.arg(ink.width).arg(box.width()));
+    };
+    const QRect inside = page->rect();
+    QList<const QWidget *> texts;
+    for (const QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisibleTo(page))
+            continue;
+        QString text;
+        if (const auto *label = qobject_cast<const QLabel *>(w)) {
+            if (!label->pixmap().isNull() || label->text().isEmpty())
+                continue;
+            text = label->text();
+            if (label->wordWrap())
+                check(w, text, label->contentsRect(), 0.0);
+            else if (label->size() != label->sizeHint())
+                report(w, text, u"the box does not fit its text"_s);
+        } else if (const auto *option = qobject_cast<const ui::OptionButton *>(w)) {
+            text = option->text();
+            QStyleOptionButton opt;
+            opt.initFrom(option);
+            opt.text = text;
+            QRect caption =
+                option->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, option);
+            caption.setTop(0);
+            caption.setHeight(option->height());
+            check(w, text, caption, std::nullopt);
+        } else if (const auto *button = qobject_cast<const QPushButton *>(w)) {
+            text = button->text();
+            QStyleOptionButton opt;
+            opt.initFrom(button);
+            opt.text = text;
+            // On one line: a push button does not wrap.
+            QRect contents =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+            const Ink ink = inkOf(shownCaption(text), button->font(), 100000);
+            if (ink.width > contents.width() + kEdge)
+                report(w, text,
+                       u"%1 px wide on a button of %2"_s.arg(ink.width).arg(contents.width()));
+            contents.setWidth(100000);
+            check(w, text, contents, std::nullopt);
+        } else {
+            continue;
+        }
+        if (!inside.contains(w->geometry()))
+            report(w, text, u"leaves the page"_s);
+        if (!everyGlyphDrawn(shownCaption(text), w->font(), families))
+            report(w, text, u"a character without a glyph"_s);
+        for (const QWidget *other : std::as_const(texts)) {
+            if (other->geometry().intersects(w->geometry()))
+                report(w, text, u"overlaps "_s + other->objectName());
+        }
+        texts << w;
+    }
+    const QString title = page->title();
+    if (!title.isEmpty()) {
+        const QFont font = ui::verdana(9, true);
+        // The title stands in the top border, after a short run of it at the left.
+        const qreal room = page->width() - 2 * QFontMetrics(font).height();
+        if (inkOf(title, font, 100000).width > room)
+            found << u"the title \"%1\" is wider than the page"_s.arg(title);
+        if (!everyGlyphDrawn(title, font, families))
+            found << u"the title \"%1\" has a character without a glyph"_s.arg(title);
+    }
+    return found;
+}
+
+// The whole start as the program makes it, in a process of its own: --lang and the
+// environment decide. Prints the language chosen and the caption of page 1's Next.
+int speak(int argc, char **argv)
+{
+    QString language;
+    if (const std::optional<int> status = shell::answerCommandLine(argc, argv, &language))
+        return *status;
+    QCoreApplication app(argc, argv);
+    shell::chooseLanguage(language);
+    const QLocale::Language shown = ui::screenLanguage();
+    std::printf("%s\n%s\n",
+                qPrintable(shown == QLocale::AnyLanguage ? u"en"_s : QLocale(shown).name().left(2)),
+                qPrintable(QCoreApplication::translate("Page", "&Next")));
+    return 0;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void translationFilesComplete_data();
+    void translationFilesComplete();
+    void accessKeysUnique_data();
+    void accessKeysUnique();
+    void textsFitTheirControls_data();
+    void textsFitTheirControls();
+    void readingInTheScreenLanguage_data();
+    void readingInTheScreenLanguage();
+    void referralCarriesWhatWasTyped_data();
+    void referralCarriesWhatWasTyped();
+    void reminderDateReadsUnderAnyLanguage();
+    void devanagariDrawnAndShaped();
+    void languageFollowsTheDesktop_data();
+    void languageFollowsTheDesktop();
+
+private:
+    // The wizard in `language`, shown, with every page built.
+    FrmMain *wizard(const QString &language);
+    void read(FrmMain *w, const QString &name);
+
+    ui::FakeDesktop *m_desktop = nullptr;
+    QList<QWidget *> m_windows;
+    QSet<Message> m_extracted; // what lupdate finds in today's sources
+    QString m_extractError;
+};
+
+void TestTranslations::initTestCase()
+{
+    ui::installFontSubstitutes();
+    // What the sources offer translators, read by the same tool the translators use.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString out = dir.filePath(u"sources.ts"_s);
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(QStringLiteral(CHIROVEL_SOURCE_DIR));
+    lupdate.start(QStringLiteral(CHIROVEL_LUPDATE),
+                  {u"-silent"_s, u"-no-obsolete"_s, u"-locations"_s, u"none"_s, u"-extensions"_s,
+                   u"cpp,h"_s, u"-source-language"_s, u"en"_s, u"content"_s, u"wizard"_s,
+                   u"shell"_s, u"ui"_s, u"-ts"_s, out});
+    if (!lupdate.waitForFinished(60000) || lupdate.exitCode() != 0) {
+        m_extractError =
+            u"lupdate failed: "_s + QString::fromLocal8Bit(lupdate.readAllStandardError());
+        return;
+    }
+    m_extracted = readTs(out).messages;
+}
+
+void TestTranslations::init()
+{
+    m_desktop = new ui::FakeDesktop;
+    m_desktop->dateLocale = QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+void TestTranslations::cleanup()
+{
+    qDeleteAll(m_windows);
+    m_windows.clear();
+    delete m_desktop;
+    m_desktop = nullptr;
+    shell::useLanguage(u"en"_s);
+}
+
+void TestTranslations::cleanupTestCase()
+{
+    shell::useLanguage(u"en"_s);
+}
+
+FrmMain *TestTranslations::wizard(const QString &language)
+{
+    if (!shell::useLanguage(language))
+        return nullptr;
+    auto *w = new FrmMain;
+    m_windows << w;
+    w->buildAllPages();
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w))
+        return nullptr;
+    return w;
+}
+
+void TestTranslations::read(FrmMain *w, const QString &name)
+{
+    wizardcontrols::txtName(w)->setText(name);
+    wizardcontrols::cmdNext(w, 0)->click();
+    for (int page = 1; page <= content::kLastQuestionPage; ++page)
+        wizardcontrols::cmdNext(w, page)->click();
+}
+
+void TestTranslations::translationFilesComplete_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : shell::translatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Every text of the sources is translated, and nothing else is in the file: a text changed in
+// the sources leaves its old translation behind and its new one unfinished.
+void TestTranslations::translationFilesComplete()
+{
+    QFETCH(QString, language);
+    QVERIFY2(m_extractError.isEmpty(), qPrintable(m_extractError));
+    QVERIFY2(m_extracted.size() > 100, qPrintable(QString::number(m_extracted.size())));
+    const TsFile ts = readTs(tsPath(language));
+    QCOMPARE(ts.language, language);
+    QVERIFY2(ts.problems.isEmpty(), qPrintable(u"%1 not done, e.g.\n"_s.arg(ts.problems.size()) +
+                                               ts.problems.mid(0, 10).join(u'\n')));
+    QStringList missing;
+    for (const Message &m : std::as_const(m_extracted)) {
+        if (!ts.messages.contains(m))
+            missing << m.first + u": "_s + m.second;
+    }
+    QStringList extra;
+    for (const Message &m : ts.messages) {
+        if (!m_extracted.contains(m))
+            extra << m.first + u": "_s + m.second;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(u"not in the file:\n"_s + missing.join(u'\n')));
+    QVERIFY2(extra.isEmpty(), qPrintable(u"no longer in the sources:\n"_s + extra.join(u'\n')));
+}
+
+void TestTranslations::accessKeysUnique_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : allLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// On every page of the wizard, on the exit screen, in the frame's bottom band, on every menu
+// bar, menu and context menu, as the built windows show them: every access key is unique, and
+// a translation keeps a key wherever English has one.
+void TestTranslations::accessKeysUnique()
+{
+    QFETCH(QString, language);
+    const auto collect = [this](const QString &lang) {
+        QMap<QString, QStringList> containers;
+        FrmMain *w = wizard(lang);
+        if (!w)
+            return containers;
+        // Both hands read, so that "Compare Both Hands" stands on the report page.
+        read(w, u"Ann"_s);
+        wizardcontrols::cmdBack(w)->click();
+        read(w, u"Ann"_s);
+        for (int page = 0; page < content::kPageCount; ++page)
+            containers[u"page %1"_s.arg(page)] = buttonCaptions(wizardcontrols::fraSteps(w, page));
+        QMenu *report = w->createReportMenu(nullptr);
+        containers[u"report box menu"_s] = actionCaptions(report);
+        delete report;
+        w->cmdCompare_Click();
+        if (FrmCompare *compare = wizardcontrols::frmCompare(w)) {
+            containers[u"comparison window"_s] = buttonCaptions(compare);
+            QMenu *menu = compare->createContextMenu(nullptr);
+            containers[u"comparison menu"_s] = actionCaptions(menu);
+            delete menu;
+        }
+
+        auto *frame = new Mdi;
+        m_windows << frame;
+        frame->show();
+        containers[u"frame"_s] = buttonCaptions(frame);
+        const QList<QMenuBar *> bars{frame->menuBar(), frame->menus()->menuBar()};
+        for (const QMenuBar *bar : bars) {
+            const QString name = bar == bars.first() ? u"wizard's"_s : u"frame's"_s;
+            containers[name + u" menu bar"_s] = actionCaptions(bar);
+            for (const QAction *a : bar->actions()) {
+                if (a->menu())
+                    containers[name + u" menu "_s + a->text()] = actionCaptions(a->menu());
+            }
+        }
+        auto *exit = new FrmNagScreen2;
+        m_windows << exit;
+        containers[u"exit screen"_s] = buttonCaptions(exit);
+        return containers;
+    };
+
+    const QMap<QString, QStringList> english = collect(u"en"_s);
+    const QMap<QString, QStringList> shown = collect(language);
+    QCOMPARE(shown.keys().size(), english.keys().size());
+    QVERIFY(english.value(u"page 14"_s).size() == 2);
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        QVERIFY2(shown.contains(it.key()), qPrintable(it.key()));
+        const QStringList captions = shown.value(it.key());
+        const Keys keys = accessKeys(captions);
+        QVERIFY2(keys.clashes.isEmpty(),
+                 qPrintable(it.key() + u": "_s + keys.clashes.join(u"; "_s)));
+        QVERIFY2(keys.keyed == accessKeys(it.value()).keyed,
+                 qPrintable(it.key() + u" lost an access key: "_s + captions.join(u"; "_s)));
+    }
+}
+
+void TestTranslations::textsFitTheirControls_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("page");
+    for (const QString &language : allLanguages()) {
+        for (int page = 0; page < content::kPageCount; ++page)
+            QTest::addRow("%s page %d", qPrintable(language), page) << language << page;
+    }
+}
+
+// Every label, option, button and page title of the page holds its text in the font it is
+// drawn with, wrapped where the control wraps; no two texts overlap, none leaves the page,
+// and every character has a glyph (Hindi's from Lohit Devanagari beside DejaVu Sans).
+void TestTranslations::textsFitTheirControls()
+{
+    QFETCH(QString, language);
+    QFETCH(int, page);
+    FrmMain *w = wizard(language);
+    QVERIFY(w);
+    if (page == content::kReportPage) {
+        read(w, u"Ann"_s);
+        wizardcontrols::cmdBack(w)->click();
+        read(w, u"Ann"_s);
+        QVERIFY(wizardcontrols::cmdCompare(w)->isVisible());
+    }
+    w->findChild<QStackedWidget *>(u"pages"_s)->setCurrentIndex(page);
+    QGroupBox *frame = wizardcontrols::fraSteps(w, page);
+    QVERIFY(frame->isVisible());
+    QSet<QString> families;
+    const QStringList found = overflows(frame, &families);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    // Hindi's letters come from Lohit Devanagari, the Latin ones from DejaVu Sans.
+    if (language == u"hi" && content::shownTitle(1) != content::pageTitle(1).toString())
+        QVERIFY2(families.contains(u"lohit devanagari"_s),
+                 qPrintable(QStringList(families.values()).join(u", "_s)));
+    if (page == content::kReportPage) {
+        // The report box still shows its text.
+        QTextEdit *rtb = wizardcontrols::RTB(w);
+        QVERIFY(rtb->document()->blockCount() > 13 * 4);
+        QVERIFY(rtb->viewport()->height() > 10 * rtb->fontMetrics().height());
+    }
+}
+
+void TestTranslations::readingInTheScreenLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : allLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// A whole reading: the report has its thirteen sections under translated headings, and the
+// kept reading (plain text and web page) and the comparison say the same in the same language,
+// the date included.
+void TestTranslations::readingInTheScreenLanguage()
+{
+    QFETCH(QString, language);
+    FrmMain *w = wizard(language);
+    QVERIFY(w);
+    read(w, u"Ann"_s);
+
+    const auto tr = [](const char *context, const char *english) {
+        return QCoreApplication::translate(context, english);
+    };
+    QStringList headings;
+    for (int page = 1; page <= content::kLastQuestionPage; ++page) {
+        const QString english = content::pageTitle(page).toString();
+        const QString heading = content::shownTitle(page);
+        if (language != u"en")
+            QVERIFY2(heading != english, qPrintable(english + u" is not translated"_s));
+        headings << heading;
+    }
+    QStringList found;
+    const QTextDocument *report = wizardcontrols::RTB(w)->document();
+    for (QTextBlock b = report->begin(); b.isValid(); b = b.next()) {
+        if (headings.contains(b.text()))
+            found << b.text();
+    }
+    QCOMPARE(found, headings);
+    const QString reportText = report->toPlainText();
+    QCOMPARE(reportText.count(tr("Report", "You Chose: ")), 13);
+    if (language != u"en") {
+        QVERIFY(!reportText.contains(u"You Chose: "_s));
+        QVERIFY(!reportText.contains(u"Significance: "_s));
+    }
+
+    // Kept as plain text and as a web page, by Save Reading As.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    m_desktop->documents = dir.path();
+    const QString month = QLocale(language).monthName(m_desktop->todayDate.month());
+    for (const QString &file : {u"kept.txt"_s, u"kept.html"_s}) {
+        m_desktop->saveAnswers.append({dir.filePath(file), QString()});
+        w->mnuSaveReading()->trigger();
+        QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+        QFile saved(dir.filePath(file));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QTextDocument doc;
+        if (file.endsWith(u".html"_s))
+            doc.setHtml(QString::fromUtf8(saved.readAll()));
+        else
+            doc.setPlainText(QString::fromUtf8(saved.readAll()));
+        const QString text = doc.toPlainText();
+        for (const QString &heading : std::as_const(headings))
+            QVERIFY2(text.contains(heading), qPrintable(file + u": "_s + heading));
+        QVERIFY2(text.contains(tr("Report", "You Chose: ")), qPrintable(file));
+        if (file.endsWith(u".html"_s)) {
+            QVERIFY2(text.contains(month), qPrintable(month + u" not in "_s + text.left(200)));
+            QVERIFY2(text.contains(tr("Report", "Right hand")) ||
+                         text.contains(tr("Report", "Left hand")),
+                     qPrintable(text.left(200)));
+        }
+    }
+    QCOMPARE(m_desktop->saveDialogs.value(0).caption, tr("Save", "Save Reading As"));
+    QCOMPARE(m_desktop->saveDialogs.value(0).filters.value(0), tr("Save", "PDF (*.pdf)"));
+
+    // The comparison of both hands.
+    wizardcontrols::cmdBack(w)->click();
+    read(w, u"Ann"_s);
+    w->cmdCompare_Click();
+    FrmCompare *compare = wizardcontrols::frmCompare(w);
+    QVERIFY(compare);
+    QCOMPARE(compare->windowTitle(), tr("Comparison", "Chirovel - Both Hands"));
+    const QString comparison = compare->findChild<QTextEdit *>(u"txtCompare"_s)->toPlainText();
+    for (const QString &heading : std::as_const(headings))
+        QVERIFY2(comparison.contains(heading), qPrintable(heading));
+    QVERIFY(comparison.contains(tr("Comparison", "Left hand: born with")));
+    QVERIFY2(comparison.contains(tr("Comparison", "Hand type of the left hand: ")),
+             qPrintable(comparison.left(400)));
+    if (language != u"en")
+        QVERIFY(!comparison.contains(u"Left hand: born with"_s));
+}
+
+void TestTranslations::referralCarriesWhatWasTyped_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : allLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The exit screen's boxes start with translated placeholders; a box left at its placeholder is
+// refused in the screen's language, and what is typed reaches the address exactly as in
+// English.
+void TestTranslations::referralCarriesWhatWasTyped()
+{
+    QFETCH(QString, language);
+    const QString message = u"Read your palm: \u0939\u093e\u0925 & more"_s;
+    // A null name leaves the name box at its placeholder.
+    const auto send = [this, &message](const QString &lang, const QString &name) {
+        m_desktop->openedUrls.clear();
+        m_desktop->messages.clear();
+        shell::useLanguage(lang);
+        auto *exit = new FrmNagScreen2;
+        m_windows << exit;
+        if (!name.isNull())
+            exit->findChild<QLineEdit *>(u"txtName"_s)->setText(name);
+        exit->findChild<QLineEdit *>(u"txtEmail"_s)->setText(u"ann@example.org"_s);
+        exit->findChild<QLineEdit *>(u"txtFriendName"_s)->setText(u"Cleo"_s);
+        exit->findChild<QLineEdit *>(u"txtFriendEmail"_s)->setText(u"cleo@example.org"_s);
+        exit->findChild<ui::MultiLineTextBox *>(u"txtMessage"_s)->setText(message);
+        exit->findChild<QPushButton *>(u"cmdSubmit"_s)->click();
+        return exit;
+    };
+
+    // Untouched, the name box holds its placeholder, which counts as nothing typed.
+    FrmNagScreen2 *exit = send(language, QString());
+    QCOMPARE(exit->findChild<QLineEdit *>(u"txtName"_s)->text(),
+             QCoreApplication::translate("Referral", "Your Name"));
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_desktop->messages[0].text,
+             QCoreApplication::translate("Referral", "Please Enter Your Name"));
+    QVERIFY(m_desktop->openedUrls.isEmpty());
+
+    const QString name = u"Ann & Bob %1 \u0905"_s;
+    send(u"en"_s, name);
+    QCOMPARE(m_desktop->openedUrls.size(), 1);
+    const QUrl english = m_desktop->openedUrls[0];
+    QVERIFY(english.toEncoded().contains(QUrl::toPercentEncoding(name)));
+    send(language, name);
+    QCOMPARE(m_desktop->openedUrls.size(), 1);
+    QCOMPARE(m_desktop->openedUrls[0].toEncoded(), english.toEncoded());
+}
+
+// The reminder's date is stored in the desktop's date format, whatever language the texts are
+// shown in: a date written while one language is on the screen reads back under any other.
+void TestTranslations::reminderDateReadsUnderAnyLanguage()
+{
+    delete m_desktop; // the real desktop's locale
+    m_desktop = nullptr;
+    const QDate date(2026, 12, 13);
+    for (const QString &writer : allLanguages()) {
+        shell::useLanguage(writer);
+        const QLocale written = ui::desktop().locale();
+        const QString format = written.dateFormat(QLocale::ShortFormat);
+        const QString text = shell::reminderDateText(date, written, format);
+        for (const QString &reader : allLanguages()) {
+            shell::useLanguage(reader);
+            const QLocale read = ui::desktop().locale();
+            QCOMPARE(shell::readReminderDate(text, read, read.dateFormat(QLocale::ShortFormat),
+                                             date.addDays(20)),
+                     date);
+        }
+    }
+}
+
+// The pages keep DejaVu Sans (for Verdana) and take Devanagari from Lohit Devanagari, which the
+// test command and the package bring; Qt's shaping joins a conjunct into fewer glyphs than it
+// has characters.
+void TestTranslations::devanagariDrawnAndShaped()
+{
+    const QFont font = ui::verdana(8.25);
+    QCOMPARE(QFontInfo(font).family(), u"DejaVu Sans"_s);
+    const QString conjunct = u"\u0915\u094D\u0937"_s; // ka, virama, ssa
+    QTextLayout layout(conjunct + u" Jupiter"_s, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QSet<QString> families;
+    qsizetype devanagariGlyphs = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        families.insert(run.rawFont().familyName().toLower());
+        QVERIFY(!run.glyphIndexes().contains(0u));
+        if (run.rawFont().familyName() == u"Lohit Devanagari")
+            devanagariGlyphs += run.glyphIndexes().size();
+    }
+    QCOMPARE(families, (QSet<QString>{u"dejavu sans"_s, u"lohit devanagari"_s}));
+    QVERIFY(devanagariGlyphs > 0);
+    QVERIFY2(devanagariGlyphs < conjunct.size(), qPrintable(QString::number(devanagariGlyphs)));
+}
+
+void TestTranslations::languageFollowsTheDesktop_data()
+{
+    QTest::addColumn<QStringList>("environment"); // NAME=value; the rest of the locale unset
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("notice");
+    const QStringList none;
+    QTest::newRow("LANG=C") << QStringList{u"LANG=C"_s} << none << u"en"_s << false;
+    QTest::newRow("nothing set") << none << none << u"en"_s << false;
+    QTest::newRow("LANG English") << QStringList{u"LANG=en_GB.UTF-8"_s} << none << u"en"_s << false;
+    QTest::newRow("LANGUAGE=de") << QStringList{u"LANGUAGE=de"_s, u"LANG=en_US.UTF-8"_s} << none
+                                 << u"de"_s << false;
+    QTest::newRow("LANGUAGE list, first untranslated")
+        << QStringList{u"LANGUAGE=fr:hi:de"_s, u"LANG=fr_FR.UTF-8"_s} << none << u"hi"_s << false;
+    QTest::newRow("English before Spanish")
+        << QStringList{u"LANGUAGE=en:es"_s, u"LANG=es_ES.UTF-8"_s} << none << u"en"_s << false;
+    QTest::newRow("LC_ALL") << QStringList{u"LC_ALL=es_MX.UTF-8"_s} << none << u"es"_s << false;
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{u"LC_MESSAGES=hi_IN.UTF-8"_s, u"LANG=de_DE.UTF-8"_s} << none << u"hi"_s
+        << false;
+    QTest::newRow("LANG alone") << QStringList{u"LANG=de_AT.UTF-8"_s} << none << u"de"_s << false;
+    QTest::newRow("untranslated language")
+        << QStringList{u"LANG=fr_FR.UTF-8"_s} << none << u"en"_s << false;
+    QTest::newRow("--lang over LANGUAGE")
+        << QStringList{u"LANGUAGE=de"_s} << QStringList{u"--lang"_s, u"hi"_s} << u"hi"_s << false;
+    QTest::newRow("--lang with a region")
+        << QStringList{u"LANG=de_DE.UTF-8"_s} << QStringList{u"--lang=es_AR"_s} << u"es"_s << false;
+    QTest::newRow("--lang en over German") << QStringList{u"LANG=de_DE.UTF-8"_s}
+                                           << QStringList{u"--lang"_s, u"en"_s} << u"en"_s << false;
+    QTest::newRow("--lang unknown")
+        << QStringList{u"LANGUAGE=de"_s} << QStringList{u"--lang"_s, u"xx"_s} << u"en"_s << true;
+}
+
+// The start in a process of its own, with the locale variables and the command line as given.
+void TestTranslations::languageFollowsTheDesktop()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QFETCH(bool, notice);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString &pair : environment)
+        env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList{u"--speak"_s} + arguments);
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList out = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
+    const QString err = QString::fromUtf8(child.readAllStandardError());
+    QCOMPARE(out.value(0), language);
+    // The caption that language's translation gives, and exactly English for English.
+    shell::useLanguage(language);
+    QCOMPARE(out.value(1), QCoreApplication::translate("Page", "&Next"));
+    if (language == u"en")
+        QCOMPARE(out.value(1), u"&Next"_s);
+    QCOMPARE(err.contains(u"no translation for language \"xx\"; using English"_s), notice);
+    if (!notice)
+        QVERIFY2(!err.contains(u"no translation"_s), qPrintable(err));
+}
+
+int main(int argc, char **argv)
+{
+    // The child of languageFollowsTheDesktop: "--speak" stands where the program's name would.
+    if (argc > 1 && qstrcmp(argv[1], "--speak") == 0)
+        return speak(argc - 1, argv + 1);
+    QApplication app(argc, argv);
+    TestTranslations test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_translations.moc"
