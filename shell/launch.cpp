@@ -67,7 +67,7 @@ void addQtOptions(QCommandLineParser &parser)
 
 } // namespace
 
-std::optional<int> answerCommandLine(int argc, char **argv)
+std::optional<int> answerCommandLine(int argc, char **argv, QString *language)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -82,6 +82,10 @@ std::optional<int> answerCommandLine(int argc, char **argv)
                                   QStringLiteral("Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Speaks language CODE: en, es, de or hi."),
+                                  QStringLiteral("CODE"));
+    parser.addOption(lang);
     addQtOptions(parser);
 
     QString error;
@@ -90,8 +94,11 @@ std::optional<int> answerCommandLine(int argc, char **argv)
     else if (!parser.positionalArguments().isEmpty())
         error =
             QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
-    else if (!parser.isSet(help) && !parser.isSet(version))
+    else if (!parser.isSet(help) && !parser.isSet(version)) {
+        if (language)
+            *language = parser.isSet(lang) ? parser.value(lang) : QString();
         return std::nullopt;
+    }
 
     // The usage line names the program as it was called, which takes an application object;
     // this one needs no display.

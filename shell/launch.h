@@ -19,8 +19,9 @@ void setIdentity();
 void setApplicationIcon();
 
 // Answers --help and --version and refuses an argument it does not know, all without a
-// display. Returns the exit status when the program is done, or nothing when it goes on.
-std::optional<int> answerCommandLine(int argc, char **argv);
+// display. Returns the exit status when the program is done, or nothing when it goes on; then
+// `language`, when given, receives the value of --lang (null when there is none).
+std::optional<int> answerCommandLine(int argc, char **argv, QString *language = nullptr);
 
 // What the program is about to open, for the message when it cannot: "X display \":0\"" and
 // the like, from the platform chosen on the command line or in the environment.

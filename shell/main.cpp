@@ -1,3 +1,4 @@
+#include "shell/language.h"
 #include "shell/launch.h"
 #include "shell/startup.h"
 #include "ui/style.h"
@@ -7,7 +8,8 @@
 int main(int argc, char *argv[])
 {
     shell::setIdentity();
-    if (const std::optional<int> status = shell::answerCommandLine(argc, argv))
+    QString language;
+    if (const std::optional<int> status = shell::answerCommandLine(argc, argv, &language))
         return *status;
 
     shell::DisplayCheck display(argc, argv);
@@ -15,6 +17,7 @@ int main(int argc, char *argv[])
     display.opened();
 
     shell::setApplicationIcon();
+    shell::chooseLanguage(language);
     ui::installFontSubstitutes();
     if (!shell::startUp())
         return 0;

@@ -98,11 +98,13 @@ QString deadX11Display()
 QMap<QString, QString> optionsOfHelp(const QString &help)
 {
     QMap<QString, QString> options;
-    static const QRegularExpression line(QStringLiteral("^  (-\\S+(?:, --\\S+)?)  +(\\S.*)$"),
-                                         QRegularExpression::MultilineOption);
+    static const QRegularExpression line(
+        QStringLiteral("^  (-\\S+(?:, --\\S+)?(?: <\\S+>)?)  +(\\S.*)$"),
+        QRegularExpression::MultilineOption);
     for (auto it = line.globalMatch(help); it.hasNext();) {
         const auto m = it.next();
-        options.insert(m.captured(1), m.captured(2));
+        // "--lang <CODE>" reads "--lang CODE" in the manual page.
+        options.insert(m.captured(1).remove(u'<').remove(u'>'), m.captured(2));
     }
     return options;
 }
@@ -118,7 +120,7 @@ QMap<QString, QString> optionsOfManualPage(const QString &page)
         if (lines[i] != QStringLiteral(".TP"))
             continue;
         QString names = lines[i + 1];
-        names.remove(QRegularExpression(QStringLiteral("^\\.[BI]R? ")))
+        names.remove(QRegularExpression(QStringLiteral("^\\.[BI][RI]? ")))
             .replace(QStringLiteral("\\-"), QStringLiteral("-"))
             .remove(u'"');
         options.insert(names.simplified().replace(QStringLiteral(" ,"), QStringLiteral(",")),
@@ -197,7 +199,8 @@ void TestCommandLine::answersWithoutDisplay_data()
                        "Palm reading tied to planets, sun signs and elements\\.\n\n"
                        "Options:\n"
                        "  -h, --help +Displays help on commandline options\\.\n"
-                       "  -v, --version +Displays version information\\.\n")
+                       "  -v, --version +Displays version information\\.\n"
+                       "  --lang <CODE> +Speaks language CODE: en, es, de or hi\\.\n")
             .arg(QRegularExpression::escape(kProgram));
     const QString version =
         QStringLiteral("Chirovel %1\n").arg(QRegularExpression::escape(kVersion));

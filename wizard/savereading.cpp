@@ -1,6 +1,7 @@
 #include "wizard/savereading.h"
 
 #include "ui/desktop.h"
+#include "ui/language.h"
 #include "wizard/composer.h"
 #include "wizard/readingdocument.h"
 
@@ -219,7 +220,9 @@ void saveKeptAs(QWidget *owner, const QString &caption, const KeptDocument &kept
             return;
     }
     QString error;
-    if (!saveKept(kept, path, format, desktop.today(), desktop.locale(), &error)) {
+    // The date is written in the language of the screen, like the rest of what is kept.
+    if (!saveKept(kept, path, format, desktop.today(), ui::inScreenLanguage(desktop.locale()),
+                  &error)) {
         desktop.showMessage(owner, appTitle(), failure.arg(QDir::toNativeSeparators(path), error),
                             ui::MessageIcon::Error, ui::MessageButtons::Ok);
     }
@@ -230,9 +233,10 @@ void printKeptDocument(QWidget *owner, const KeptDocument &kept)
     ui::Desktop &desktop = ui::desktop();
     const QDate date = desktop.today();
     const QLocale locale = desktop.locale();
-    desktop.print(
-        owner, QFileInfo(kept.fileName).completeBaseName(), ui::paperFor(locale),
-        [&](QPagedPaintDevice &device) { printKept(*kept.document(date, locale), device); });
+    desktop.print(owner, QFileInfo(kept.fileName).completeBaseName(), ui::paperFor(locale),
+                  [&](QPagedPaintDevice &device) {
+                      printKept(*kept.document(date, ui::inScreenLanguage(locale)), device);
+                  });
 }
 
 namespace

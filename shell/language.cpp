@@ -1,0 +1,106 @@
+#include "shell/language.h"
+
+#include "ui/language.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdio>
+
+namespace shell
+{
+
+namespace
+{
+
+// The two translators in use, the program's and Qt's; none while the texts are English.
+QTranslator *programTranslator = nullptr;
+QTranslator *qtTranslator = nullptr;
+
+void removeTranslators()
+{
+    for (QTranslator **t : {&programTranslator, &qtTranslator}) {
+        if (*t) {
+            QCoreApplication::removeTranslator(*t);
+            delete *t;
+            *t = nullptr;
+        }
+    }
+    ui::setScreenLanguage(QLocale::AnyLanguage);
+}
+
+} // namespace
+
+QStringList translatedLanguages()
+{
+    return {QStringLiteral("es"), QStringLiteral("de"), QStringLiteral("hi")};
+}
+
+QString spokenLanguage(const QString &tag)
+{
+    // The primary subtag: "de" of "de-AT", "es" of "es_MX.UTF-8".
+    const QString code = tag.section(u'-', 0, 0).section(u'_', 0, 0).section(u'.', 0, 0).toLower();
+    if (code == u"en" || translatedLanguages().contains(code))
+        return code;
+    return {};
+}
+
+QString desktopLanguage(const QStringList &uiLanguages)
+{
+    for (const QString &tag : uiLanguages) {
+        if (const QString code = spokenLanguage(tag); !code.isEmpty())
+            return code;
+    }
+    return QStringLiteral("en");
+}
+
+bool useLanguage(const QString &language)
+{
+    removeTranslators();
+    if (language == u"en" || !translatedLanguages().contains(language))
+        return language == u"en";
+
+    auto program = new QTranslator;
+    if (!program->load(QStringLiteral(":/i18n/chirovel_") + language + QStringLiteral(".qm"))) {
+        delete program;
+        return false;
+    }
+    programTranslator = program;
+    QCoreApplication::installTranslator(programTranslator);
+    // Qt's own texts (dialog buttons, the file and print dialogs) where Qt ships them; there
+    // is none for every language, and the program's texts do not depend on them.
+    auto qt = new QTranslator;
+    if (qt->load(QStringLiteral("qtbase_") + language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        qtTranslator = qt;
+        QCoreApplication::installTranslator(qtTranslator);
+    } else {
+        delete qt;
+    }
+    ui::setScreenLanguage(QLocale(language).language());
+    return true;
+}
+
+void chooseLanguage(const QString &requested)
+{
+    QString language;
+    if (requested.isNull()) {
+        language = desktopLanguage(QLocale::system().uiLanguages());
+    } else {
+        language = spokenLanguage(requested);
+        if (language.isEmpty()) {
+            const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+            std::fprintf(stderr, "%s: no translation for language \"%s\"; using English\n",
+                         qPrintable(program.isEmpty() ? QStringLiteral("chirovel") : program),
+                         qPrintable(requested));
+            language = QStringLiteral("en");
+        }
+    }
+    // English as written needs no file at all: the start stays as quick as without languages.
+    if (language != u"en")
+        useLanguage(language);
+}
+
+} // namespace shell
