@@ -444,7 +444,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location line="+9"/>
         <source>E&amp;xit</source>
-        <translation>बाहर निकलें (&amp;X)</translation>
+        <translation>निकास (&amp;X)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -497,7 +497,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+11"/>
         <source>&amp;Exit</source>
-        <translation>बाहर निकलें (&amp;E)</translation>
+        <translation>निकास (&amp;E)</translation>
     </message>
     <message>
         <location line="+8"/>
