@@ -12,27 +12,27 @@
     <message>
         <location line="+32"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly. All rights to this software belong to Starloom Softwares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel ist eine einzigartige Software, die Astrologie und Handlesen verbindet und neue Schlüsse über die Linien Ihrer Hände zieht. Erfahren Sie sofort, was die Form Ihrer Hände und Finger und die Linien Ihrer Finger astrologisch bedeuten. Alle Rechte an dieser Software liegen bei Starloom Softwares.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Click to visit </source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchen Sie </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschäftsidee für zu Hause: Ihr eigenes Internetgeschäft, online Geld verdienen. Diese Software ganz mit Ihrer Marke für Ihre Website.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Click here for more details</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken für Details</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -46,192 +46,192 @@
     <message>
         <location line="+9"/>
         <source>This indicates that you need to be shown a lot of respect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zeigt, dass Sie viel Respekt von anderen brauchen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This indicates that you may have self-confidence problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zeigt, dass Sie mit mangelndem Selbstvertrauen zu kämpfen haben könnten.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This indicates that you have an authoritative personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zeigt, dass Sie eine Persönlichkeit mit natürlicher Autorität sind.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You have a creative and artistic nature. You may have self doubts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben ein kreatives und künstlerisches Wesen. Vielleicht plagen Sie Selbstzweifel.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have good acting and singing skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben Talent zum Schauspielen und Singen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have good confidence and at the same time wise and ambitious. You are very well-balanced person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben gesundes Selbstvertrauen und sind zugleich weise und ehrgeizig. Sie sind ein sehr ausgeglichener Mensch.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You may not be very lucky in your relationships. You don&apos;t listen to other&apos;s advice. You may not have a good sense of humor.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ihren Beziehungen haben Sie vielleicht nicht viel Glück. Sie hören nicht auf den Rat anderer. Vielleicht fehlt es Ihnen etwas an Humor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You have wonderful creative abilities and will rise in the fields of dance, music and acting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben wunderbare kreative Fähigkeiten und werden es in Tanz, Musik und Schauspiel weit bringen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>You love to travel. You have great creativity and imagination. You have good intuitive powers. At the same time be careful not to develop an escapist attitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie reisen gern. Sie haben große Kreativität und Fantasie und eine gute Intuition. Achten Sie zugleich darauf, nicht in eine Flucht vor der Wirklichkeit zu geraten.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You may not have great intuitive powers nor believe in psychism.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Intuition ist vielleicht nicht sehr ausgeprägt, und an Übersinnliches glauben Sie wohl kaum.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You may be smart and intelligent but may not be a good negotiator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind vielleicht klug und intelligent, aber kein guter Verhandler.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may fear rejection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht fürchten Sie Zurückweisung.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You may not trust people easily and have a stubborn nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie vertrauen anderen vielleicht nicht leicht und haben einen sturen Charakter.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have great communication skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können hervorragend kommunizieren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are very independent and self reliant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind sehr unabhängig und selbstständig.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You are well balanced in your physical needs of love and relationships.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ihren körperlichen Bedürfnissen nach Liebe und Beziehung sind Sie gut ausgeglichen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may be a big show off and believe in crude public display of affection. You love the luxuries of life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind vielleicht ein großer Angeber und zeigen Ihre Zuneigung gern plump in aller Öffentlichkeit. Sie lieben den Luxus des Lebens.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You may not have any interest in life suffer from an inferiority complex. You may start off projects but never complete them. You lack interest in all the good things in life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht fehlt Ihnen das Interesse am Leben und Sie leiden unter Minderwertigkeitsgefühlen. Sie beginnen vielleicht Vorhaben, bringen sie aber nie zu Ende. Ihnen fehlt das Interesse an all den schönen Dingen des Lebens.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>You are always scared and worried about the smallest of things.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind stets ängstlich und sorgen sich schon um die kleinsten Dinge.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may be extra courageous and believe in taking a lot of unwanted risks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind vielleicht übermäßig mutig und gehen gern viele unnötige Risiken ein.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may lack self-confidence and not be able to stand up for yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht fehlt es Ihnen an Selbstvertrauen und Sie können sich schlecht behaupten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You love to get into arguments and fights and very aggressive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie geraten gern in Streit und Auseinandersetzungen und sind sehr angriffslustig.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This shows that you are very responsible person with the ability to achieve a lot of material comforts in life. You can make a success out of anything. Knowledge also holds an important position in your life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zeigt, dass Sie ein sehr verantwortungsbewusster Mensch sind, der im Leben viel materiellen Wohlstand erreichen kann. Sie können aus allem einen Erfolg machen. Auch Wissen hat in Ihrem Leben einen hohen Stellenwert.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You may not be that serious about studies. You tend to tag along with others and have no great ambitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schule und Studium nehmen Sie vielleicht nicht ganz so ernst. Sie schließen sich gern anderen an und haben keine großen Ambitionen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This is associated with the element Water. You are very accommodating and hate sticking to routines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gehört zum Element Wasser. Sie sind sehr entgegenkommend und hassen es, an Routinen festzuhalten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This is associated with the element Air. You are a perfectionist and may be very impulsive by nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gehört zum Element Luft. Sie sind Perfektionist und von Natur aus vielleicht sehr impulsiv.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This is associated with the element Earth. You are very practical but at the same time not receptive to changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gehört zum Element Erde. Sie sind sehr praktisch veranlagt, aber zugleich wenig offen für Veränderungen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This is associated with the element Fire. You are very authoritative and very rigid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gehört zum Element Feuer. Sie treten sehr bestimmend auf und sind sehr unnachgiebig.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>If strong, success and riches will be won on personal merit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist sie kräftig, erringen Sie Erfolg und Reichtum aus eigener Kraft.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The early portion of your life will be sacrificed to the wishes of parents or relatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der frühe Teil Ihres Lebens wird den Wünschen der Eltern oder Verwandten geopfert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your relatives and close friends will support your career.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Verwandten und engen Freunde werden Ihre Laufbahn unterstützen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your fate and success will be dependent on the whims and fancies of other people. If you are a public figure, you are likely to have this type of line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Schicksal und Ihr Erfolg hängen von den Launen und Einfällen anderer Menschen ab. Wer im öffentlichen Leben steht, hat oft diese Art von Linie.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your career is likely to be obstructed by some stupidity or blunder of the head during midlife.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Laufbahn wird in der Lebensmitte wahrscheinlich durch eine Dummheit oder eine Fehlentscheidung behindert.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>If the line ends on Jupiter (base of index finger), you will have a great success covering your ambitions. If it ends on Saturn (base of middle finger), but not running onto finger, success will be achieved after long hard work. With line ending on sun (base of ring finger), you will have great success in the artistic field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endet die Linie auf dem Jupiterberg (am Ansatz des Zeigefingers), werden Sie großen Erfolg haben und Ihre Ziele erreichen. Endet sie auf dem Saturnberg (am Ansatz des Mittelfingers), ohne in den Finger hineinzulaufen, kommt der Erfolg nach langer, harter Arbeit. Endet die Linie auf dem Sonnenberg (am Ansatz des Ringfingers), werden Sie großen Erfolg im künstlerischen Bereich haben.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>You will have misfortunes and losses in your career at that point. If the Fate Line becomes stronger after the break, you will overcome the loss and recover.</source>
-        <translation type="unfinished"></translation>
+        <translation>An diesem Punkt werden Sie in Ihrer Laufbahn Unglück und Verluste erleben. Wird die Schicksalslinie nach der Unterbrechung kräftiger, werden Sie den Verlust überwinden und sich erholen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Other people will obstruct your career.</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Menschen werden Ihre Laufbahn behindern.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>With a good Line of Head, you will acquire wealth and succeed in all things you attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer guten Kopflinie werden Sie Wohlstand erwerben und in allem erfolgreich sein, was Sie anpacken.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You will face ups and downs in your career.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ihrer Laufbahn werden Sie Höhen und Tiefen erleben.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -241,97 +241,102 @@ If your Sun line rises from the Mount of Luna (base of hand), your success and d
 If your Sun line rises from the middle of your hand, you will achieve success after difficulty.<byte value="xd"/>
 If your Sun line rises from Line of Heart, you will have a great taste for artistic things and success may come in the last stages of life.<byte value="xd"/>
 If your Sun line rises from Line of Head, your talents will result in success but late in life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entspringt Ihre Sonnenlinie bei einer künstlerischen Hand der Lebenslinie, werden Sie mit künstlerischen Vorhaben Erfolg haben.<byte value="xd"/>
+Entspringt Ihre Sonnenlinie der Schicksalslinie, werden Sie neben Erfolg auch Ansehen gewinnen.<byte value="xd"/>
+Entspringt Ihre Sonnenlinie dem Mondberg (am Handballen), werden Ihr Erfolg und Ihr Ansehen von den Launen und der Hilfe anderer abhängen.<byte value="xd"/>
+Entspringt Ihre Sonnenlinie der Mitte der Hand, werden Sie nach Schwierigkeiten Erfolg haben.<byte value="xd"/>
+Entspringt Ihre Sonnenlinie der Herzlinie, werden Sie viel Sinn für Kunst haben, und der Erfolg kommt vielleicht erst in späten Lebensjahren.<byte value="xd"/>
+Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen, aber erst spät im Leben.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>You may have success of dubious value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Erfolg ist vielleicht von zweifelhaftem Wert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You will achieve brilliant and lasting success in some creative field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie werden auf einem kreativen Gebiet glänzenden und dauerhaften Erfolg haben.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may find it very hard to gain recognition for your hard work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es fällt Ihnen vielleicht sehr schwer, Anerkennung für Ihre harte Arbeit zu finden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You will have success in life with good health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie werden im Leben Erfolg haben und gesund bleiben.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You will have problems of lever.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie werden Probleme mit der Leber haben.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your health will create problems in your business.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Gesundheit wird Ihnen im Beruf Probleme bereiten.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You will be prone to accidents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie werden anfällig für Unfälle sein.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You will have delicate or life threatening health in old age.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Alter wird Ihre Gesundheit anfällig oder sogar ernsthaft gefährdet sein.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You will be hospitalized at that age. A square on the line is a sign of protection because of good medical treatment.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Alter werden Sie ins Krankenhaus müssen. Ein Quadrat auf der Linie ist ein Schutzzeichen, das für gute ärztliche Behandlung steht.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You will have a robust life and not suffer from any serious ailments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie werden ein robustes Leben führen und an keiner ernsten Krankheit leiden.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Air Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Lufthand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are the thinker. You are never in a hurry and make your decisions after a lot of thought. You are mentally alert and have a very objective way of looking at things. You are enthusiastic and have very good communication skills. At times people may find you to be aloof and biased. You may have very impractical views about certain issues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind der Denker. Sie haben es nie eilig und treffen Ihre Entscheidungen nach reiflicher Überlegung. Sie sind geistig wach und betrachten die Dinge sehr sachlich. Sie sind begeisterungsfähig und können sehr gut kommunizieren. Manchmal wirken Sie auf andere distanziert und voreingenommen. Zu manchen Fragen haben Sie vielleicht sehr unpraktische Ansichten.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Earth Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Erdhand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are the doer. You have a very practical nature. You are the foundation of any project and people look up to you because of your stability. You are very hard working and give everything your best. Sometimes you may feel too burdened by issues. This may also make you rigid, stubborn, boring and with no feelings to others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind der Macher. Sie sind sehr praktisch veranlagt. Sie sind das Fundament jedes Vorhabens, und die Menschen schauen wegen Ihrer Beständigkeit zu Ihnen auf. Sie arbeiten sehr hart und geben bei allem Ihr Bestes. Manchmal fühlen Sie sich von Problemen zu sehr belastet. Das kann Sie auch starr, stur, langweilig und gefühllos gegenüber anderen machen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Water hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserhand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are the feeler. You are very sensitive and intuitive by nature. You are emotional and sympathetic to people&apos;s needs. You may also have creative interests. You may at times not be able to gauge the line between being oversensitive and normal. You may be very vulnerable, imaginative and be easily duped by fraudsters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind der Gefühlsmensch. Sie sind von Natur aus sehr feinfühlig und intuitiv. Sie sind emotional und haben Verständnis für die Bedürfnisse anderer. Vielleicht haben Sie auch kreative Interessen. Manchmal fällt es Ihnen schwer, die Grenze zwischen Überempfindlichkeit und Normalem zu erkennen. Sie sind vielleicht sehr verletzlich und fantasievoll und lassen sich leicht von Betrügern täuschen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fire Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuerhand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are the actor. You are full of life and the centre of attraction of any social gathering. You are vivacious and have this magnetic charm that attracts people to you. You are enthusiastic and confident about your ideas. You are a total extrovert and enjoy the company of friends. You are always on the go. But at times your temper may get the better of you. You may also tend to be arrogant and a big show off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind der Akteur. Sie sind voller Leben und der Mittelpunkt jeder Gesellschaft. Sie sind lebhaft und haben diesen magnetischen Charme, der die Menschen anzieht. Sie sind begeistert und von Ihren Ideen überzeugt. Sie sind durch und durch extrovertiert und genießen die Gesellschaft von Freunden. Sie sind ständig in Bewegung. Doch manchmal geht Ihr Temperament mit Ihnen durch. Sie neigen vielleicht auch zu Überheblichkeit und großer Angeberei.</translation>
     </message>
 </context>
 <context>
@@ -339,73 +344,73 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location filename="../wizard/comparison.cpp" line="+160"/>
         <source>Your hands differ here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier unterscheiden sich Ihre Hände</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Left hand: born with</source>
         <extracomment>Heading of the left column of each section.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linke Hand: angeboren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Right hand: made</source>
         <extracomment>Heading of the right column of each section.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand: selbst geformt</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Your hands are alike in all %1 features.</source>
         <extracomment>%1 is the number of features, 13.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Hände gleichen sich in allen %1 Merkmalen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Your hands differ in %1 of the %2 features: %3.</source>
         <extracomment>%1 of the %2 (13) features differ; %3 lists their headings, parted by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Hände unterscheiden sich in %1 von %2 Merkmalen: %3.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Hand type of the left hand: </source>
         <extracomment>Followed by the hand type&apos;s name, such as &quot;Air Hand&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Handtyp der linken Hand: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hand type of the right hand: </source>
         <extracomment>Followed by the hand type&apos;s name, such as &quot;Air Hand&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Handtyp der rechten Hand: </translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+50"/>
         <location filename="../wizard/frmcompare.cpp" line="+34"/>
         <source>Both Hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Hände</translation>
     </message>
     <message>
         <location line="-15"/>
         <location filename="../wizard/frmcompare.cpp" line="-6"/>
         <location filename="../wizard/savecomparison.cpp" line="+20"/>
         <source>Chirovel - Both Hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel - Beide Hände</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/savecomparison.cpp" line="+2"/>
         <source>Chirovel - Both Hands - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel - Beide Hände - %1</translation>
     </message>
     <message>
         <location filename="../wizard/frmcompare.cpp" line="+7"/>
         <source>Each section in two columns: Left hand: born with, then Right hand: made</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Abschnitt in zwei Spalten: Linke Hand: angeboren, dann Rechte Hand: selbst geformt</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>
@@ -419,59 +424,61 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location line="+8"/>
         <source>Programs like Chirovel can only be made and kept up with your support. The best support you can give is to visit the Starloom Softwares forum regularly and take part in its discussions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme wie Chirovel gibt es nur mit Ihrer Unterstützung. Am meisten helfen Sie uns, wenn Sie regelmäßig das Forum von Starloom Softwares besuchen und mitdiskutieren.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please visit the Starloom Softwares forum regularly and take part in its discussions and activities. Without your visits we cannot keep up programs like Chirovel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte besuchen Sie regelmäßig das Forum von Starloom Softwares und machen Sie bei Diskussionen und Aktionen mit. Ohne Ihre Besuche können wir Programme wie Chirovel nicht pflegen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The Starloom Softwares forum is a free online discussion forum on palmistry, astrology, tarot and other esoteric subjects. Visiting it regularly helps us develop and maintain Chirovel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Forum von Starloom Softwares ist ein kostenloses Online-Forum über Handlesen, Astrologie, Tarot und andere esoterische Themen. Ihre regelmäßigen Besuche helfen uns, Chirovel weiterzuentwickeln.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Our forum needs your help! Visit the Starloom Softwares forum regularly and take part, so that we can maintain Chirovel and develop more programs like it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unser Forum braucht Ihre Hilfe! Besuchen Sie regelmäßig das Forum von Starloom Softwares und machen Sie mit, damit wir Chirovel pflegen und weitere Programme entwickeln können.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click Here To Visit Our Forum Now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt hier klicken und unser Forum besuchen!</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Refer A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Einem Freund empfehlen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Refer A Friend &amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt einem Freund &amp;empfehlen</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Download Starloom Softwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Starloom Softwares laden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enjoyed Chirovel? Then try our other programs too! Starloom Softwares makes astrology, psychic, tarot, numerology and occult software for everyone who wants to know more about themselves and the people around them.
 
 Every one of our programs is simple to use, fun and informative. Download them from our web site and discover what the stars, the cards and the numbers have to say about you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat Ihnen Chirovel gefallen? Dann probieren Sie auch unsere anderen Programme! Starloom Softwares macht Software zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultismus für alle, die mehr über sich selbst und die Menschen um sich herum erfahren möchten.
+
+Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreich. Laden Sie sie von unserer Website herunter und entdecken Sie, was die Sterne, die Karten und die Zahlen über Sie zu sagen haben.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Click Here To Visit Starloom Softwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Starloom Softwares besuchen</translation>
     </message>
 </context>
 <context>
@@ -485,17 +492,17 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+15"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffen Sie Tausende Freunde von Handlesen und Astrologie im Forum von Starloom Softwares: Klicken Sie hier</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Co-Branding für Ihre Seite.  Mehr Treue und Besucher für Ihre Website. Setzen Sie hier Namen &amp;&amp;  Link Ihrer Website ein. Siehe „Hilfe“.    Hier klicken für mehr zum Co-Branding.</translation>
     </message>
 </context>
 <context>
@@ -503,34 +510,34 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location filename="../wizard/frmcompare.cpp" line="-23"/>
         <source>&amp;Save Comparison As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich &amp;speichern unter…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Print Comparison…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich &amp;drucken…</translation>
     </message>
     <message>
         <location line="+59"/>
         <location filename="../wizard/frmmain.cpp" line="+250"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../wizard/frmmain.cpp" line="+3"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
         <location filename="../wizard/frmmain.cpp" line="-163"/>
         <source>&amp;Save Reading As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutung &amp;speichern unter…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Print Reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutung &amp;drucken…</translation>
     </message>
     <message>
         <location filename="../shell/menus.cpp" line="+35"/>
@@ -541,62 +548,62 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+12"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Online-Hilfe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Uns online &amp;besuchen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info zur Software</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spenden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Make Money &amp;Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Online Geld verdienen</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Check for Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Software-&amp;Updates suchen</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Software-&amp;Updates suchen</translation>
     </message>
 </context>
 <context>
@@ -605,79 +612,79 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../content/catalogue.cpp" line="+14"/>
         <location filename="../wizard/composer.cpp" line="+32"/>
         <source>Hand Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Handformen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerformen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+5"/>
         <source>Finger of  Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jupiterfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Sun (Apollo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenfinger (Apollo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondberg</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkurfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Venusberg</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+5"/>
         <source>Finger of Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Marsberge</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+7"/>
         <source>Finger of Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturnfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Skin Ridges</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautleisten</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+2"/>
         <source>Line of Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturnlinie</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+11"/>
         <source>Line of Apollo (Sun)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apollolinie (Sonnenlinie)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+10"/>
         <source>Line of Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkurlinie</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -688,54 +695,54 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+10"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly with Chirovel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel ist eine einzigartige Software, die das Wissen der Astrologie und der Handlesekunst verbindet und so neue Erkenntnisse über die Linien Ihrer Hände gewinnt. Erfahren Sie mit Chirovel sofort, was die Form Ihrer Hände, Ihrer Finger und die Linien Ihrer Finger astrologisch bedeuten.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The left hand is the hand we are born with; the right hand is the hand we make. So it is suggested that you read your Right Hand FIRST and then the Left Hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die linke Hand ist die Hand, mit der wir geboren werden; die rechte ist die Hand, die wir selbst formen. Wir empfehlen daher, ZUERST Ihre rechte Hand zu lesen und danach die linke.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compare your hand with the images displayed. Choose all the features that stand true for your hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen Sie Ihre Hand mit den Bildern und wählen Sie alle Merkmale, die auf Ihre Hand zutreffen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/frmmain.cpp" line="+96"/>
         <source>Enter Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Get My Chirovel Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zu meiner Chirovel-Deutung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Right Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechte Hand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Left Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linke Hand</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="-75"/>
         <source>The shape of hand and fingers relate to the hereditary influence of character and disposition. Certain types of hands are suited for one work more than any other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Form von Hand und Fingern spiegelt den ererbten Einfluss auf Charakter und Veranlagung wider. Manche Handtypen eignen sich für bestimmte Arbeiten besser als für andere.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I have a Square Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratische Hand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have an Oblong Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Längliche Hand</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -752,429 +759,429 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location line="+14"/>
         <location line="+16"/>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <location line="-137"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The finger shapes give a deep understanding with respect to your talents and qualities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fingerformen geben tiefen Einblick in Ihre Talente und Eigenschaften.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I have Long Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Finger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have Short Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurze Finger</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+5"/>
         <source>The pointer finger and the mount below it are ruled by Jupiter which stands for power, leadership and inspiration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeigefinger und der Berg darunter werden von Jupiter regiert, der für Macht, Führung und Inspiration steht.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Sun Sign: Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Sternzeichen: Schütze</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+10"/>
         <location line="+42"/>
         <source>Associated Element: Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Element: Feuer</translation>
     </message>
     <message>
         <location line="-50"/>
         <source>I have a short pointer finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Zeigefinger ist kurz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a large pointer finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Zeigefinger ist lang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a high set pointer finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Zeigefinger ist hoch angesetzt</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The ring finger and the mount below it are ruled by the Sun (Apollo) which stands for motivation, identity and self- reliance and also creativity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ringfinger und der Berg darunter werden von der Sonne (Apollo) regiert, die für Antrieb, Identität, Selbstvertrauen und auch Kreativität steht.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Sun Sign: Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sternzeichen: Löwe</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>My ring finger is longer than the index finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Ringfinger ist länger als der Zeigefinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My ring finger is nearly as long as the middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ringfinger ist fast so lang wie der Mittelfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My ring finger and index finger are nearly of the same size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring- und Zeigefinger sind fast gleich lang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have short Apollo finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Apollofinger ist kurz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a star on the Mount of Apollo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich habe einen Stern auf dem Apolloberg</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The mount on the lower outer side of the hand is ruled by the Moon which stands for emotions, feelings travel and family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Berg an der unteren Außenseite der Hand wird vom Mond regiert, der für Emotionen, Gefühle, Reisen und Familie steht.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Sun Sign: Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sternzeichen: Krebs</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Element: Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Element: Wasser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Mount of Moon is not that pronounced</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Mondberg ist wenig ausgeprägt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a well developed Mount of Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Mondberg ist gut entwickelt</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The little finger and the mount below it are ruled by Mercury and stand for interaction, partnerships and strategies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kleine Finger und der Berg darunter werden von Merkur regiert und stehen für Austausch, Partnerschaften und Strategien.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Associated Sun Sign: Gemini, Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sternzeichen: Zwillinge, Jungfrau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Element:  Air, Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Element: Luft, Erde</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>I have a long little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein kleiner Finger ist lang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a low set little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein kleiner Finger ist tief angesetzt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My little finger is bent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein kleiner Finger ist gebogen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The tip of my little finger reaches the last joint of my ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spitze meines kleinen Fingers reicht bis zum obersten Gelenk meines Ringfingers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My little finger is bent away from the ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein kleiner Finger biegt sich vom Ringfinger weg</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The mount at the base of the thumb is ruled by Venus and stands for love and the physical energy of our life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Berg am Daumenansatz wird von Venus regiert und steht für die Liebe und die körperliche Energie unseres Lebens.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Associated Sun Sign: Libra, Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sternzeichen: Waage, Stier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Associated Element: Venus, Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Element: Venus, Erde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a normal Mount of Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Venusberg ist normal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a large Mount of Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Venusberg ist groß</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Mount of Venus is underdeveloped</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Venusberg ist unterentwickelt</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+5"/>
         <source>The mount below the Mount of Mercury (the upper mount of Mars) and the mount above the Mount of Venus (the lower mount of Mars) are ruled by Mars that stands for willpower and defiance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Berg unter dem Merkurberg (der obere Marsberg) und der Berg über dem Venusberg (der untere Marsberg) werden von Mars regiert, der für Willenskraft und Widerstandsgeist steht.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Sun Sign: Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>Sternzeichen: Widder</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>My upper mount of Mars is underdeveloped</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein oberer Marsberg ist unterentwickelt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My lower mount of Mars is underdeveloped</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein unterer Marsberg ist unterentwickelt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My upper mount of Mars is overdeveloped</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein oberer Marsberg ist überentwickelt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My lower mount of Mars is overdeveloped</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein unterer Marsberg ist überentwickelt</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+7"/>
         <source>The middle finger and the mount below it are ruled by Saturn that stands for integrity, traditional values and responsibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mittelfinger und der Berg darunter werden von Saturn regiert, der für Integrität, traditionelle Werte und Verantwortung steht.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Sun Sign: Capricorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Sternzeichen: Steinbock</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Element: Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Element: Erde</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>I have a long middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Mittelfinger ist lang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My middle finger is short</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Mittelfinger ist kurz</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>This shows the basic nature of a person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie zeigen das Grundwesen eines Menschen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>I have many Whorls on my hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Viele Wirbel an den Händen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have Tented Arches on the fingertips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tannenbögen an den Fingerkuppen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have many Arches on the fingertips</source>
-        <translation type="unfinished"></translation>
+        <translation>Viele Bögen an den Fingerkuppen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have many Loops on my hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Viele Schleifen an den Händen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The Line of Saturn or Fate Line is the center upright line on the palm of the hand. It relates to all worldly affairs, to your success or failure, to the people who influence you and to the ultimate result of your career. It is prominently marked on conic and psychic hands, as they are firm believers in fate. </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Saturnlinie oder Schicksalslinie ist die mittlere, senkrechte Linie der Handfläche. Sie betrifft alle weltlichen Angelegenheiten, Ihren Erfolg oder Misserfolg, die Menschen, die Sie beeinflussen, und das endgültige Ergebnis Ihrer Laufbahn. Auf konischen und psychischen Händen ist sie deutlich ausgeprägt, denn deren Träger glauben fest an das Schicksal.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+9"/>
         <source>The Line of Saturn starts in the middle of the palm and continues towards the base of the middle finger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Saturnlinie beginnt in der Mitte der Handfläche und verläuft zum Ansatz des Mittelfingers.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>My Saturn Line rises from my line of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt an meiner Lebenslinie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Saturn Line is marked low down near the wrist and tied down by the Life Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt tief am Handgelenk, gebunden an die Lebenslinie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Saturn Line rises nearer to base of my thumb inside my Life Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt nahe am Daumenansatz, innerhalb der Lebenslinie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Saturn Line starts from the Mount of Luna or base of hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt am Mondberg oder am Handballen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Saturn Line is broken at the Head Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochen an der Kopflinie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>My Saturn Line ends with a star</source>
-        <translation type="unfinished"></translation>
+        <translation>Endet in einem Stern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have breaks and islands in my Saturn Line </source>
-        <translation type="unfinished"></translation>
+        <translation>Brüche und Inseln in meiner Saturnlinie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There are numerous other lines crossing my Saturn Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Viele Linien kreuzen meine Saturnlinie</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The line of Apollo is also called the Fame Line, the line of brilliancy or the line of success. It is heavily marked on conic, spatulate and philosophic hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Apollolinie heißt auch Ruhmeslinie, Linie des Glanzes oder Erfolgslinie. Auf konischen, spatelförmigen und philosophischen Händen ist sie stark ausgeprägt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The Fame Line runs parallel to Line of Fate starting from the base of hand and runs towards ring finger. It increases success indicated by line of Fate and gives fame and distinction to life. The line may also indicate appreciation of art.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ruhmeslinie verläuft parallel zur Schicksalslinie vom Handansatz zum Ringfinger. Sie verstärkt den Erfolg, den die Schicksalslinie anzeigt, und schenkt dem Leben Ruhm und Ansehen. Sie kann auch auf Kunstsinn hinweisen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Both the lines of Sun and Saturn are strong on my hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Kräftige Sonnen- und Saturnlinie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a broken Sun Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Sonnenlinie ist unterbrochen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Sun Line has multiple beginnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Sonnenlinie hat viele Anfänge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is a fork at the end of the Sun Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Sonnenlinie endet in einer Gabel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Sun Line ends in a star or a triangle under the ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Sonnenlinie endet in einem Stern oder Dreieck unter dem Ringfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I don&apos;t have a Sun Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich habe keine Sonnenlinie</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The Line of Mercury is also known as the Health Line indicates the growth of illness and the absence of line is an excellent sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Merkurlinie, auch Gesundheitslinie genannt, zeigt das Entstehen von Krankheiten an; fehlt sie, ist das ein ausgezeichnetes Zeichen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The Line of Mercury starts below the ring finger and travels towards Line of Life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Merkurlinie beginnt unter dem Ringfinger und verläuft zur Lebenslinie.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The Mercury Line is strong and without breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Merkurlinie ist kräftig, ohne Brüche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Mercury Line is wavy</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Merkurlinie ist wellig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Mercury Line is poor and broken </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Merkurlinie ist schwach und brüchig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Mercury Line is crossed with many lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Viele Linien kreuzen die Merkurlinie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is a branch from the Mercury touching the Life Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ast der Merkurlinie berührt die Lebenslinie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is an island on the Mercury Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Merkurlinie liegt eine Insel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Mercury Line is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Merkurlinie fehlt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Start &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu beginnen</translation>
     </message>
     <message>
         <location filename="../wizard/composer.cpp" line="-25"/>
         <source>The Line of Saturn or Fate Line is the center upright line on the palm of the hand. It relates to all worldly affairs, to your success or failure, to the people who influence you and to the ultimate result of your career. It is prominently marked on conic and psychic hands, as they are firm believers in fate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Saturnlinie oder Schicksalslinie ist die mittlere, senkrechte Linie der Handfläche. Sie betrifft alle weltlichen Angelegenheiten, Ihren Erfolg oder Misserfolg, die Menschen, die Sie beeinflussen, und das endgültige Ergebnis Ihrer Laufbahn. Auf konischen und psychischen Händen ist sie deutlich ausgeprägt, denn deren Träger glauben fest an das Schicksal.</translation>
     </message>
     <message>
         <location filename="../wizard/frmmain.cpp" line="+178"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beide Hände &amp;vergleichen</translation>
     </message>
 </context>
 <context>
@@ -1182,24 +1189,24 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location filename="../shell/frmnagscreen2.cpp" line="+62"/>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie zwei verschiedene E-Mail-Adressen ein</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+3"/>
         <source>Please Enter Proper Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>Email Address Cannot Contain Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine E-Mail-Adresse darf keine Leerzeichen enthalten</translation>
     </message>
     <message>
         <location filename="../shell/modtellafriend.cpp" line="+60"/>
         <source>Your Referral Is Too Long For Your Web Browser. Please Make &quot;%1&quot; At Least %2 Characters Shorter</source>
         <extracomment>%1 names a box by its placeholder, such as &quot;Your Message&quot;; %2 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Empfehlung ist zu lang für Ihren Webbrowser. Bitte kürzen Sie „%1“ um mindestens %2 Zeichen</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1210,47 +1217,47 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+7"/>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre E-Mail-Adresse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Nachricht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name Ihres Freundes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Friend&apos;s Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse Ihres Freundes</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihren Namen ein</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please Enter Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihre Nachricht ein</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Namen Ihres Freundes ein</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Your Web Browser Could Not Be Started. Your Referral Was Not Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Webbrowser konnte nicht gestartet werden. Ihre Empfehlung wurde nicht gesendet</translation>
     </message>
 </context>
 <context>
@@ -1264,7 +1271,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+47"/>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Software gibt es möglicherweise ein Update.<byte value="xd"/>Möchten Sie nach einem Update suchen?</translation>
     </message>
 </context>
 <context>
@@ -1274,14 +1281,14 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../wizard/composer.cpp" line="+104"/>
         <location filename="../wizard/readingdocument.cpp" line="+109"/>
         <source>You Chose: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Wahl: </translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../wizard/composer.cpp" line="+7"/>
         <location filename="../wizard/readingdocument.cpp" line="+4"/>
         <source>Chirovel Analysis: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel-Analyse: </translation>
     </message>
     <message>
         <location line="+121"/>
@@ -1290,7 +1297,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../wizard/readingdocument.cpp" line="+54"/>
         <source>Name </source>
         <extracomment>Followed by the name typed on the first page; keep a blank at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name </translation>
     </message>
     <message>
         <location line="-3"/>
@@ -1298,37 +1305,37 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../wizard/frmmain.cpp" line="-171"/>
         <location filename="../wizard/readingdocument.cpp" line="-11"/>
         <location line="+8"/>
-        <location filename="../wizard/savereading.cpp" line="+245"/>
+        <location filename="../wizard/savereading.cpp" line="+249"/>
         <source>Chirovel Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel-Analyse</translation>
     </message>
     <message>
         <location filename="../wizard/composer.cpp" line="+10"/>
         <location filename="../wizard/readingdocument.cpp" line="-61"/>
         <source>Significance: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bedeutung: </translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../wizard/readingdocument.cpp" line="+3"/>
         <source>Location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lage: </translation>
     </message>
     <message>
         <location filename="../wizard/reading.h" line="+24"/>
         <source>Right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Hand</translation>
     </message>
     <message>
         <location filename="../wizard/readingdocument.cpp" line="+52"/>
         <location filename="../wizard/savereading.cpp" line="+2"/>
         <source>Chirovel Analysis - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel-Analyse - %1</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1343,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location filename="../wizard/savecomparison.cpp" line="+38"/>
         <source>Save Comparison As</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich speichern unter</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1345,45 +1352,49 @@ Every one of our programs is simple to use, fun and informative. Download them f
 
 %2</source>
         <extracomment>%1 is the file&apos;s full path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Vergleich konnte nicht gespeichert werden als
+%1
+
+%2</translation>
     </message>
     <message>
-        <location filename="../wizard/savereading.cpp" line="-222"/>
+        <location filename="../wizard/savereading.cpp" line="-226"/>
         <source></source>
         <comment>Saving and printing the reading and the comparison of both hands: the file dialog&apos;s caption and its file types, and the messages about saving. In a file type, translate the words and keep the patterns in brackets, such as &quot;(*.pdf)&quot;, as they are.</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OpenDocument Text (*.odt)</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenDocument-Text (*.odt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web page (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite (*.html *.htm)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plain text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiner Text (*.txt)</translation>
     </message>
     <message>
         <location line="+175"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Save Reading As</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutung speichern unter</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1392,13 +1403,16 @@ Do you want to replace it?</source>
 
 %2</source>
         <extracomment>%1 is the file&apos;s full path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Deutung konnte nicht gespeichert werden als
+%1
+
+%2</translation>
     </message>
     <message>
         <location filename="../ui/qtdesktop.cpp" line="+220"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau...</translation>
     </message>
 </context>
 <context>
@@ -1407,7 +1421,7 @@ Do you want to replace it?</source>
         <location filename="../shell/startup.cpp" line="+31"/>
         <source>Application is already running</source>
         <extracomment>Shown when the program is started a second time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung läuft bereits</translation>
     </message>
 </context>
 </TS>

@@ -12,27 +12,27 @@
     <message>
         <location line="+32"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly. All rights to this software belong to Starloom Softwares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel es un programa único que une la astrología y la quiromancia para sacar nuevas conclusiones sobre las líneas de tus palmas. Descubre al instante el significado astrológico de la forma de tus manos, de tus dedos y de sus líneas. Todos los derechos de este programa pertenecen a Starloom Softwares.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Click to visit </source>
-        <translation type="unfinished"></translation>
+        <translation>Visita </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Negocio desde casa: crea tu negocio en Internet y gana dinero en línea. Ten este programa con la marca de tu web.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Click here for more details</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para más detalles</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -46,192 +46,192 @@
     <message>
         <location line="+9"/>
         <source>This indicates that you need to be shown a lot of respect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto indica que necesitas que te muestren mucho respeto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This indicates that you may have self-confidence problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto indica que puedes tener problemas de confianza en ti mismo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This indicates that you have an authoritative personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto indica que tienes una personalidad autoritaria.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You have a creative and artistic nature. You may have self doubts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes una naturaleza creativa y artística. Puede que dudes de ti mismo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have good acting and singing skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes buenas dotes para la actuación y el canto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have good confidence and at the same time wise and ambitious. You are very well-balanced person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes mucha confianza en ti mismo y a la vez eres sabio y ambicioso. Eres una persona muy equilibrada.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You may not be very lucky in your relationships. You don&apos;t listen to other&apos;s advice. You may not have a good sense of humor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que no tengas mucha suerte en tus relaciones. No escuchas los consejos de los demás. Puede que no tengas mucho sentido del humor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You have wonderful creative abilities and will rise in the fields of dance, music and acting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes una creatividad maravillosa y destacarás en el baile, la música y la interpretación.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>You love to travel. You have great creativity and imagination. You have good intuitive powers. At the same time be careful not to develop an escapist attitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te encanta viajar. Tienes una gran creatividad e imaginación. Tienes buenas dotes intuitivas. Al mismo tiempo, ten cuidado de no caer en una actitud escapista.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You may not have great intuitive powers nor believe in psychism.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que no tengas grandes dotes intuitivas ni creas en lo paranormal.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You may be smart and intelligent but may not be a good negotiator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que seas listo e inteligente, pero quizá no seas un buen negociador.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may fear rejection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que temas el rechazo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You may not trust people easily and have a stubborn nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que no confíes fácilmente en la gente y que seas de carácter terco.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have great communication skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes una gran capacidad de comunicación.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are very independent and self reliant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eres muy independiente y confías en ti mismo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You are well balanced in your physical needs of love and relationships.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus necesidades físicas de amor y de pareja están bien equilibradas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may be a big show off and believe in crude public display of affection. You love the luxuries of life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que seas muy presumido y te guste mostrar tu cariño en público sin ningún pudor. Te encantan los lujos de la vida.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You may not have any interest in life suffer from an inferiority complex. You may start off projects but never complete them. You lack interest in all the good things in life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que no sientas interés por la vida y sufras un complejo de inferioridad. Puede que empieces proyectos pero nunca los termines. Te falta interés por todo lo bueno de la vida.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>You are always scared and worried about the smallest of things.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre estás asustado y preocupado por las cosas más pequeñas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may be extra courageous and believe in taking a lot of unwanted risks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que seas valiente en exceso y te guste correr muchos riesgos innecesarios.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may lack self-confidence and not be able to stand up for yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que te falte confianza en ti mismo y no sepas defenderte.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You love to get into arguments and fights and very aggressive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te encanta meterte en discusiones y peleas, y eres muy agresivo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This shows that you are very responsible person with the ability to achieve a lot of material comforts in life. You can make a success out of anything. Knowledge also holds an important position in your life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto muestra que eres una persona muy responsable, capaz de lograr muchas comodidades materiales en la vida. Puedes triunfar en cualquier cosa. El saber también ocupa un lugar importante en tu vida.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You may not be that serious about studies. You tend to tag along with others and have no great ambitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que no te tomes muy en serio los estudios. Tiendes a dejarte llevar por los demás y no tienes grandes ambiciones.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This is associated with the element Water. You are very accommodating and hate sticking to routines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se asocia con el elemento Agua. Eres muy complaciente y odias atarte a la rutina.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This is associated with the element Air. You are a perfectionist and may be very impulsive by nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se asocia con el elemento Aire. Eres perfeccionista y puedes ser muy impulsivo por naturaleza.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This is associated with the element Earth. You are very practical but at the same time not receptive to changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se asocia con el elemento Tierra. Eres muy práctico, pero a la vez poco abierto a los cambios.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This is associated with the element Fire. You are very authoritative and very rigid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se asocia con el elemento Fuego. Eres muy autoritario y muy rígido.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>If strong, success and riches will be won on personal merit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si es fuerte, lograrás el éxito y la riqueza por tus propios méritos.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The early portion of your life will be sacrificed to the wishes of parents or relatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera parte de tu vida se sacrificará a los deseos de tus padres o familiares.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your relatives and close friends will support your career.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus familiares y tus amigos íntimos apoyarán tu carrera.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your fate and success will be dependent on the whims and fancies of other people. If you are a public figure, you are likely to have this type of line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu destino y tu éxito dependerán de los caprichos y antojos de otras personas. Si eres una figura pública, es probable que tengas este tipo de línea.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your career is likely to be obstructed by some stupidity or blunder of the head during midlife.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es probable que, a mitad de la vida, alguna torpeza o error de juicio obstaculice tu carrera.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>If the line ends on Jupiter (base of index finger), you will have a great success covering your ambitions. If it ends on Saturn (base of middle finger), but not running onto finger, success will be achieved after long hard work. With line ending on sun (base of ring finger), you will have great success in the artistic field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la línea acaba en Júpiter (base del dedo índice), tendrás un gran éxito que colmará tus ambiciones. Si acaba en Saturno (base del dedo medio), sin subir al dedo, el éxito llegará tras un trabajo largo y duro. Si acaba en el Sol (base del dedo anular), tendrás un gran éxito en el campo artístico.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>You will have misfortunes and losses in your career at that point. If the Fate Line becomes stronger after the break, you will overcome the loss and recover.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ese punto tendrás desgracias y pérdidas en tu carrera. Si la línea del destino se hace más fuerte tras el corte, superarás la pérdida y te recuperarás.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Other people will obstruct your career.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras personas obstaculizarán tu carrera.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>With a good Line of Head, you will acquire wealth and succeed in all things you attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con una buena línea de la cabeza, conseguirás riqueza y triunfarás en todo lo que emprendas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You will face ups and downs in your career.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendrás altibajos en tu carrera.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -241,97 +241,102 @@ If your Sun line rises from the Mount of Luna (base of hand), your success and d
 If your Sun line rises from the middle of your hand, you will achieve success after difficulty.<byte value="xd"/>
 If your Sun line rises from Line of Heart, you will have a great taste for artistic things and success may come in the last stages of life.<byte value="xd"/>
 If your Sun line rises from Line of Head, your talents will result in success but late in life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si tu línea del Sol nace en la línea de la vida y tienes una mano artística, triunfarás en actividades artísticas.<byte value="xd"/>
+Si tu línea del Sol nace en la línea del destino, lograrás distinción además de éxito.<byte value="xd"/>
+Si tu línea del Sol nace en el monte de la Luna (base de la mano), tu éxito y tu distinción dependerán de los caprichos y la ayuda de los demás.<byte value="xd"/>
+Si tu línea del Sol nace en el centro de la mano, alcanzarás el éxito tras superar dificultades.<byte value="xd"/>
+Si tu línea del Sol nace en la línea del corazón, tendrás un gran gusto por lo artístico y el éxito puede llegar en las últimas etapas de la vida.<byte value="xd"/>
+Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el éxito, pero tarde en la vida.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>You may have success of dubious value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que tengas un éxito de dudoso valor.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You will achieve brilliant and lasting success in some creative field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lograrás un éxito brillante y duradero en algún campo creativo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may find it very hard to gain recognition for your hard work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que te cueste mucho obtener reconocimiento por tu esfuerzo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You will have success in life with good health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendrás éxito en la vida y buena salud.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You will have problems of lever.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendrás problemas de hígado.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your health will create problems in your business.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu salud te causará problemas en los negocios.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You will be prone to accidents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serás propenso a los accidentes.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You will have delicate or life threatening health in old age.</source>
-        <translation type="unfinished"></translation>
+        <translation>En la vejez tendrás una salud delicada o incluso en peligro.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You will be hospitalized at that age. A square on the line is a sign of protection because of good medical treatment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serás hospitalizado a esa edad. Un cuadrado sobre la línea es señal de protección gracias a un buen tratamiento médico.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You will have a robust life and not suffer from any serious ailments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendrás una vida robusta y no sufrirás ninguna dolencia grave.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Air Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano de Aire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are the thinker. You are never in a hurry and make your decisions after a lot of thought. You are mentally alert and have a very objective way of looking at things. You are enthusiastic and have very good communication skills. At times people may find you to be aloof and biased. You may have very impractical views about certain issues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eres el pensador. Nunca tienes prisa y tomas tus decisiones después de pensarlo mucho. Tienes una mente despierta y una forma muy objetiva de ver las cosas. Eres entusiasta y te comunicas muy bien. A veces la gente puede verte distante y parcial. Puede que tengas opiniones muy poco prácticas sobre ciertos temas.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Earth Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano de Tierra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are the doer. You have a very practical nature. You are the foundation of any project and people look up to you because of your stability. You are very hard working and give everything your best. Sometimes you may feel too burdened by issues. This may also make you rigid, stubborn, boring and with no feelings to others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eres el hacedor. Tienes una naturaleza muy práctica. Eres el pilar de cualquier proyecto y la gente te admira por tu estabilidad. Eres muy trabajador y das lo mejor de ti en todo. A veces los problemas pueden agobiarte demasiado. Esto también puede volverte rígido, terco, aburrido e insensible con los demás.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Water hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano de Agua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are the feeler. You are very sensitive and intuitive by nature. You are emotional and sympathetic to people&apos;s needs. You may also have creative interests. You may at times not be able to gauge the line between being oversensitive and normal. You may be very vulnerable, imaginative and be easily duped by fraudsters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eres el sentimental. Eres muy sensible e intuitivo por naturaleza. Eres emotivo y comprensivo con las necesidades de los demás. También puede que tengas intereses creativos. A veces quizá no sepas ver la línea entre ser hipersensible y ser normal. Puedes ser muy vulnerable e imaginativo, y dejarte engañar fácilmente por los estafadores.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fire Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano de Fuego</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are the actor. You are full of life and the centre of attraction of any social gathering. You are vivacious and have this magnetic charm that attracts people to you. You are enthusiastic and confident about your ideas. You are a total extrovert and enjoy the company of friends. You are always on the go. But at times your temper may get the better of you. You may also tend to be arrogant and a big show off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eres el actor. Estás lleno de vida y eres el centro de atención de cualquier reunión. Eres vivaz y tienes un encanto magnético que atrae a la gente. Eres entusiasta y confías en tus ideas. Eres totalmente extrovertido y disfrutas de la compañía de los amigos. Nunca paras. Pero a veces tu genio puede dominarte. También puedes tender a ser arrogante y muy presumido.</translation>
     </message>
 </context>
 <context>
@@ -339,73 +344,73 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location filename="../wizard/comparison.cpp" line="+160"/>
         <source>Your hands differ here</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus manos difieren aquí</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Left hand: born with</source>
         <extracomment>Heading of the left column of each section.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mano izquierda: con la que naciste</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Right hand: made</source>
         <extracomment>Heading of the right column of each section.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mano derecha: la que te has forjado</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Your hands are alike in all %1 features.</source>
         <extracomment>%1 is the number of features, 13.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tus manos coinciden en los %1 rasgos.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Your hands differ in %1 of the %2 features: %3.</source>
         <extracomment>%1 of the %2 (13) features differ; %3 lists their headings, parted by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tus manos difieren en %1 de los %2 rasgos: %3.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Hand type of the left hand: </source>
         <extracomment>Followed by the hand type&apos;s name, such as &quot;Air Hand&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de la mano izquierda: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hand type of the right hand: </source>
         <extracomment>Followed by the hand type&apos;s name, such as &quot;Air Hand&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de la mano derecha: </translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+50"/>
         <location filename="../wizard/frmcompare.cpp" line="+34"/>
         <source>Both Hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambas manos</translation>
     </message>
     <message>
         <location line="-15"/>
         <location filename="../wizard/frmcompare.cpp" line="-6"/>
         <location filename="../wizard/savecomparison.cpp" line="+20"/>
         <source>Chirovel - Both Hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel - Ambas manos</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/savecomparison.cpp" line="+2"/>
         <source>Chirovel - Both Hands - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel - Ambas manos - %1</translation>
     </message>
     <message>
         <location filename="../wizard/frmcompare.cpp" line="+7"/>
         <source>Each section in two columns: Left hand: born with, then Right hand: made</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada sección en dos columnas: Mano izquierda: con la que naciste, y después Mano derecha: la que te has forjado</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -419,59 +424,61 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location line="+8"/>
         <source>Programs like Chirovel can only be made and kept up with your support. The best support you can give is to visit the Starloom Softwares forum regularly and take part in its discussions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas como Chirovel solo pueden crearse y mantenerse con tu apoyo. El mejor apoyo que puedes darnos es visitar a menudo el foro de Starloom Softwares y participar en sus conversaciones.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please visit the Starloom Softwares forum regularly and take part in its discussions and activities. Without your visits we cannot keep up programs like Chirovel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita a menudo el foro de Starloom Softwares y participa en sus conversaciones y actividades. Sin tus visitas no podemos mantener programas como Chirovel.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The Starloom Softwares forum is a free online discussion forum on palmistry, astrology, tarot and other esoteric subjects. Visiting it regularly helps us develop and maintain Chirovel.</source>
-        <translation type="unfinished"></translation>
+        <translation>El foro de Starloom Softwares es un foro gratuito en línea sobre quiromancia, astrología, tarot y otros temas esotéricos. Visitarlo a menudo nos ayuda a desarrollar y mantener Chirovel.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Our forum needs your help! Visit the Starloom Softwares forum regularly and take part, so that we can maintain Chirovel and develop more programs like it.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Nuestro foro necesita tu ayuda! Visita a menudo el foro de Starloom Softwares y participa, para que podamos mantener Chirovel y crear más programas como él.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click Here To Visit Our Forum Now!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Haz clic aquí y visita nuestro foro!</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Refer A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomiéndanos a un amigo</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Refer A Friend &amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recomendar ahora</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Download Starloom Softwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga Starloom Softwares</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enjoyed Chirovel? Then try our other programs too! Starloom Softwares makes astrology, psychic, tarot, numerology and occult software for everyone who wants to know more about themselves and the people around them.
 
 Every one of our programs is simple to use, fun and informative. Download them from our web site and discover what the stars, the cards and the numbers have to say about you.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Te ha gustado Chirovel? ¡Prueba también nuestros otros programas! Starloom Softwares crea programas de astrología, videncia, tarot, numerología y ocultismo para todos los que quieren saber más de sí mismos y de quienes los rodean.
+
+Todos nuestros programas son fáciles de usar, divertidos e informativos. Descárgalos de nuestro sitio web y descubre lo que las estrellas, las cartas y los números dicen de ti.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Click Here To Visit Starloom Softwares</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Visita Starloom Softwares!</translation>
     </message>
 </context>
 <context>
@@ -485,17 +492,17 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+15"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
-        <translation type="unfinished"></translation>
+        <translation>Únete a miles de amantes de la quiromancia y la astrología en el foro de Starloom Softwares: haz clic aquí para visitarlo ahora</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lir</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pon la marca de tu sitio en este programa.  Más fidelidad y tráfico para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Consulta la &quot;Ayuda&quot;.    Haz clic aquí para saber más.</translation>
     </message>
 </context>
 <context>
@@ -503,34 +510,34 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location filename="../wizard/frmcompare.cpp" line="-23"/>
         <source>&amp;Save Comparison As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar comparación como…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Print Comparison…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir comparación…</translation>
     </message>
     <message>
         <location line="+59"/>
-        <location filename="../wizard/frmmain.cpp" line="+250"/>
+        <location filename="../wizard/frmmain.cpp" line="+272"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../wizard/frmmain.cpp" line="+3"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="-163"/>
+        <location filename="../wizard/frmmain.cpp" line="-165"/>
         <source>&amp;Save Reading As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar lectura como…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Print Reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir lectura…</translation>
     </message>
     <message>
         <location filename="../shell/menus.cpp" line="+35"/>
@@ -541,62 +548,62 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+12"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda en &amp;línea</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visítanos en línea</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de Chirovel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Donar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Make Money &amp;Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gana dinero en línea</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Check for Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar actualizaciones</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;actualizaciones</translation>
     </message>
 </context>
 <context>
@@ -605,79 +612,79 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../content/catalogue.cpp" line="+14"/>
         <location filename="../wizard/composer.cpp" line="+32"/>
         <source>Hand Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas de la mano</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas de los dedos</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+5"/>
         <source>Finger of  Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo de Júpiter</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Sun (Apollo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo del Sol (Apolo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte de la Luna</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo de Mercurio</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte de Venus</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+5"/>
         <source>Finger of Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Montes de Marte</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+7"/>
         <source>Finger of Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo de Saturno</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Skin Ridges</source>
-        <translation type="unfinished"></translation>
+        <translation>Crestas de la piel</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+2"/>
         <source>Line of Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de Saturno</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+11"/>
         <source>Line of Apollo (Sun)</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de Apolo (Sol)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+10"/>
         <source>Line of Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de Mercurio</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -688,54 +695,54 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+10"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly with Chirovel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel es un programa único que une la astrología y la quiromancia para sacar nuevas conclusiones sobre las líneas de tus palmas. Descubre al instante con Chirovel el significado astrológico de la forma de tus manos, de tus dedos y de sus líneas.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The left hand is the hand we are born with; the right hand is the hand we make. So it is suggested that you read your Right Hand FIRST and then the Left Hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mano izquierda es la mano con la que nacemos; la derecha, la que nos forjamos. Por eso te sugerimos leer PRIMERO tu mano derecha y después la izquierda.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compare your hand with the images displayed. Choose all the features that stand true for your hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compara tu mano con las imágenes. Elige todos los rasgos que se cumplan en tu mano.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/frmmain.cpp" line="+96"/>
+        <location filename="../wizard/frmmain.cpp" line="+98"/>
         <source>Enter Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Get My Chirovel Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver mi lectura de Chirovel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Right Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano de&amp;recha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Left Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano &amp;izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="-75"/>
         <source>The shape of hand and fingers relate to the hereditary influence of character and disposition. Certain types of hands are suited for one work more than any other.</source>
-        <translation type="unfinished"></translation>
+        <translation>La forma de la mano y de los dedos refleja la herencia en el carácter y el temperamento. Ciertos tipos de mano se adaptan mejor a unos trabajos que a otros.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I have a Square Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi mano es cuadrada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have an Oblong Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi mano es alargada</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -752,429 +759,429 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location line="+14"/>
         <location line="+16"/>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seguir</translation>
     </message>
     <message>
         <location line="-137"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The finger shapes give a deep understanding with respect to your talents and qualities.</source>
-        <translation type="unfinished"></translation>
+        <translation>La forma de los dedos revela mucho sobre tus talentos y tus cualidades.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I have Long Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tengo dedos largos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have Short Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tengo dedos cortos</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+5"/>
         <source>The pointer finger and the mount below it are ruled by Jupiter which stands for power, leadership and inspiration.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dedo índice y el monte que hay bajo él los rige Júpiter, que representa el poder, el liderazgo y la inspiración.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Sun Sign: Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo solar: Sagitario</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+10"/>
         <location line="+42"/>
         <source>Associated Element: Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento: Fuego</translation>
     </message>
     <message>
         <location line="-50"/>
         <source>I have a short pointer finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Tengo el dedo índice corto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a large pointer finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Tengo el dedo índice largo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a high set pointer finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi dedo índice nace alto</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The ring finger and the mount below it are ruled by the Sun (Apollo) which stands for motivation, identity and self- reliance and also creativity.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dedo anular y el monte que hay bajo él los rige el Sol (Apolo), que representa la motivación, la identidad, la confianza en uno mismo y también la creatividad.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Sun Sign: Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo solar: Leo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>My ring finger is longer than the index finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi dedo anular es más largo que el índice</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My ring finger is nearly as long as the middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi dedo anular es casi tan largo como el medio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My ring finger and index finger are nearly of the same size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi dedo anular y mi índice miden casi lo mismo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have short Apollo finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Tengo corto el dedo de Apolo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a star on the Mount of Apollo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tengo una estrella en el monte de Apolo</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The mount on the lower outer side of the hand is ruled by the Moon which stands for emotions, feelings travel and family.</source>
-        <translation type="unfinished"></translation>
+        <translation>El monte de la parte baja y externa de la mano lo rige la Luna: emociones, sentimientos, viajes y familia.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Sun Sign: Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo solar: Cáncer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Element: Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento: Agua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Mount of Moon is not that pronounced</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi monte de la Luna es poco marcado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a well developed Mount of Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi monte de la Luna está bien marcado</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The little finger and the mount below it are ruled by Mercury and stand for interaction, partnerships and strategies.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dedo meñique y el monte que hay bajo él los rige Mercurio: la relación con otros, las alianzas y las estrategias.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Associated Sun Sign: Gemini, Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo solar: Géminis, Virgo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Element:  Air, Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento: Aire, Tierra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>I have a long little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Tengo el dedo meñique largo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a low set little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi dedo meñique nace bajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My little finger is bent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi dedo meñique está curvado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The tip of my little finger reaches the last joint of my ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>La punta de mi meñique llega a la última articulación de mi anular</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My little finger is bent away from the ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi dedo meñique se curva alejándose del anular</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The mount at the base of the thumb is ruled by Venus and stands for love and the physical energy of our life.</source>
-        <translation type="unfinished"></translation>
+        <translation>El monte de la base del pulgar lo rige Venus, que representa el amor y la energía física de nuestra vida.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Associated Sun Sign: Libra, Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo solar: Libra, Tauro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Associated Element: Venus, Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento: Venus, Tierra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a normal Mount of Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tengo un monte de Venus normal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a large Mount of Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tengo un monte de Venus grande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Mount of Venus is underdeveloped</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi monte de Venus está poco desarrollado</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+5"/>
         <source>The mount below the Mount of Mercury (the upper mount of Mars) and the mount above the Mount of Venus (the lower mount of Mars) are ruled by Mars that stands for willpower and defiance.</source>
-        <translation type="unfinished"></translation>
+        <translation>El monte bajo el de Mercurio (monte de Marte superior) y el monte sobre el de Venus (monte de Marte inferior) los rige Marte, que representa la fuerza de voluntad y la rebeldía.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Sun Sign: Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo solar: Aries</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>My upper mount of Mars is underdeveloped</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi Marte superior está poco desarrollado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My lower mount of Mars is underdeveloped</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi Marte inferior está poco desarrollado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My upper mount of Mars is overdeveloped</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi Marte superior está muy desarrollado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My lower mount of Mars is overdeveloped</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi Marte inferior está muy desarrollado</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+7"/>
         <source>The middle finger and the mount below it are ruled by Saturn that stands for integrity, traditional values and responsibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dedo medio y su monte los rige Saturno, que representa la integridad, los valores de siempre y la responsabilidad.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Sun Sign: Capricorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo solar: Capricornio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Element: Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento: Tierra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>I have a long middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Tengo el dedo medio largo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My middle finger is short</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi dedo medio es corto</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>This shows the basic nature of a person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestran la naturaleza básica de una persona.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>I have many Whorls on my hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Tengo muchos verticilos en las manos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have Tented Arches on the fingertips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tengo arcos en tienda en las yemas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have many Arches on the fingertips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tengo muchos arcos en las yemas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have many Loops on my hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Tengo muchas presillas en las manos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The Line of Saturn or Fate Line is the center upright line on the palm of the hand. It relates to all worldly affairs, to your success or failure, to the people who influence you and to the ultimate result of your career. It is prominently marked on conic and psychic hands, as they are firm believers in fate. </source>
-        <translation type="unfinished"></translation>
+        <translation>La línea de Saturno o del destino es la línea vertical del centro de la palma. Tiene que ver con todos los asuntos mundanos, con tu éxito o tu fracaso, con quienes te influyen y con el resultado final de tu carrera. Está muy marcada en las manos cónicas y psíquicas, pues creen firmemente en el destino. </translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+9"/>
         <source>The Line of Saturn starts in the middle of the palm and continues towards the base of the middle finger.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea de Saturno nace en el centro de la palma y sube hacia la base del dedo medio.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>My Saturn Line rises from my line of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi línea de Saturno sale de la línea vital</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Saturn Line is marked low down near the wrist and tied down by the Life Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi línea de Saturno nace junto a la muñeca, atada a la línea de la vida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Saturn Line rises nearer to base of my thumb inside my Life Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi línea de Saturno nace cerca del pulgar, dentro de mi línea de la vida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Saturn Line starts from the Mount of Luna or base of hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi línea de Saturno nace en el monte de la Luna o en la base de la mano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Saturn Line is broken at the Head Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi línea de Saturno se corta en la línea de la cabeza</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>My Saturn Line ends with a star</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi línea de Saturno acaba en estrella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have breaks and islands in my Saturn Line </source>
-        <translation type="unfinished"></translation>
+        <translation>Mi línea de Saturno tiene cortes e islas </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There are numerous other lines crossing my Saturn Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Muchas otras líneas cruzan mi línea de Saturno</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The line of Apollo is also called the Fame Line, the line of brilliancy or the line of success. It is heavily marked on conic, spatulate and philosophic hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea de Apolo también se llama línea de la fama, del brillo o del éxito. Está muy marcada en las manos cónicas, espatuladas y filosóficas.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The Fame Line runs parallel to Line of Fate starting from the base of hand and runs towards ring finger. It increases success indicated by line of Fate and gives fame and distinction to life. The line may also indicate appreciation of art.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea de la fama corre paralela a la del destino, desde la base de la mano hacia el anular. Aumenta el éxito que marca la línea del destino y da fama y distinción a la vida. También puede indicar amor por el arte.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Both the lines of Sun and Saturn are strong on my hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis líneas del Sol y Saturno son fuertes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a broken Sun Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi línea del Sol está cortada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Sun Line has multiple beginnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi línea del Sol tiene varios comienzos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is a fork at the end of the Sun Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi línea del Sol acaba en horquilla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Sun Line ends in a star or a triangle under the ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi línea del Sol acaba en estrella o triángulo bajo el anular</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I don&apos;t have a Sun Line</source>
-        <translation type="unfinished"></translation>
+        <translation>No tengo línea del Sol</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The Line of Mercury is also known as the Health Line indicates the growth of illness and the absence of line is an excellent sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea de Mercurio, también llamada línea de la salud, indica la aparición de enfermedades; que no exista es una señal excelente.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The Line of Mercury starts below the ring finger and travels towards Line of Life.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea de Mercurio nace bajo el dedo anular y avanza hacia la línea de la vida.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The Mercury Line is strong and without breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi línea de Mercurio es fuerte y sin cortes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Mercury Line is wavy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi línea de Mercurio es ondulada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Mercury Line is poor and broken </source>
-        <translation type="unfinished"></translation>
+        <translation>Mi línea de Mercurio es débil y cortada </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Mercury Line is crossed with many lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi línea de Mercurio está muy cruzada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is a branch from the Mercury touching the Life Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Una rama de Mercurio toca mi línea de la vida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is an island on the Mercury Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una isla en mi línea de Mercurio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Mercury Line is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>No tengo línea de Mercurio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Start &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva lectura</translation>
     </message>
     <message>
         <location filename="../wizard/composer.cpp" line="-25"/>
         <source>The Line of Saturn or Fate Line is the center upright line on the palm of the hand. It relates to all worldly affairs, to your success or failure, to the people who influence you and to the ultimate result of your career. It is prominently marked on conic and psychic hands, as they are firm believers in fate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea de Saturno o del destino es la línea vertical del centro de la palma. Tiene que ver con todos los asuntos mundanos, con tu éxito o tu fracaso, con quienes te influyen y con el resultado final de tu carrera. Está muy marcada en las manos cónicas y psíquicas, pues creen firmemente en el destino.</translation>
     </message>
     <message>
         <location filename="../wizard/frmmain.cpp" line="+178"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comparar a&amp;mbas manos</translation>
     </message>
 </context>
 <context>
@@ -1182,24 +1189,24 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location filename="../shell/frmnagscreen2.cpp" line="+62"/>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe dos direcciones de correo distintas</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+3"/>
         <source>Please Enter Proper Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe una dirección de correo válida</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>Email Address Cannot Contain Space</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de correo no puede contener espacios</translation>
     </message>
     <message>
         <location filename="../shell/modtellafriend.cpp" line="+60"/>
         <source>Your Referral Is Too Long For Your Web Browser. Please Make &quot;%1&quot; At Least %2 Characters Shorter</source>
         <extracomment>%1 names a box by its placeholder, such as &quot;Your Message&quot;; %2 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu recomendación es demasiado larga para tu navegador. Acorta «%1» al menos %2 caracteres</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1210,47 +1217,47 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+7"/>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu correo electrónico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu mensaje</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tu amigo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Friend&apos;s Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo de tu amigo</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu nombre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please Enter Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu mensaje</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el nombre de tu amigo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Your Web Browser Could Not Be Started. Your Referral Was Not Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir tu navegador web. Tu recomendación no se ha enviado</translation>
     </message>
 </context>
 <context>
@@ -1264,7 +1271,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+47"/>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que haya una actualización de este programa<byte value="xd"/>¿Quieres buscar actualizaciones?</translation>
     </message>
 </context>
 <context>
@@ -1274,14 +1281,14 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../wizard/composer.cpp" line="+104"/>
         <location filename="../wizard/readingdocument.cpp" line="+109"/>
         <source>You Chose: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tu elección: </translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../wizard/composer.cpp" line="+7"/>
         <location filename="../wizard/readingdocument.cpp" line="+4"/>
         <source>Chirovel Analysis: </source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de Chirovel: </translation>
     </message>
     <message>
         <location line="+121"/>
@@ -1290,7 +1297,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../wizard/readingdocument.cpp" line="+54"/>
         <source>Name </source>
         <extracomment>Followed by the name typed on the first page; keep a blank at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre </translation>
     </message>
     <message>
         <location line="-3"/>
@@ -1298,37 +1305,37 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../wizard/frmmain.cpp" line="-171"/>
         <location filename="../wizard/readingdocument.cpp" line="-11"/>
         <location line="+8"/>
-        <location filename="../wizard/savereading.cpp" line="+245"/>
+        <location filename="../wizard/savereading.cpp" line="+249"/>
         <source>Chirovel Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de Chirovel</translation>
     </message>
     <message>
         <location filename="../wizard/composer.cpp" line="+10"/>
         <location filename="../wizard/readingdocument.cpp" line="-61"/>
         <source>Significance: </source>
-        <translation type="unfinished"></translation>
+        <translation>Significado: </translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../wizard/readingdocument.cpp" line="+3"/>
         <source>Location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación: </translation>
     </message>
     <message>
         <location filename="../wizard/reading.h" line="+24"/>
         <source>Right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano derecha</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano izquierda</translation>
     </message>
     <message>
         <location filename="../wizard/readingdocument.cpp" line="+52"/>
         <location filename="../wizard/savereading.cpp" line="+2"/>
         <source>Chirovel Analysis - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de Chirovel - %1</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1343,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location filename="../wizard/savecomparison.cpp" line="+38"/>
         <source>Save Comparison As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar comparación como</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1345,45 +1352,49 @@ Every one of our programs is simple to use, fun and informative. Download them f
 
 %2</source>
         <extracomment>%1 is the file&apos;s full path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la comparación como
+%1
+
+%2</translation>
     </message>
     <message>
-        <location filename="../wizard/savereading.cpp" line="-222"/>
+        <location filename="../wizard/savereading.cpp" line="-226"/>
         <source></source>
         <comment>Saving and printing the reading and the comparison of both hands: the file dialog&apos;s caption and its file types, and the messages about saving. In a file type, translate the words and keep the patterns in brackets, such as &quot;(*.pdf)&quot;, as they are.</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OpenDocument Text (*.odt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto OpenDocument (*.odt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web page (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web (*.html *.htm)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plain text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto sin formato (*.txt)</translation>
     </message>
     <message>
         <location line="+175"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Quieres reemplazarlo?</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Save Reading As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar lectura como</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1392,13 +1403,16 @@ Do you want to replace it?</source>
 
 %2</source>
         <extracomment>%1 is the file&apos;s full path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la lectura como
+%1
+
+%2</translation>
     </message>
     <message>
         <location filename="../ui/qtdesktop.cpp" line="+220"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa...</translation>
     </message>
 </context>
 <context>
@@ -1407,7 +1421,7 @@ Do you want to replace it?</source>
         <location filename="../shell/startup.cpp" line="+31"/>
         <source>Application is already running</source>
         <extracomment>Shown when the program is started a second time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación ya se está ejecutando</translation>
     </message>
 </context>
 </TS>

@@ -12,27 +12,27 @@
     <message>
         <location line="+32"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly. All rights to this software belong to Starloom Softwares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel एक अनोखा सॉफ़्टवेयर है जो ज्योतिष और हस्तरेखा शास्त्र के ज्ञान को मिलाकर आपकी हथेली की रेखाओं के बारे में नए निष्कर्ष देता है। अपने हाथों, उँगलियों और उनकी रेखाओं की बनावट के ज्योतिषीय अर्थ तुरंत जानिए। इस सॉफ़्टवेयर के सभी अधिकार Starloom Softwares के पास हैं।</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Click to visit </source>
-        <translation type="unfinished"></translation>
+        <translation>देखने के लिए क्लिक करें: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation type="unfinished"></translation>
+        <translation>घर से व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन कमाएँ। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Click here for more details</source>
-        <translation type="unfinished"></translation>
+        <translation>अधिक जानकारी के लिए यहाँ क्लिक करें</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
 </context>
 <context>
@@ -46,192 +46,192 @@
     <message>
         <location line="+9"/>
         <source>This indicates that you need to be shown a lot of respect.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह बताता है कि आप चाहते हैं कि लोग आपको भरपूर सम्मान दें।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This indicates that you may have self-confidence problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह बताता है कि आपको आत्मविश्वास की कमी महसूस हो सकती है।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This indicates that you have an authoritative personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह बताता है कि आपका व्यक्तित्व प्रभावशाली और अधिकारपूर्ण है।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You have a creative and artistic nature. You may have self doubts.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका स्वभाव रचनात्मक और कलात्मक है। कभी-कभी आप स्वयं पर संदेह कर सकते हैं।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have good acting and singing skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपमें अभिनय और गायन की अच्छी प्रतिभा है।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have good confidence and at the same time wise and ambitious. You are very well-balanced person.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपमें अच्छा आत्मविश्वास है, और साथ ही आप समझदार और महत्वाकांक्षी हैं। आप बहुत संतुलित व्यक्ति हैं।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You may not be very lucky in your relationships. You don&apos;t listen to other&apos;s advice. You may not have a good sense of humor.</source>
-        <translation type="unfinished"></translation>
+        <translation>रिश्तों में आपका भाग्य शायद बहुत अच्छा न हो। आप दूसरों की सलाह कम सुनते हैं। आपमें हास्य-बोध की कमी हो सकती है।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You have wonderful creative abilities and will rise in the fields of dance, music and acting.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपमें अद्भुत रचनात्मक क्षमता है और आप नृत्य, संगीत और अभिनय के क्षेत्र में आगे बढ़ेंगे।</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>You love to travel. You have great creativity and imagination. You have good intuitive powers. At the same time be careful not to develop an escapist attitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपको यात्रा करना बहुत पसंद है। आपमें भरपूर रचनात्मकता और कल्पनाशक्ति है, और आपकी अंतर्ज्ञान शक्ति अच्छी है। साथ ही ध्यान रखें कि आपमें पलायनवादी सोच न आ जाए।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You may not have great intuitive powers nor believe in psychism.</source>
-        <translation type="unfinished"></translation>
+        <translation>शायद आपकी अंतर्ज्ञान शक्ति बहुत प्रबल न हो, और न ही आप परामनोविज्ञान में विश्वास करते हों।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You may be smart and intelligent but may not be a good negotiator.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप चतुर और बुद्धिमान हैं, पर शायद मोलभाव में उतने कुशल न हों।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may fear rejection.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपको ठुकराए जाने का डर हो सकता है।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You may not trust people easily and have a stubborn nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप लोगों पर आसानी से भरोसा नहीं करते और आपका स्वभाव ज़िद्दी हो सकता है।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have great communication skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपमें बातचीत और संवाद की बेहतरीन कला है।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are very independent and self reliant.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप बहुत स्वतंत्र और आत्मनिर्भर हैं।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You are well balanced in your physical needs of love and relationships.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रेम और रिश्तों की शारीरिक ज़रूरतों में आप अच्छा संतुलन रखते हैं।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may be a big show off and believe in crude public display of affection. You love the luxuries of life.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपको दिखावा बहुत पसंद हो सकता है और आप सबके सामने खुलकर प्यार जताने में विश्वास रखते हैं। आपको जीवन की विलासिता प्रिय है।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You may not have any interest in life suffer from an inferiority complex. You may start off projects but never complete them. You lack interest in all the good things in life.</source>
-        <translation type="unfinished"></translation>
+        <translation>शायद जीवन में आपकी रुचि कम हो और आप हीनभावना से ग्रस्त हों। आप काम शुरू तो करते हैं पर पूरे नहीं कर पाते। जीवन की अच्छी चीज़ों में भी आपकी रुचि कम रहती है।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>You are always scared and worried about the smallest of things.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप छोटी-छोटी बातों पर भी डरते और चिंता करते रहते हैं।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may be extra courageous and believe in taking a lot of unwanted risks.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप ज़रूरत से ज़्यादा साहसी हो सकते हैं और बेवजह के जोखिम उठाते हैं।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may lack self-confidence and not be able to stand up for yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपमें आत्मविश्वास की कमी हो सकती है और आप अपने पक्ष में खड़े होने से हिचकते हैं।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You love to get into arguments and fights and very aggressive.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपको बहस और झगड़े में पड़ना अच्छा लगता है और आप बहुत आक्रामक हैं।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This shows that you are very responsible person with the ability to achieve a lot of material comforts in life. You can make a success out of anything. Knowledge also holds an important position in your life.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह दिखाता है कि आप बहुत ज़िम्मेदार व्यक्ति हैं और जीवन में बहुत भौतिक सुख पा सकते हैं। आप किसी भी काम को सफल बना सकते हैं। आपके जीवन में ज्ञान का भी महत्वपूर्ण स्थान है।</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You may not be that serious about studies. You tend to tag along with others and have no great ambitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>पढ़ाई के प्रति आप शायद उतने गंभीर न हों। आप दूसरों के पीछे चलना पसंद करते हैं और आपकी कोई बड़ी महत्वाकांक्षा नहीं है।</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This is associated with the element Water. You are very accommodating and hate sticking to routines.</source>
-        <translation type="unfinished"></translation>
+        <translation>इसका संबंध जल तत्व से है। आप बहुत सहनशील और लचीले हैं, और बँधी-बँधाई दिनचर्या आपको बिल्कुल पसंद नहीं।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This is associated with the element Air. You are a perfectionist and may be very impulsive by nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>इसका संबंध वायु तत्व से है। आप हर काम में पूर्णता चाहते हैं और स्वभाव से बहुत आवेगी हो सकते हैं।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This is associated with the element Earth. You are very practical but at the same time not receptive to changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>इसका संबंध पृथ्वी तत्व से है। आप बहुत व्यावहारिक हैं, पर बदलाव को आसानी से स्वीकार नहीं करते।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This is associated with the element Fire. You are very authoritative and very rigid.</source>
-        <translation type="unfinished"></translation>
+        <translation>इसका संबंध अग्नि तत्व से है। आप बहुत अधिकारपूर्ण और बहुत अड़ियल हैं।</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>If strong, success and riches will be won on personal merit.</source>
-        <translation type="unfinished"></translation>
+        <translation>रेखा मज़बूत हो तो सफलता और धन आपको अपनी योग्यता से मिलेंगे।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The early portion of your life will be sacrificed to the wishes of parents or relatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके जीवन का शुरुआती भाग माता-पिता या रिश्तेदारों की इच्छाओं के लिए समर्पित रहेगा।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your relatives and close friends will support your career.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके रिश्तेदार और करीबी मित्र आपके करियर में सहयोग देंगे।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your fate and success will be dependent on the whims and fancies of other people. If you are a public figure, you are likely to have this type of line.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका भाग्य और सफलता दूसरों की मर्ज़ी और पसंद पर निर्भर रहेंगे। यदि आप कोई सार्वजनिक हस्ती हैं, तो आपके हाथ में ऐसी रेखा होने की संभावना है।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your career is likely to be obstructed by some stupidity or blunder of the head during midlife.</source>
-        <translation type="unfinished"></translation>
+        <translation>जीवन के मध्य में किसी नासमझी या बड़ी भूल के कारण आपके करियर में रुकावट आ सकती है।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>If the line ends on Jupiter (base of index finger), you will have a great success covering your ambitions. If it ends on Saturn (base of middle finger), but not running onto finger, success will be achieved after long hard work. With line ending on sun (base of ring finger), you will have great success in the artistic field.</source>
-        <translation type="unfinished"></translation>
+        <translation>यदि रेखा गुरु पर्वत (तर्जनी के मूल) पर समाप्त हो, तो आपकी महत्वाकांक्षाएँ पूरी होंगी और बड़ी सफलता मिलेगी। यदि यह शनि पर्वत (मध्यमा के मूल) पर समाप्त हो पर उँगली तक न जाए, तो लंबी कड़ी मेहनत के बाद सफलता मिलेगी। यदि रेखा सूर्य पर्वत (अनामिका के मूल) पर समाप्त हो, तो कला के क्षेत्र में आपको बड़ी सफलता मिलेगी।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>You will have misfortunes and losses in your career at that point. If the Fate Line becomes stronger after the break, you will overcome the loss and recover.</source>
-        <translation type="unfinished"></translation>
+        <translation>उस उम्र में आपके करियर में दुर्भाग्य और हानि हो सकती है। यदि टूटन के बाद भाग्य रेखा और मज़बूत हो जाए, तो आप नुकसान से उबरकर फिर सँभल जाएँगे।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Other people will obstruct your career.</source>
-        <translation type="unfinished"></translation>
+        <translation>दूसरे लोग आपके करियर में बाधा डालेंगे।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>With a good Line of Head, you will acquire wealth and succeed in all things you attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>अच्छी मस्तिष्क रेखा के साथ आप धन कमाएँगे और हर प्रयास में सफल होंगे।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You will face ups and downs in your career.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके करियर में उतार-चढ़ाव आएँगे।</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -241,97 +241,102 @@ If your Sun line rises from the Mount of Luna (base of hand), your success and d
 If your Sun line rises from the middle of your hand, you will achieve success after difficulty.<byte value="xd"/>
 If your Sun line rises from Line of Heart, you will have a great taste for artistic things and success may come in the last stages of life.<byte value="xd"/>
 If your Sun line rises from Line of Head, your talents will result in success but late in life.</source>
-        <translation type="unfinished"></translation>
+        <translation>यदि कलात्मक हाथ में सूर्य रेखा जीवन रेखा से निकले, तो आप कला के कामों में सफल होंगे।<byte value="xd"/>
+यदि सूर्य रेखा भाग्य रेखा से निकले, तो सफलता के साथ आपको सम्मान भी मिलेगा।<byte value="xd"/>
+यदि सूर्य रेखा चंद्र पर्वत (हथेली के मूल) से निकले, तो आपकी सफलता और सम्मान दूसरों की पसंद और सहायता पर निर्भर रहेंगे।<byte value="xd"/>
+यदि सूर्य रेखा हथेली के बीच से निकले, तो कठिनाइयों के बाद सफलता मिलेगी।<byte value="xd"/>
+यदि सूर्य रेखा हृदय रेखा से निकले, तो कला में आपकी गहरी रुचि होगी और सफलता जीवन के अंतिम चरण में मिल सकती है।<byte value="xd"/>
+यदि सूर्य रेखा मस्तिष्क रेखा से निकले, तो आपकी प्रतिभा सफलता दिलाएगी, पर जीवन में देर से।</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>You may have success of dubious value.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपको ऐसी सफलता मिल सकती है जिसका मूल्य संदिग्ध हो।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You will achieve brilliant and lasting success in some creative field.</source>
-        <translation type="unfinished"></translation>
+        <translation>किसी रचनात्मक क्षेत्र में आपको शानदार और स्थायी सफलता मिलेगी।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may find it very hard to gain recognition for your hard work.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपनी मेहनत की पहचान पाना आपके लिए बहुत कठिन हो सकता है।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You will have success in life with good health.</source>
-        <translation type="unfinished"></translation>
+        <translation>अच्छे स्वास्थ्य के साथ आप जीवन में सफल होंगे।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You will have problems of lever.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपको यकृत (लिवर) की समस्याएँ हो सकती हैं।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your health will create problems in your business.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका स्वास्थ्य आपके व्यवसाय में बाधाएँ ला सकता है।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You will be prone to accidents.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके साथ दुर्घटनाएँ होने की आशंका रहेगी।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You will have delicate or life threatening health in old age.</source>
-        <translation type="unfinished"></translation>
+        <translation>बुढ़ापे में आपका स्वास्थ्य नाज़ुक या गंभीर रह सकता है।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You will be hospitalized at that age. A square on the line is a sign of protection because of good medical treatment.</source>
-        <translation type="unfinished"></translation>
+        <translation>उस उम्र में आपको अस्पताल जाना पड़ सकता है। रेखा पर वर्ग का चिह्न अच्छे इलाज से मिलने वाली सुरक्षा का संकेत है।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You will have a robust life and not suffer from any serious ailments.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका जीवन स्वस्थ और मज़बूत रहेगा और आपको कोई गंभीर रोग नहीं होगा।</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Air Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>वायु हाथ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are the thinker. You are never in a hurry and make your decisions after a lot of thought. You are mentally alert and have a very objective way of looking at things. You are enthusiastic and have very good communication skills. At times people may find you to be aloof and biased. You may have very impractical views about certain issues.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप विचारक हैं। आप कभी जल्दबाज़ी नहीं करते और खूब सोच-विचार कर निर्णय लेते हैं। आप मानसिक रूप से सजग हैं और चीज़ों को निष्पक्ष दृष्टि से देखते हैं। आप उत्साही हैं और आपमें संवाद की बहुत अच्छी कला है। कभी-कभी लोगों को आप अलग-थलग और पक्षपाती लग सकते हैं। कुछ विषयों पर आपके विचार बहुत अव्यावहारिक हो सकते हैं।</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Earth Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>पृथ्वी हाथ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are the doer. You have a very practical nature. You are the foundation of any project and people look up to you because of your stability. You are very hard working and give everything your best. Sometimes you may feel too burdened by issues. This may also make you rigid, stubborn, boring and with no feelings to others.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप कर्मठ हैं। आपका स्वभाव बहुत व्यावहारिक है। आप हर काम की नींव होते हैं और आपकी स्थिरता के कारण लोग आपका सम्मान करते हैं। आप बहुत मेहनती हैं और हर काम में अपना सर्वश्रेष्ठ देते हैं। कभी-कभी आप समस्याओं के बोझ तले दबा महसूस कर सकते हैं। इससे आप कठोर, ज़िद्दी, नीरस और दूसरों के प्रति भावशून्य भी हो सकते हैं।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Water hand</source>
-        <translation type="unfinished"></translation>
+        <translation>जल हाथ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are the feeler. You are very sensitive and intuitive by nature. You are emotional and sympathetic to people&apos;s needs. You may also have creative interests. You may at times not be able to gauge the line between being oversensitive and normal. You may be very vulnerable, imaginative and be easily duped by fraudsters.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप भावुक हृदय के हैं। आप स्वभाव से बहुत संवेदनशील और अंतर्ज्ञानी हैं। आप भावुक हैं और लोगों की ज़रूरतों के प्रति सहानुभूति रखते हैं। आपकी रुचि रचनात्मक कामों में भी हो सकती है। कभी-कभी आप सामान्य और अति संवेदनशील होने के बीच की रेखा नहीं पहचान पाते। आप बहुत कोमल और कल्पनाशील हो सकते हैं, और धोखेबाज़ आपको आसानी से ठग सकते हैं।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fire Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>अग्नि हाथ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are the actor. You are full of life and the centre of attraction of any social gathering. You are vivacious and have this magnetic charm that attracts people to you. You are enthusiastic and confident about your ideas. You are a total extrovert and enjoy the company of friends. You are always on the go. But at times your temper may get the better of you. You may also tend to be arrogant and a big show off.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप कलाकार हैं। आप ज़िंदादिल हैं और हर महफ़िल में आकर्षण का केंद्र रहते हैं। आप जोशीले हैं और आपमें ऐसा चुंबकीय आकर्षण है जो लोगों को आपकी ओर खींचता है। आप उत्साही हैं और अपने विचारों पर भरोसा रखते हैं। आप पूरी तरह बहिर्मुखी हैं और दोस्तों का साथ आपको बहुत भाता है। आप हमेशा सक्रिय रहते हैं। पर कभी-कभी गुस्सा आप पर हावी हो सकता है। आप अहंकारी और बड़े दिखावटी भी हो सकते हैं।</translation>
     </message>
 </context>
 <context>
@@ -339,73 +344,73 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location filename="../wizard/comparison.cpp" line="+160"/>
         <source>Your hands differ here</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ आपके हाथ अलग हैं</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Left hand: born with</source>
         <extracomment>Heading of the left column of each section.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>बायाँ हाथ: जन्म से मिला</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Right hand: made</source>
         <extracomment>Heading of the right column of each section.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>दायाँ हाथ: स्वयं बनाया</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Your hands are alike in all %1 features.</source>
         <extracomment>%1 is the number of features, 13.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आपके हाथ सभी %1 लक्षणों में एक जैसे हैं।</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Your hands differ in %1 of the %2 features: %3.</source>
         <extracomment>%1 of the %2 (13) features differ; %3 lists their headings, parted by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आपके हाथ %2 में से %1 लक्षणों में अलग हैं: %3।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Hand type of the left hand: </source>
         <extracomment>Followed by the hand type&apos;s name, such as &quot;Air Hand&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>बाएँ हाथ का प्रकार: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hand type of the right hand: </source>
         <extracomment>Followed by the hand type&apos;s name, such as &quot;Air Hand&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>दाएँ हाथ का प्रकार: </translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+50"/>
         <location filename="../wizard/frmcompare.cpp" line="+34"/>
         <source>Both Hands</source>
-        <translation type="unfinished"></translation>
+        <translation>दोनों हाथ</translation>
     </message>
     <message>
         <location line="-15"/>
         <location filename="../wizard/frmcompare.cpp" line="-6"/>
         <location filename="../wizard/savecomparison.cpp" line="+20"/>
         <source>Chirovel - Both Hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel - दोनों हाथ</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/savecomparison.cpp" line="+2"/>
         <source>Chirovel - Both Hands - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel - दोनों हाथ - %1</translation>
     </message>
     <message>
         <location filename="../wizard/frmcompare.cpp" line="+7"/>
         <source>Each section in two columns: Left hand: born with, then Right hand: made</source>
-        <translation type="unfinished"></translation>
+        <translation>हर भाग दो कॉलम में: बायाँ हाथ: जन्म से मिला, फिर दायाँ हाथ: स्वयं बनाया</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें (&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -419,59 +424,61 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location line="+8"/>
         <source>Programs like Chirovel can only be made and kept up with your support. The best support you can give is to visit the Starloom Softwares forum regularly and take part in its discussions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel जैसे प्रोग्राम आपके सहयोग से ही बनते और चलते हैं। सबसे अच्छा सहयोग यह है कि आप Starloom Softwares फ़ोरम पर नियमित आएँ और उसकी चर्चाओं में भाग लें।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please visit the Starloom Softwares forum regularly and take part in its discussions and activities. Without your visits we cannot keep up programs like Chirovel.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया Starloom Softwares फ़ोरम पर नियमित आएँ और उसकी चर्चाओं और गतिविधियों में भाग लें। आपके आए बिना हम Chirovel जैसे प्रोग्राम नहीं चला सकते।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The Starloom Softwares forum is a free online discussion forum on palmistry, astrology, tarot and other esoteric subjects. Visiting it regularly helps us develop and maintain Chirovel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starloom Softwares फ़ोरम हस्तरेखा, ज्योतिष, टैरो और अन्य गूढ़ विषयों पर एक मुफ़्त ऑनलाइन चर्चा मंच है। वहाँ नियमित आने से हमें Chirovel को विकसित करने और बनाए रखने में मदद मिलती है।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Our forum needs your help! Visit the Starloom Softwares forum regularly and take part, so that we can maintain Chirovel and develop more programs like it.</source>
-        <translation type="unfinished"></translation>
+        <translation>हमारे फ़ोरम को आपकी ज़रूरत है! Starloom Softwares फ़ोरम पर नियमित आएँ और भाग लें, ताकि हम Chirovel को बनाए रख सकें और ऐसे और प्रोग्राम बना सकें।</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>निकास (&amp;X)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click Here To Visit Our Forum Now!</source>
-        <translation type="unfinished"></translation>
+        <translation>हमारा फ़ोरम अभी देखने के लिए यहाँ क्लिक करें!</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Refer A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>मित्र को बताएँ</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Refer A Friend &amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी मित्र को बताएँ (&amp;N)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Download Starloom Softwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Starloom Softwares डाउनलोड करें</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enjoyed Chirovel? Then try our other programs too! Starloom Softwares makes astrology, psychic, tarot, numerology and occult software for everyone who wants to know more about themselves and the people around them.
 
 Every one of our programs is simple to use, fun and informative. Download them from our web site and discover what the stars, the cards and the numbers have to say about you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel पसंद आया? तो हमारे दूसरे प्रोग्राम भी आज़माएँ! Starloom Softwares ज्योतिष, परामनोविज्ञान, टैरो, अंकशास्त्र और गूढ़ विद्याओं के सॉफ़्टवेयर उन सबके लिए बनाता है जो अपने और अपने आसपास के लोगों के बारे में और जानना चाहते हैं।
+
+हमारा हर प्रोग्राम चलाने में आसान, मज़ेदार और ज्ञानवर्धक है। उन्हें हमारी वेबसाइट से डाउनलोड करें और जानें कि सितारे, पत्ते और अंक आपके बारे में क्या कहते हैं।</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Click Here To Visit Starloom Softwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Starloom Softwares देखने के लिए यहाँ क्लिक करें</translation>
     </message>
 </context>
 <context>
@@ -485,17 +492,17 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+15"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
-        <translation type="unfinished"></translation>
+        <translation>Starloom Softwares फ़ोरम पर हज़ारों हस्तरेखा और ज्योतिष प्रेमियों से जुड़ें: अभी देखने के लिए यहाँ क्लिक करें</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>निकास (&amp;E)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस सॉफ़्टवेयर को अपनी साइट के ब्रांड के साथ दें। अपनी साइट के प्रति लगाव और ट्रैफ़िक बढ़ाएँ। यहाँ अपनी साइट का नाम &amp;&amp; लिंक लगाएँ। विवरण के लिए &quot;सहायता&quot; देखें।    को-ब्रांडिंग की अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
     </message>
 </context>
 <context>
@@ -503,34 +510,34 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location filename="../wizard/frmcompare.cpp" line="-23"/>
         <source>&amp;Save Comparison As…</source>
-        <translation type="unfinished"></translation>
+        <translation>तुलना सहेजें… (&amp;S)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Print Comparison…</source>
-        <translation type="unfinished"></translation>
+        <translation>तुलना छापें… (&amp;P)</translation>
     </message>
     <message>
         <location line="+59"/>
         <location filename="../wizard/frmmain.cpp" line="+250"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी करें (&amp;C)</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../wizard/frmmain.cpp" line="+3"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>सब चुनें (&amp;A)</translation>
     </message>
     <message>
         <location filename="../wizard/frmmain.cpp" line="-163"/>
         <source>&amp;Save Reading As…</source>
-        <translation type="unfinished"></translation>
+        <translation>फल सहेजें… (&amp;S)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Print Reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>फल छापें… (&amp;P)</translation>
     </message>
     <message>
         <location filename="../shell/menus.cpp" line="+35"/>
@@ -541,62 +548,62 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+12"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल (&amp;F)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>छापें (&amp;P)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता (&amp;H)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑनलाइन सहायता (&amp;O)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>हमारी वेबसाइट देखें (&amp;V)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>सॉफ़्टवेयर के बारे में (&amp;A)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>दान करें (&amp;D)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Make Money &amp;Online</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑनलाइन कमाएँ (&amp;O)</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>बाहर निकलें (&amp;X)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Check for Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>सॉफ़्टवेयर अपडेट देखें (&amp;C)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>बाहर निकलें (&amp;E)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>सॉफ़्टवेयर अपडेट देखें (&amp;U)</translation>
     </message>
 </context>
 <context>
@@ -605,79 +612,79 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../content/catalogue.cpp" line="+14"/>
         <location filename="../wizard/composer.cpp" line="+32"/>
         <source>Hand Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>हाथ की बनावट</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>उँगलियों की बनावट</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+5"/>
         <source>Finger of  Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>गुरु की उँगली</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Sun (Apollo)</source>
-        <translation type="unfinished"></translation>
+        <translation>सूर्य की उँगली</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>चंद्र पर्वत</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>बुध की उँगली</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>शुक्र पर्वत</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+5"/>
         <source>Finger of Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>मंगल पर्वत</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+7"/>
         <source>Finger of Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>शनि की उँगली</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Skin Ridges</source>
-        <translation type="unfinished"></translation>
+        <translation>त्वचा की धारियाँ</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+2"/>
         <source>Line of Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>शनि रेखा</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+11"/>
         <source>Line of Apollo (Sun)</source>
-        <translation type="unfinished"></translation>
+        <translation>सूर्य रेखा</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+10"/>
         <source>Line of Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>बुध रेखा</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -688,54 +695,54 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+10"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly with Chirovel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel ज्योतिष और हस्तरेखा के ज्ञान को मिलाकर आपकी हथेली की रेखाओं के नए अर्थ बताता है। अपने हाथों, उँगलियों और रेखाओं के ज्योतिषीय अर्थ तुरंत जानिए।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The left hand is the hand we are born with; the right hand is the hand we make. So it is suggested that you read your Right Hand FIRST and then the Left Hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>बायाँ हाथ जन्म से मिलता है, दायाँ हाथ हम स्वयं बनाते हैं। इसलिए पहले दायाँ हाथ देखें, फिर बायाँ।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compare your hand with the images displayed. Choose all the features that stand true for your hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपने हाथ को चित्रों से मिलाइए और जो बातें आपके हाथ पर सही हों, उन्हें चुनिए।</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/frmmain.cpp" line="+96"/>
         <source>Enter Name</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम लिखें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Get My Chirovel Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरा Chirovel फल देखें (&amp;G)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Right Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>दायाँ हाथ (&amp;R)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Left Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>बायाँ हाथ (&amp;L)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="-75"/>
         <source>The shape of hand and fingers relate to the hereditary influence of character and disposition. Certain types of hands are suited for one work more than any other.</source>
-        <translation type="unfinished"></translation>
+        <translation>हाथ और उँगलियों की बनावट स्वभाव और चरित्र पर वंश के प्रभाव को दिखाती है। कुछ प्रकार के हाथ किसी खास काम के लिए दूसरों से अधिक उपयुक्त होते हैं।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I have a Square Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरा हाथ वर्गाकार है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have an Oblong Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरा हाथ आयताकार है</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -752,429 +759,429 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location line="+14"/>
         <location line="+16"/>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>आगे (&amp;N)</translation>
     </message>
     <message>
         <location line="-137"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The finger shapes give a deep understanding with respect to your talents and qualities.</source>
-        <translation type="unfinished"></translation>
+        <translation>उँगलियों की बनावट आपकी प्रतिभा और गुणों की गहरी समझ देती है।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I have Long Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी उँगलियाँ लंबी हैं</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have Short Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी उँगलियाँ छोटी हैं</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+5"/>
         <source>The pointer finger and the mount below it are ruled by Jupiter which stands for power, leadership and inspiration.</source>
-        <translation type="unfinished"></translation>
+        <translation>तर्जनी और उसके नीचे के पर्वत का स्वामी गुरु है, जो शक्ति, नेतृत्व और प्रेरणा का कारक है।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Sun Sign: Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>संबंधित सूर्य राशि: धनु</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+10"/>
         <location line="+42"/>
         <source>Associated Element: Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>संबंधित तत्व: अग्नि</translation>
     </message>
     <message>
         <location line="-50"/>
         <source>I have a short pointer finger</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी तर्जनी छोटी है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a large pointer finger</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी तर्जनी लंबी है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a high set pointer finger</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी तर्जनी ऊँची जुड़ी है</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The ring finger and the mount below it are ruled by the Sun (Apollo) which stands for motivation, identity and self- reliance and also creativity.</source>
-        <translation type="unfinished"></translation>
+        <translation>अनामिका और उसके नीचे के पर्वत का स्वामी सूर्य है, जो प्रेरणा, पहचान, आत्मनिर्भरता और रचनात्मकता का कारक है।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Sun Sign: Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>संबंधित सूर्य राशि: सिंह</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>My ring finger is longer than the index finger</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी अनामिका तर्जनी से लंबी है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My ring finger is nearly as long as the middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी अनामिका लगभग मध्यमा जितनी लंबी है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My ring finger and index finger are nearly of the same size</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी अनामिका और तर्जनी लगभग बराबर हैं</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have short Apollo finger</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी सूर्य उँगली छोटी है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a star on the Mount of Apollo</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरे सूर्य पर्वत पर तारा है</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The mount on the lower outer side of the hand is ruled by the Moon which stands for emotions, feelings travel and family.</source>
-        <translation type="unfinished"></translation>
+        <translation>हथेली के निचले बाहरी भाग के पर्वत का स्वामी चंद्र है, जो भावनाओं, यात्रा और परिवार का कारक है।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Sun Sign: Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>संबंधित सूर्य राशि: कर्क</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Element: Water</source>
-        <translation type="unfinished"></translation>
+        <translation>संबंधित तत्व: जल</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Mount of Moon is not that pronounced</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरा चंद्र पर्वत अधिक उभरा नहीं है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a well developed Mount of Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरा चंद्र पर्वत खूब विकसित है</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The little finger and the mount below it are ruled by Mercury and stand for interaction, partnerships and strategies.</source>
-        <translation type="unfinished"></translation>
+        <translation>कनिष्ठा और उसके नीचे के पर्वत का स्वामी बुध है, जो मेलजोल, साझेदारी और रणनीति का कारक है।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Associated Sun Sign: Gemini, Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>संबंधित सूर्य राशि: मिथुन, कन्या</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Element:  Air, Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>संबंधित तत्व: वायु, पृथ्वी</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>I have a long little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी कनिष्ठा लंबी है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a low set little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी कनिष्ठा नीचे जुड़ी है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My little finger is bent</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी कनिष्ठा मुड़ी हुई है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The tip of my little finger reaches the last joint of my ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी कनिष्ठा का सिरा अनामिका के ऊपरी जोड़ तक पहुँचता है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My little finger is bent away from the ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी कनिष्ठा अनामिका से दूर मुड़ी है</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The mount at the base of the thumb is ruled by Venus and stands for love and the physical energy of our life.</source>
-        <translation type="unfinished"></translation>
+        <translation>अंगूठे के मूल के पर्वत का स्वामी शुक्र है, जो प्रेम और जीवन की शारीरिक ऊर्जा का कारक है।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Associated Sun Sign: Libra, Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>संबंधित सूर्य राशि: तुला, वृषभ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Associated Element: Venus, Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>संबंधित तत्व: शुक्र, पृथ्वी</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a normal Mount of Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरा शुक्र पर्वत सामान्य है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a large Mount of Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरा शुक्र पर्वत बड़ा है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Mount of Venus is underdeveloped</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरा शुक्र पर्वत अविकसित है</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+5"/>
         <source>The mount below the Mount of Mercury (the upper mount of Mars) and the mount above the Mount of Venus (the lower mount of Mars) are ruled by Mars that stands for willpower and defiance.</source>
-        <translation type="unfinished"></translation>
+        <translation>बुध पर्वत के नीचे का पर्वत (उच्च मंगल) और शुक्र पर्वत के ऊपर का पर्वत (निम्न मंगल) मंगल के अधीन हैं, जो इच्छाशक्ति और प्रतिरोध का कारक है।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Sun Sign: Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>संबंधित सूर्य राशि: मेष</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>My upper mount of Mars is underdeveloped</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरा उच्च मंगल अविकसित है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My lower mount of Mars is underdeveloped</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरा निम्न मंगल अविकसित है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My upper mount of Mars is overdeveloped</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरा उच्च मंगल अति विकसित है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My lower mount of Mars is overdeveloped</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरा निम्न मंगल अति विकसित है</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+7"/>
         <source>The middle finger and the mount below it are ruled by Saturn that stands for integrity, traditional values and responsibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>मध्यमा और उसके नीचे के पर्वत का स्वामी शनि है, जो ईमानदारी, परंपरागत मूल्यों और ज़िम्मेदारी का कारक है।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Sun Sign: Capricorn</source>
-        <translation type="unfinished"></translation>
+        <translation>संबंधित सूर्य राशि: मकर</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Associated Element: Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>संबंधित तत्व: पृथ्वी</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>I have a long middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी मध्यमा लंबी है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My middle finger is short</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी मध्यमा छोटी है</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>This shows the basic nature of a person.</source>
-        <translation type="unfinished"></translation>
+        <translation>इनसे व्यक्ति का मूल स्वभाव पता चलता है।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>I have many Whorls on my hands</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरे हाथों पर कई चक्र हैं</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have Tented Arches on the fingertips</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी उँगलियों पर तंबूनुमा मेहराब हैं</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have many Arches on the fingertips</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी उँगलियों पर कई मेहराब हैं</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have many Loops on my hands</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरे हाथों पर कई शंख हैं</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The Line of Saturn or Fate Line is the center upright line on the palm of the hand. It relates to all worldly affairs, to your success or failure, to the people who influence you and to the ultimate result of your career. It is prominently marked on conic and psychic hands, as they are firm believers in fate. </source>
-        <translation type="unfinished"></translation>
+        <translation>शनि रेखा या भाग्य रेखा हथेली के बीच में ऊपर की ओर जाती रेखा है। यह सांसारिक कामकाज, आपकी सफलता या असफलता, आप पर असर डालने वाले लोगों और आपके करियर के अंतिम परिणाम से जुड़ी है। शंक्वाकार और आध्यात्मिक हाथों पर यह स्पष्ट होती है, क्योंकि ऐसे लोग भाग्य में दृढ़ विश्वास रखते हैं।</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+9"/>
         <source>The Line of Saturn starts in the middle of the palm and continues towards the base of the middle finger.</source>
-        <translation type="unfinished"></translation>
+        <translation>शनि रेखा हथेली के बीच से शुरू होकर मध्यमा के मूल की ओर जाती है।</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>My Saturn Line rises from my line of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी शनि रेखा जीवन रेखा से निकलती है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Saturn Line is marked low down near the wrist and tied down by the Life Line</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी शनि रेखा कलाई के पास से शुरू होकर जीवन रेखा से बँधी है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Saturn Line rises nearer to base of my thumb inside my Life Line</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी शनि रेखा जीवन रेखा के भीतर अंगूठे के पास से निकलती है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Saturn Line starts from the Mount of Luna or base of hand</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी शनि रेखा चंद्र पर्वत या हथेली के मूल से निकलती है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Saturn Line is broken at the Head Line</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी शनि रेखा मस्तिष्क रेखा पर टूटी है</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>My Saturn Line ends with a star</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी शनि रेखा तारे पर समाप्त होती है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have breaks and islands in my Saturn Line </source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी शनि रेखा में टूटन और द्वीप हैं</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There are numerous other lines crossing my Saturn Line</source>
-        <translation type="unfinished"></translation>
+        <translation>कई रेखाएँ मेरी शनि रेखा को काटती हैं</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The line of Apollo is also called the Fame Line, the line of brilliancy or the line of success. It is heavily marked on conic, spatulate and philosophic hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>सूर्य रेखा को यश रेखा, प्रतिभा रेखा या सफलता रेखा भी कहते हैं। यह शंक्वाकार, चमसाकार और दार्शनिक हाथों पर गहरी होती है।</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The Fame Line runs parallel to Line of Fate starting from the base of hand and runs towards ring finger. It increases success indicated by line of Fate and gives fame and distinction to life. The line may also indicate appreciation of art.</source>
-        <translation type="unfinished"></translation>
+        <translation>यश रेखा हथेली के मूल से भाग्य रेखा के समानांतर अनामिका की ओर जाती है। यह भाग्य रेखा की सफलता बढ़ाकर यश व सम्मान देती है, और कला-प्रेम भी दिखाती है।</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Both the lines of Sun and Saturn are strong on my hand</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी सूर्य और शनि रेखाएँ दोनों गहरी हैं</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a broken Sun Line</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी सूर्य रेखा टूटी है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Sun Line has multiple beginnings</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी सूर्य रेखा कई जगह से शुरू होती है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is a fork at the end of the Sun Line</source>
-        <translation type="unfinished"></translation>
+        <translation>सूर्य रेखा के अंत में शाखा है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Sun Line ends in a star or a triangle under the ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी सूर्य रेखा अनामिका के नीचे तारे या त्रिकोण पर समाप्त होती है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I don&apos;t have a Sun Line</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरे हाथ में सूर्य रेखा नहीं है</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The Line of Mercury is also known as the Health Line indicates the growth of illness and the absence of line is an excellent sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>बुध रेखा को स्वास्थ्य रेखा भी कहते हैं। यह रोग की बढ़त दिखाती है, और इसका न होना बहुत शुभ लक्षण है।</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The Line of Mercury starts below the ring finger and travels towards Line of Life.</source>
-        <translation type="unfinished"></translation>
+        <translation>बुध रेखा अनामिका के नीचे से शुरू होकर जीवन रेखा की ओर जाती है।</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The Mercury Line is strong and without breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>बुध रेखा गहरी और अटूट है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Mercury Line is wavy</source>
-        <translation type="unfinished"></translation>
+        <translation>बुध रेखा लहरदार है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Mercury Line is poor and broken </source>
-        <translation type="unfinished"></translation>
+        <translation>बुध रेखा कमज़ोर और टूटी है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Mercury Line is crossed with many lines</source>
-        <translation type="unfinished"></translation>
+        <translation>बुध रेखा को कई रेखाएँ काटती हैं</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is a branch from the Mercury touching the Life Line</source>
-        <translation type="unfinished"></translation>
+        <translation>बुध रेखा की एक शाखा जीवन रेखा को छूती है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is an island on the Mercury Line</source>
-        <translation type="unfinished"></translation>
+        <translation>बुध रेखा पर द्वीप है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Mercury Line is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>बुध रेखा नहीं है</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Start &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से शुरू (&amp;A)</translation>
     </message>
     <message>
         <location filename="../wizard/composer.cpp" line="-25"/>
         <source>The Line of Saturn or Fate Line is the center upright line on the palm of the hand. It relates to all worldly affairs, to your success or failure, to the people who influence you and to the ultimate result of your career. It is prominently marked on conic and psychic hands, as they are firm believers in fate.</source>
-        <translation type="unfinished"></translation>
+        <translation>शनि रेखा या भाग्य रेखा हथेली के बीच में ऊपर की ओर जाती रेखा है। यह सांसारिक कामकाज, आपकी सफलता या असफलता, आप पर असर डालने वाले लोगों और आपके करियर के अंतिम परिणाम से जुड़ी है। शंक्वाकार और आध्यात्मिक हाथों पर यह स्पष्ट होती है, क्योंकि ऐसे लोग भाग्य में दृढ़ विश्वास रखते हैं।</translation>
     </message>
     <message>
         <location filename="../wizard/frmmain.cpp" line="+178"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>दोनों हाथों की तुलना (&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -1182,24 +1189,24 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location filename="../shell/frmnagscreen2.cpp" line="+62"/>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया अलग-अलग ईमेल पते लिखें</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+3"/>
         <source>Please Enter Proper Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया सही ईमेल पता लिखें</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>Email Address Cannot Contain Space</source>
-        <translation type="unfinished"></translation>
+        <translation>ईमेल पते में खाली जगह नहीं हो सकती</translation>
     </message>
     <message>
         <location filename="../shell/modtellafriend.cpp" line="+60"/>
         <source>Your Referral Is Too Long For Your Web Browser. Please Make &quot;%1&quot; At Least %2 Characters Shorter</source>
         <extracomment>%1 names a box by its placeholder, such as &quot;Your Message&quot;; %2 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आपका संदेश वेब ब्राउज़र के लिए बहुत लंबा है। कृपया &quot;%1&quot; को कम से कम %2 अक्षर छोटा करें</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1210,47 +1217,47 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+7"/>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका नाम</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका ईमेल पता</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका संदेश</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>मित्र का नाम</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Friend&apos;s Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>मित्र का ईमेल पता</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया अपना नाम लिखें</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please Enter Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया अपना संदेश लिखें</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया अपने मित्र का नाम लिखें</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Your Web Browser Could Not Be Started. Your Referral Was Not Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका वेब ब्राउज़र शुरू नहीं हो सका। आपका संदेश नहीं भेजा गया</translation>
     </message>
 </context>
 <context>
@@ -1264,7 +1271,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+47"/>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation type="unfinished"></translation>
+        <translation>इस सॉफ़्टवेयर का नया संस्करण उपलब्ध हो सकता है<byte value="xd"/>क्या आप अपडेट देखना चाहते हैं?</translation>
     </message>
 </context>
 <context>
@@ -1274,14 +1281,14 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../wizard/composer.cpp" line="+104"/>
         <location filename="../wizard/readingdocument.cpp" line="+109"/>
         <source>You Chose: </source>
-        <translation type="unfinished"></translation>
+        <translation>आपने चुना: </translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../wizard/composer.cpp" line="+7"/>
         <location filename="../wizard/readingdocument.cpp" line="+4"/>
         <source>Chirovel Analysis: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel विश्लेषण: </translation>
     </message>
     <message>
         <location line="+121"/>
@@ -1290,7 +1297,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../wizard/readingdocument.cpp" line="+54"/>
         <source>Name </source>
         <extracomment>Followed by the name typed on the first page; keep a blank at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>नाम </translation>
     </message>
     <message>
         <location line="-3"/>
@@ -1300,35 +1307,35 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location line="+8"/>
         <location filename="../wizard/savereading.cpp" line="+245"/>
         <source>Chirovel Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel विश्लेषण</translation>
     </message>
     <message>
         <location filename="../wizard/composer.cpp" line="+10"/>
         <location filename="../wizard/readingdocument.cpp" line="-61"/>
         <source>Significance: </source>
-        <translation type="unfinished"></translation>
+        <translation>महत्व: </translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../wizard/readingdocument.cpp" line="+3"/>
         <source>Location: </source>
-        <translation type="unfinished"></translation>
+        <translation>स्थान: </translation>
     </message>
     <message>
         <location filename="../wizard/reading.h" line="+24"/>
         <source>Right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>दायाँ हाथ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>बायाँ हाथ</translation>
     </message>
     <message>
         <location filename="../wizard/readingdocument.cpp" line="+52"/>
         <location filename="../wizard/savereading.cpp" line="+2"/>
         <source>Chirovel Analysis - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirovel विश्लेषण - %1</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1343,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location filename="../wizard/savecomparison.cpp" line="+38"/>
         <source>Save Comparison As</source>
-        <translation type="unfinished"></translation>
+        <translation>तुलना इस रूप में सहेजें</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1345,7 +1352,10 @@ Every one of our programs is simple to use, fun and informative. Download them f
 
 %2</source>
         <extracomment>%1 is the file&apos;s full path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तुलना इस नाम से सहेजी नहीं जा सकी:
+%1
+
+%2</translation>
     </message>
     <message>
         <location filename="../wizard/savereading.cpp" line="-222"/>
@@ -1356,34 +1366,35 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+11"/>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OpenDocument Text (*.odt)</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenDocument टेक्स्ट (*.odt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web page (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>वेब पेज (*.html *.htm)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plain text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>सादा टेक्स्ट (*.txt)</translation>
     </message>
     <message>
         <location line="+175"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 पहले से मौजूद है।
+क्या आप इसे बदलना चाहते हैं?</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Save Reading As</source>
-        <translation type="unfinished"></translation>
+        <translation>फल इस रूप में सहेजें</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1392,13 +1403,16 @@ Do you want to replace it?</source>
 
 %2</source>
         <extracomment>%1 is the file&apos;s full path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>हस्तरेखा फल इस नाम से सहेजा नहीं जा सका:
+%1
+
+%2</translation>
     </message>
     <message>
         <location filename="../ui/qtdesktop.cpp" line="+220"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वावलोकन... (&amp;V)</translation>
     </message>
 </context>
 <context>
@@ -1407,7 +1421,7 @@ Do you want to replace it?</source>
         <location filename="../shell/startup.cpp" line="+31"/>
         <source>Application is already running</source>
         <extracomment>Shown when the program is started a second time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्राम पहले से चल रहा है</translation>
     </message>
 </context>
 </TS>
