@@ -528,9 +528,10 @@ void TestTranslations::accessKeysUnique()
         for (const QMenuBar *bar : bars) {
             const QString name = bar == bars.first() ? u"wizard's"_s : u"frame's"_s;
             containers[name + u" menu bar"_s] = actionCaptions(bar);
-            for (const QAction *a : bar->actions()) {
-                if (a->menu())
-                    containers[name + u" menu "_s + a->text()] = actionCaptions(a->menu());
+            const QList<QAction *> items = bar->actions();
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                if (items[i]->menu())
+                    containers[name + u" menu %1"_s.arg(i)] = actionCaptions(items[i]->menu());
             }
         }
         auto *exit = new FrmNagScreen2;
