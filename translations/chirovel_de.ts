@@ -1005,7 +1005,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>This shows the basic nature of a person.</source>
-        <translation>Sie zeigen das Grundwesen eines Menschen.</translation>
+        <translation>Die Hautleisten zeigen das Grundwesen eines Menschen.</translation>
     </message>
     <message>
         <location line="+5"/>
