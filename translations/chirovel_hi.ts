@@ -478,7 +478,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+16"/>
         <source>Click Here To Visit Starloom Softwares</source>
-        <translation>Starloom Softwares देखने के लिए यहाँ क्लिक करें</translation>
+        <translation>यहाँ क्लिक कर Starloom Softwares देखें</translation>
     </message>
 </context>
 <context>
