@@ -519,7 +519,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+59"/>
-        <location filename="../wizard/frmmain.cpp" line="+250"/>
+        <location filename="../wizard/frmmain.cpp" line="+272"/>
         <source>&amp;Copy</source>
         <translation>कॉपी करें (&amp;C)</translation>
     </message>
@@ -530,7 +530,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>सब चुनें (&amp;A)</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="-163"/>
+        <location filename="../wizard/frmmain.cpp" line="-165"/>
         <source>&amp;Save Reading As…</source>
         <translation>फल सहेजें… (&amp;S)</translation>
     </message>
@@ -709,7 +709,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/frmmain.cpp" line="+96"/>
+        <location filename="../wizard/frmmain.cpp" line="+98"/>
         <source>Enter Name</source>
         <translation>नाम लिखें</translation>
     </message>
@@ -1305,7 +1305,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../wizard/frmmain.cpp" line="-171"/>
         <location filename="../wizard/readingdocument.cpp" line="-11"/>
         <location line="+8"/>
-        <location filename="../wizard/savereading.cpp" line="+245"/>
+        <location filename="../wizard/savereading.cpp" line="+249"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel विश्लेषण</translation>
     </message>
@@ -1358,13 +1358,13 @@ Every one of our programs is simple to use, fun and informative. Download them f
 %2</translation>
     </message>
     <message>
-        <location filename="../wizard/savereading.cpp" line="-222"/>
+        <location filename="../wizard/savereading.cpp" line="-226"/>
         <source></source>
         <comment>Saving and printing the reading and the comparison of both hands: the file dialog&apos;s caption and its file types, and the messages about saving. In a file type, translate the words and keep the patterns in brackets, such as &quot;(*.pdf)&quot;, as they are.</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1392,7 +1392,7 @@ Do you want to replace it?</source>
 क्या आप इसे बदलना चाहते हैं?</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Save Reading As</source>
         <translation>फल इस रूप में सहेजें</translation>
     </message>
