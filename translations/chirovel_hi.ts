@@ -96,7 +96,7 @@
     <message>
         <location line="+5"/>
         <source>You may be smart and intelligent but may not be a good negotiator.</source>
-        <translation>आप चतुर और बुद्धिमान हैं, पर शायद मोलभाव में उतने कुशल न हों।</translation>
+        <translation>आप चतुर और बुद्धिमान हो सकते हैं, पर शायद मोलभाव में उतने कुशल न हों।</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -326,7 +326,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location line="+1"/>
         <source>You are the feeler. You are very sensitive and intuitive by nature. You are emotional and sympathetic to people&apos;s needs. You may also have creative interests. You may at times not be able to gauge the line between being oversensitive and normal. You may be very vulnerable, imaginative and be easily duped by fraudsters.</source>
-        <translation>आप भावुक हृदय के हैं। आप स्वभाव से बहुत संवेदनशील और अंतर्ज्ञानी हैं। आप भावुक हैं और लोगों की ज़रूरतों के प्रति सहानुभूति रखते हैं। आपकी रुचि रचनात्मक कामों में भी हो सकती है। कभी-कभी आप सामान्य और अति संवेदनशील होने के बीच की रेखा नहीं पहचान पाते। आप बहुत कोमल और कल्पनाशील हो सकते हैं, और धोखेबाज़ आपको आसानी से ठग सकते हैं।</translation>
+        <translation>आप भावनाओं से जीने वाले हैं। आप स्वभाव से बहुत संवेदनशील और अंतर्ज्ञानी हैं। आप भावुक हैं और लोगों की ज़रूरतों के प्रति सहानुभूति रखते हैं। आपकी रुचि रचनात्मक कामों में भी हो सकती है। कभी-कभी आप सामान्य और अति संवेदनशील होने के बीच की रेखा नहीं पहचान पाते। आप बहुत कोमल और कल्पनाशील हो सकते हैं, और धोखेबाज़ आपको आसानी से ठग सकते हैं।</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -808,7 +808,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+1"/>
         <source>I have a high set pointer finger</source>
-        <translation>मेरी तर्जनी ऊँची जुड़ी है</translation>
+        <translation>मेरी तर्जनी ऊँचाई पर जुड़ी है</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -896,7 +896,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+1"/>
         <source>I have a low set little finger</source>
-        <translation>मेरी कनिष्ठा नीचे जुड़ी है</translation>
+        <translation>मेरी कनिष्ठा नीचे की ओर जुड़ी है</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1093,7 +1093,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+6"/>
         <source>Both the lines of Sun and Saturn are strong on my hand</source>
-        <translation>मेरी सूर्य और शनि रेखाएँ दोनों गहरी हैं</translation>
+        <translation>मेरी सूर्य और शनि दोनों रेखाएँ गहरी हैं</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1206,7 +1206,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../shell/modtellafriend.cpp" line="+60"/>
         <source>Your Referral Is Too Long For Your Web Browser. Please Make &quot;%1&quot; At Least %2 Characters Shorter</source>
         <extracomment>%1 names a box by its placeholder, such as &quot;Your Message&quot;; %2 is a number.</extracomment>
-        <translation>आपका संदेश वेब ब्राउज़र के लिए बहुत लंबा है। कृपया &quot;%1&quot; को कम से कम %2 अक्षर छोटा करें</translation>
+        <translation>आपका रेफ़रल वेब ब्राउज़र के लिए बहुत लंबा है। कृपया &quot;%1&quot; को कम से कम %2 अक्षर छोटा करें</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1257,7 +1257,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+7"/>
         <source>Your Web Browser Could Not Be Started. Your Referral Was Not Sent</source>
-        <translation>आपका वेब ब्राउज़र शुरू नहीं हो सका। आपका संदेश नहीं भेजा गया</translation>
+        <translation>आपका वेब ब्राउज़र शुरू नहीं हो सका। आपका रेफ़रल नहीं भेजा गया</translation>
     </message>
 </context>
 <context>
