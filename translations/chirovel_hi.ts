@@ -368,7 +368,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
         <location line="+7"/>
         <source>Your hands differ in %1 of the %2 features: %3.</source>
         <extracomment>%1 of the %2 (13) features differ; %3 lists their headings, parted by &quot;, &quot;.</extracomment>
-        <translation>आपके हाथ %2 में से %1 लक्षणों में अलग हैं: %3।</translation>
+        <translation>आपके हाथ %2 लक्षणों में से %1 में अलग हैं: %3।</translation>
     </message>
     <message>
         <location line="+8"/>
