@@ -15,7 +15,18 @@ namespace shell
 namespace
 {
 
-// The two translators in use, the program's and Qt's; none while the texts are English.
+/* TRANSLATOR QPlatformTheme
+   The buttons of the program's message boxes, under the names Qt gives them. Qt's own
+   translation names them where it has one (Spanish, German); these are used where Qt has none
+   (Hindi). "&" marks the access key. */
+[[maybe_unused]] constexpr const char *kMessageBoxButtons[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+};
+
+// The two translators in use, the program's and Qt's; none while the texts are English. Qt
+// asks the one installed last first, so its own names of its buttons come before ours.
 QTranslator *programTranslator = nullptr;
 QTranslator *qtTranslator = nullptr;
 

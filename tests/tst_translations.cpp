@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRawFont>
@@ -377,6 +378,8 @@ private slots:
     void referralCarriesWhatWasTyped();
     void reminderDateReadsUnderAnyLanguage();
     void devanagariDrawnAndShaped();
+    void messageBoxButtonsSpeakTheLanguage_data();
+    void messageBoxButtonsSpeakTheLanguage();
     void languageFollowsTheDesktop_data();
     void languageFollowsTheDesktop();
 
@@ -782,6 +785,37 @@ void TestTranslations::devanagariDrawnAndShaped()
     QCOMPARE(families, (QSet<QString>{u"dejavu sans"_s, u"lohit devanagari"_s}));
     QVERIFY(devanagariGlyphs > 0);
     QVERIFY2(devanagariGlyphs < conjunct.size(), qPrintable(QString::number(devanagariGlyphs)));
+}
+
+void TestTranslations::messageBoxButtonsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : allLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The buttons of the program's message boxes (OK, Yes and No) are named in the screen's
+// language: by Qt's own translation where Qt has one, by the program's where it has none.
+void TestTranslations::messageBoxButtonsSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QVERIFY(shell::useLanguage(language));
+    QMessageBox box(QMessageBox::Information, u"Chirovel"_s, u"?"_s,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok);
+    const QStringList english{u"&Yes"_s, u"&No"_s, u"OK"_s};
+    const QList<QMessageBox::StandardButton> which{QMessageBox::Yes, QMessageBox::No,
+                                                   QMessageBox::Ok};
+    QStringList shown;
+    for (QMessageBox::StandardButton b : which)
+        shown << box.button(b)->text();
+    if (language == u"en") {
+        QCOMPARE(shown, english);
+        return;
+    }
+    // "OK" and "No" may well read the same in another language; "Yes" does not.
+    QVERIFY2(shown[0] != english[0], qPrintable(shown.join(u", "_s)));
+    QVERIFY(!shown[1].isEmpty() && !shown[2].isEmpty());
+    QVERIFY(accessKeys(shown).clashes.isEmpty());
 }
 
 void TestTranslations::languageFollowsTheDesktop_data()
