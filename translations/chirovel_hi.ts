@@ -1185,6 +1185,30 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <location filename="../shell/language.cpp" line="+18"/>
+        <source></source>
+        <comment>The buttons of the program&apos;s message boxes, under the names Qt gives them. Qt&apos;s own translation names them where it has one (Spanish, German); these are used where Qt has none (Hindi). &quot;&amp;&quot; marks the access key.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>हाँ (&amp;Y)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>नहीं (&amp;N)</translation>
+    </message>
+</context>
+<context>
     <name>Referral</name>
     <message>
         <location filename="../shell/frmnagscreen2.cpp" line="+62"/>
