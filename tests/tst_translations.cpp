@@ -3,12 +3,14 @@
 // control, the report, what is kept and the comparison speak the screen's language, and the
 // language follows the desktop or --lang. English as written is one row of every table.
 #include "content/catalogue.h"
+#include "shell/frmabout.h"
 #include "shell/frmnagscreen2.h"
 #include "shell/language.h"
 #include "shell/launch.h"
 #include "shell/mdi.h"
 #include "shell/menus.h"
 #include "shell/updatereminder.h"
+#include "ui/autosizelabel.h"
 #include "ui/desktop.h"
 #include "ui/fakedesktop.h"
 #include "ui/language.h"
@@ -20,6 +22,7 @@
 #include "wizard/frmmain.h"
 #include "wizardcontrols.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
@@ -195,8 +198,8 @@ bool everyGlyphDrawn(const QString &text, const QFont &font, QSet<QString> *fami
 {
     QTextLayout layout(text, font);
     layout.beginLayout();
-    while (layout.createLine().isValid()) {
-    }
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(100000);
     layout.endLayout();
     for (const QGlyphRun &run : layout.glyphRuns()) {
         families->insert(run.rawFont().familyName().toLower());
@@ -253,9 +256,10 @@ Ink inkOf(const QString &text, const QFont &font, qreal width)
     return ink;
 }
 
-// What does not fit on one page: each text control's ink measured against its rectangle with
-// the font it draws in, wrapped where the control wraps, centred where it centres.
-QStringList overflows(const QGroupBox *page, QSet<QString> *families)
+// What does not fit in a page or window: each text control's ink measured against its
+// rectangle with the font it draws in, wrapped where the control wraps, centred where it
+// centres; the controls inside frames and bands as well.
+QStringList overflows(const QWidget *page, QSet<QString> *families)
 {
     QStringList found;
     const auto report = [&found](const QWidget *w, const QString &text, const QString &what) {
@@ -263,14 +267,15 @@ QStringList overflows(const QGroupBox *page, QSet<QString> *families)
     };
     // The ink laid out in `box` from `top` (or centred on it when `top` is null) must stay in it.
     const auto check = [&report](const QWidget *w, const QString &text, const QRect &box,
-                                 std::optional<qreal> top) {
-        const Ink ink = inkOf(shownCaption(text), w->font(), box.width());
-        const qreal at = top ? *top : (box.height() - ink.height) / 2;
-        if (at + ink.top < -kEdge || at + ink.bottom > box.height() + kEdge)
+                                 std::optional<qreal> top, bool wrap = true) {
+        const Ink ink = inkOf(shownCaption(text), w->font(), wrap ? box.width() : 100000);
+        // Laid out in `box`; what leaves the widget itself is cut off.
+        const qreal at = box.top() + (top ? *top : (box.height() - ink.height) / 2);
+        if (at + ink.top < -kEdge || at + ink.bottom > w->height() + kEdge)
             report(w, text,
                    u"ink from %1 to %2 px in a box %3 px high"_s.arg(at + ink.top)
                        .arg(at + ink.bottom)
-                       .arg(box.height()));
+                       .arg(w->height()));
         if (ink.width > box.width() + kEdge)
             report(w, text, u"%1 px wide in a box of %2"_s.arg(ink.width).arg(box.width()));
     };
@@ -284,10 +289,14 @@ QStringList overflows(const QGroupBox *page, QSet<QString> *families)
             if (!label->pixmap().isNull() || label->text().isEmpty())
                 continue;
             text = label->text();
-            if (label->wordWrap())
-                check(w, text, label->contentsRect(), 0.0);
-            else if (label->size() != label->sizeHint())
-                report(w, text, u"the box does not fit its text"_s);
+            const std::optional<qreal> top =
+                label->alignment() & Qt::AlignVCenter ? std::nullopt : std::optional<qreal>(0.0);
+            if (qobject_cast<const ui::AutoSizeLabel *>(label)) {
+                if (label->size() != label->sizeHint())
+                    report(w, text, u"the box does not fit its text"_s);
+            } else {
+                check(w, text, label->contentsRect(), top, label->wordWrap());
+            }
         } else if (const auto *option = qobject_cast<const ui::OptionButton *>(w)) {
             text = option->text();
             QStyleOptionButton opt;
@@ -313,6 +322,9 @@ QStringList overflows(const QGroupBox *page, QSet<QString> *families)
             contents.setWidth(100000);
             check(w, text, contents, std::nullopt);
         } else {
+            if (!qobject_cast<const QLineEdit *>(w) &&
+                !qobject_cast<const QAbstractScrollArea *>(w))
+                found << overflows(w, families);
             continue;
         }
         if (!inside.contains(w->geometry()))
@@ -325,9 +337,11 @@ QStringList overflows(const QGroupBox *page, QSet<QString> *families)
         }
         texts << w;
     }
-    const QString title = page->title();
+    const auto *box = qobject_cast<const QGroupBox *>(page);
+    const QString title = box ? box->title() : QString();
     if (!title.isEmpty()) {
-        const QFont font = ui::verdana(9, true);
+        const QFont font =
+            qobject_cast<const ui::TitledFrame *>(box) ? ui::verdana(9, true) : box->font();
         // The title stands in the top border, after a short run of it at the left.
         const qreal room = page->width() - 2 * QFontMetrics(font).height();
         if (inkOf(title, font, 100000).width > room)
@@ -336,6 +350,17 @@ QStringList overflows(const QGroupBox *page, QSet<QString> *families)
             found << u"the title \"%1\" has a character without a glyph"_s.arg(title);
     }
     return found;
+}
+
+// A problem found by overflows() without its text and figures: which control, what kind.
+QString problemKey(const QString &problem)
+{
+    for (const char *kind : {"ink from", "px wide", "leaves the page", "overlaps",
+                             "without a glyph", "does not fit", "wider than the page"}) {
+        if (problem.contains(QLatin1StringView(kind)))
+            return problem.section(u' ', 0, 0) + u'|' + QLatin1StringView(kind);
+    }
+    return problem;
 }
 
 // The whole start as the program makes it, in a process of its own: --lang and the
@@ -372,6 +397,8 @@ private slots:
     void accessKeysUnique();
     void textsFitTheirControls_data();
     void textsFitTheirControls();
+    void windowTextsFit_data();
+    void windowTextsFit();
     void readingInTheScreenLanguage_data();
     void readingInTheScreenLanguage();
     void referralCarriesWhatWasTyped_data();
@@ -601,6 +628,53 @@ void TestTranslations::textsFitTheirControls()
     }
 }
 
+void TestTranslations::windowTextsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const QString &language : shell::translatedLanguages()) {
+        for (const QString &window : {u"frame"_s, u"about"_s, u"exit screen"_s})
+            QTest::addRow("%s %s", qPrintable(language), qPrintable(window)) << language << window;
+    }
+}
+
+// The frame's bands, the About box and the exit screen hold their translated texts as well as
+// they hold the English ones. Some English texts there reach past their band or frame by
+// design (the co-branding line, the link under the maker's programs): a translation may do
+// what English does, nothing more.
+void TestTranslations::windowTextsFit()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    const auto problems = [this, &window](const QString &lang) {
+        QStringList found;
+        if (!shell::useLanguage(lang))
+            return QStringList{u"no translation"_s};
+        QWidget *w = nullptr;
+        if (window == u"frame")
+            w = new Mdi;
+        else if (window == u"about")
+            w = new FrmAbout(nullptr);
+        else
+            w = new FrmNagScreen2;
+        m_windows << w;
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w))
+            return QStringList{u"not shown"_s};
+        QSet<QString> families;
+        return overflows(w, &families);
+    };
+    QSet<QString> english;
+    for (const QString &problem : problems(u"en"_s))
+        english.insert(problemKey(problem));
+    QStringList worse;
+    for (const QString &problem : problems(language)) {
+        if (!english.contains(problemKey(problem)))
+            worse << problem;
+    }
+    QVERIFY2(worse.isEmpty(), qPrintable(worse.join(u'\n')));
+}
+
 void TestTranslations::readingInTheScreenLanguage_data()
 {
     QTest::addColumn<QString>("language");
@@ -772,7 +846,7 @@ void TestTranslations::devanagariDrawnAndShaped()
     const QString conjunct = u"\u0915\u094D\u0937"_s; // ka, virama, ssa
     QTextLayout layout(conjunct + u" Jupiter"_s, font);
     layout.beginLayout();
-    layout.createLine();
+    layout.createLine().setLineWidth(100000);
     layout.endLayout();
     QSet<QString> families;
     qsizetype devanagariGlyphs = 0;

@@ -519,7 +519,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+59"/>
-        <location filename="../wizard/frmmain.cpp" line="+250"/>
+        <location filename="../wizard/frmmain.cpp" line="+272"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -530,7 +530,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="-163"/>
+        <location filename="../wizard/frmmain.cpp" line="-165"/>
         <source>&amp;Save Reading As…</source>
         <translation>Deutung &amp;speichern unter…</translation>
     </message>
@@ -709,7 +709,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/frmmain.cpp" line="+96"/>
+        <location filename="../wizard/frmmain.cpp" line="+98"/>
         <source>Enter Name</source>
         <translation>Ihr Name</translation>
     </message>
@@ -1005,7 +1005,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>This shows the basic nature of a person.</source>
-        <translation>Sie zeigen das Grundwesen eines Menschen.</translation>
+        <translation>Die Hautleisten zeigen das Grundwesen eines Menschen.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1182,6 +1182,30 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Beide Hände &amp;vergleichen</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <location filename="../shell/language.cpp" line="+18"/>
+        <source></source>
+        <comment>The buttons of the program&apos;s message boxes, under the names Qt gives them. Qt&apos;s own translation names them where it has one (Spanish, German); these are used where Qt has none (Hindi). &quot;&amp;&quot; marks the access key.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>

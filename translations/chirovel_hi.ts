@@ -96,7 +96,7 @@
     <message>
         <location line="+5"/>
         <source>You may be smart and intelligent but may not be a good negotiator.</source>
-        <translation>आप चतुर और बुद्धिमान हैं, पर शायद मोलभाव में उतने कुशल न हों।</translation>
+        <translation>आप चतुर और बुद्धिमान हो सकते हैं, पर शायद मोलभाव में उतने कुशल न हों।</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -326,7 +326,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location line="+1"/>
         <source>You are the feeler. You are very sensitive and intuitive by nature. You are emotional and sympathetic to people&apos;s needs. You may also have creative interests. You may at times not be able to gauge the line between being oversensitive and normal. You may be very vulnerable, imaginative and be easily duped by fraudsters.</source>
-        <translation>आप भावुक हृदय के हैं। आप स्वभाव से बहुत संवेदनशील और अंतर्ज्ञानी हैं। आप भावुक हैं और लोगों की ज़रूरतों के प्रति सहानुभूति रखते हैं। आपकी रुचि रचनात्मक कामों में भी हो सकती है। कभी-कभी आप सामान्य और अति संवेदनशील होने के बीच की रेखा नहीं पहचान पाते। आप बहुत कोमल और कल्पनाशील हो सकते हैं, और धोखेबाज़ आपको आसानी से ठग सकते हैं।</translation>
+        <translation>आप भावनाओं से जीने वाले हैं। आप स्वभाव से बहुत संवेदनशील और अंतर्ज्ञानी हैं। आप भावुक हैं और लोगों की ज़रूरतों के प्रति सहानुभूति रखते हैं। आपकी रुचि रचनात्मक कामों में भी हो सकती है। कभी-कभी आप सामान्य और अति संवेदनशील होने के बीच की रेखा नहीं पहचान पाते। आप बहुत कोमल और कल्पनाशील हो सकते हैं, और धोखेबाज़ आपको आसानी से ठग सकते हैं।</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -368,7 +368,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
         <location line="+7"/>
         <source>Your hands differ in %1 of the %2 features: %3.</source>
         <extracomment>%1 of the %2 (13) features differ; %3 lists their headings, parted by &quot;, &quot;.</extracomment>
-        <translation>आपके हाथ %2 में से %1 लक्षणों में अलग हैं: %3।</translation>
+        <translation>आपके हाथ %2 लक्षणों में से %1 में अलग हैं: %3।</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -478,7 +478,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+16"/>
         <source>Click Here To Visit Starloom Softwares</source>
-        <translation>Starloom Softwares देखने के लिए यहाँ क्लिक करें</translation>
+        <translation>यहाँ क्लिक कर Starloom Softwares देखें</translation>
     </message>
 </context>
 <context>
@@ -519,7 +519,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+59"/>
-        <location filename="../wizard/frmmain.cpp" line="+250"/>
+        <location filename="../wizard/frmmain.cpp" line="+272"/>
         <source>&amp;Copy</source>
         <translation>कॉपी करें (&amp;C)</translation>
     </message>
@@ -530,7 +530,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>सब चुनें (&amp;A)</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="-163"/>
+        <location filename="../wizard/frmmain.cpp" line="-165"/>
         <source>&amp;Save Reading As…</source>
         <translation>फल सहेजें… (&amp;S)</translation>
     </message>
@@ -709,7 +709,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/frmmain.cpp" line="+96"/>
+        <location filename="../wizard/frmmain.cpp" line="+98"/>
         <source>Enter Name</source>
         <translation>नाम लिखें</translation>
     </message>
@@ -808,7 +808,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+1"/>
         <source>I have a high set pointer finger</source>
-        <translation>मेरी तर्जनी ऊँची जुड़ी है</translation>
+        <translation>मेरी तर्जनी ऊँचाई पर जुड़ी है</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -896,7 +896,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+1"/>
         <source>I have a low set little finger</source>
-        <translation>मेरी कनिष्ठा नीचे जुड़ी है</translation>
+        <translation>मेरी कनिष्ठा नीचे की ओर जुड़ी है</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1093,7 +1093,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+6"/>
         <source>Both the lines of Sun and Saturn are strong on my hand</source>
-        <translation>मेरी सूर्य और शनि रेखाएँ दोनों गहरी हैं</translation>
+        <translation>मेरी सूर्य और शनि दोनों रेखाएँ गहरी हैं</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1185,6 +1185,30 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <location filename="../shell/language.cpp" line="+18"/>
+        <source></source>
+        <comment>The buttons of the program&apos;s message boxes, under the names Qt gives them. Qt&apos;s own translation names them where it has one (Spanish, German); these are used where Qt has none (Hindi). &quot;&amp;&quot; marks the access key.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>हाँ (&amp;Y)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>नहीं (&amp;N)</translation>
+    </message>
+</context>
+<context>
     <name>Referral</name>
     <message>
         <location filename="../shell/frmnagscreen2.cpp" line="+62"/>
@@ -1206,7 +1230,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../shell/modtellafriend.cpp" line="+60"/>
         <source>Your Referral Is Too Long For Your Web Browser. Please Make &quot;%1&quot; At Least %2 Characters Shorter</source>
         <extracomment>%1 names a box by its placeholder, such as &quot;Your Message&quot;; %2 is a number.</extracomment>
-        <translation>आपका संदेश वेब ब्राउज़र के लिए बहुत लंबा है। कृपया &quot;%1&quot; को कम से कम %2 अक्षर छोटा करें</translation>
+        <translation>आपका रेफ़रल वेब ब्राउज़र के लिए बहुत लंबा है। कृपया &quot;%1&quot; को कम से कम %2 अक्षर छोटा करें</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1257,7 +1281,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+7"/>
         <source>Your Web Browser Could Not Be Started. Your Referral Was Not Sent</source>
-        <translation>आपका वेब ब्राउज़र शुरू नहीं हो सका। आपका संदेश नहीं भेजा गया</translation>
+        <translation>आपका वेब ब्राउज़र शुरू नहीं हो सका। आपका रेफ़रल नहीं भेजा गया</translation>
     </message>
 </context>
 <context>
@@ -1305,7 +1329,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../wizard/frmmain.cpp" line="-171"/>
         <location filename="../wizard/readingdocument.cpp" line="-11"/>
         <location line="+8"/>
-        <location filename="../wizard/savereading.cpp" line="+245"/>
+        <location filename="../wizard/savereading.cpp" line="+249"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel विश्लेषण</translation>
     </message>
@@ -1358,13 +1382,13 @@ Every one of our programs is simple to use, fun and informative. Download them f
 %2</translation>
     </message>
     <message>
-        <location filename="../wizard/savereading.cpp" line="-222"/>
+        <location filename="../wizard/savereading.cpp" line="-226"/>
         <source></source>
         <comment>Saving and printing the reading and the comparison of both hands: the file dialog&apos;s caption and its file types, and the messages about saving. In a file type, translate the words and keep the patterns in brackets, such as &quot;(*.pdf)&quot;, as they are.</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1392,7 +1416,7 @@ Do you want to replace it?</source>
 क्या आप इसे बदलना चाहते हैं?</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Save Reading As</source>
         <translation>फल इस रूप में सहेजें</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "ui/desktop.h"
 #include "ui/guarded.h"
+#include "ui/style.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -55,6 +56,7 @@ LinkLabel *link(QWidget *parent, const char *name, const QString &caption, const
     l->setFont(font);
     setForeground(l, colour);
     setTransparentBackground(l);
+    makeRoomAbove(l);
     return l;
 }
 

@@ -1,10 +1,18 @@
 #include "ui/style.h"
 
+#include "ui/language.h"
 #include "ui/look.h"
 
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QPalette>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace ui
 {
@@ -43,6 +51,45 @@ void installFontSubstitutes()
         QFont::insertSubstitution(face, kFallback);
 }
 
+void makeRoomAbove(QLabel *label)
+{
+    if (screenLanguage() == QLocale::AnyLanguage)
+        return;
+    // The glyphs' own boxes against the top of their line, on one line: the first line of a
+    // wrapped text holds some of the same letters.
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(std::numeric_limits<int>::max() / 4);
+    layout.endLayout();
+    // A frame sets its contents margins when it is polished: polished first, the label keeps ours.
+    label->ensurePolished();
+    qreal top = 0;
+    qreal bottom = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF ink = run.rawFont().boundingRect(glyphs[i]).translated(at[i]);
+            top = std::min(top, ink.top());
+            bottom = std::max(bottom, ink.bottom());
+        }
+    }
+    if (label->alignment() & Qt::AlignVCenter) {
+        // Centred in a box as high as the label's own font asks (its size hint): a line that
+        // takes a taller fallback font is centred past both edges of that box.
+        const qreal box = QFontMetricsF(label->font()).height();
+        const qreal at = (box - line.height()) / 2;
+        const int above = int(std::ceil(-(at + top)));
+        const int below = int(std::ceil(at + bottom - box));
+        if (above > 0 || below > 0)
+            label->setContentsMargins(0, std::max(above, 0), 0, std::max(below, 0));
+    } else if (top < 0) {
+        label->setContentsMargins(0, int(std::ceil(-top)), 0, 0);
+    }
+}
+
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font,
               const QColor &colour)
 {
@@ -52,6 +99,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QFon
     l->setFont(font);
     setForeground(l, colour);
     setTransparentBackground(l);
+    makeRoomAbove(l);
     return l;
 }
 

@@ -34,6 +34,11 @@ QFont msSansSerif(double points);
 void installFontSubstitutes();
 
 // A plain-text label on a transparent background, named `name`, in the given font and colour.
+// Letters of some scripts (Devanagari's vowel signs) rise above their font's ascent, where a
+// label cuts them off at its top edge: while the texts are translated, such a label's text
+// starts lower by that much. English as written never does and is not measured.
+void makeRoomAbove(QLabel *label);
+
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font,
               const QColor &colour);
 
