@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The program in each of its translations under a window manager: started with --lang, the
+# frame comes up maximized and active, closing it leaves the exit screen alone and on top, and
+# closing that ends the program cleanly. Windows are closed the manager's way (Alt+F4), which
+# needs no caption of any language.
+# Usage: languages.sh PROGRAM LANG...   (run on an X server with a window manager; needs
+# xdotool and xprop)
+set -euo pipefail
+program=$1
+shift
+scratch=$(mktemp -d)
+pid=
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+export QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "_NET_WM_STATE_$2"; }
+windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    echo "$id $WIDTH $HEIGHT $(xdotool getwindowname "$id")"
+  done
+}
+wait_for() { # wait_for DESCRIPTION COMMAND...
+  local what=$1
+  shift
+  for _ in $(seq 200); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "$lang: timed out waiting for $what"
+}
+
+for lang in "$@"; do
+  # Its own empty settings and lock folders for each start.
+  rm -rf "$scratch/config" "$scratch/runtime"
+  mkdir -m 700 "$scratch/config" "$scratch/runtime"
+  XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" \
+    "$program" --lang "$lang" 2>"$scratch/err" &
+  pid=$!
+  one_window() { [ "$(windows | wc -l)" = 1 ]; }
+  wait_for "the frame" one_window
+  frame=$(windows | awk '{print $1}')
+  frame_ready() {
+    has_state "$frame" MAXIMIZED_VERT && has_state "$frame" MAXIMIZED_HORZ &&
+      [ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ]
+  }
+  wait_for "the frame maximized and active" frame_ready
+  sleep 0.5
+  xdotool key --clearmodifiers alt+F4
+  exit_screen() { windows | grep -q ' 741 315 ' && ! windows | grep -q "^$frame "; }
+  wait_for "the exit screen alone" exit_screen
+  screen=$(windows | awk '{print $1}')
+  has_state "$screen" ABOVE || fail "$lang: the exit screen does not stay on top"
+  screen_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$screen" ]; }
+  wait_for "the exit screen active" screen_active
+  xdotool key --clearmodifiers alt+F4
+  ended() { ! kill -0 "$pid" 2>/dev/null; }
+  wait_for "the program to end" ended
+  status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" = 0 ] || fail "$lang: the program ended with status $status"
+  ! grep -q 'no translation' "$scratch/err" || fail "$lang: $(cat "$scratch/err")"
+  echo "PASS: $lang"
+done
