@@ -373,9 +373,13 @@ int speak(int argc, char **argv)
     QCoreApplication app(argc, argv);
     shell::chooseLanguage(language);
     const QLocale::Language shown = ui::screenLanguage();
-    std::printf("%s\n%s\n",
+    // How many texts of the pages read otherwise than in English as written.
+    int changed = 0;
+    for (const content::Element &e : content::catalogue())
+        changed += content::shownText(e) != e.text.toString();
+    std::printf("%s\n%s\n%d\n",
                 qPrintable(shown == QLocale::AnyLanguage ? u"en"_s : QLocale(shown).name().left(2)),
-                qPrintable(QCoreApplication::translate("Page", "&Next")));
+                qPrintable(QCoreApplication::translate("Page", "&Next")), changed);
     return 0;
 }
 
@@ -949,8 +953,16 @@ void TestTranslations::languageFollowsTheDesktop()
     // The caption that language's translation gives, and exactly English for English.
     shell::useLanguage(language);
     QCOMPARE(out.value(1), QCoreApplication::translate("Page", "&Next"));
-    if (language == u"en")
+    // English as written, every text of every page; a translation changes most of them.
+    if (language == u"en") {
         QCOMPARE(out.value(1), u"&Next"_s);
+        QCOMPARE(out.value(2), u"0"_s);
+    } else {
+        qsizetype texts = 0;
+        for (const content::Element &e : content::catalogue())
+            texts += !e.text.isEmpty();
+        QVERIFY2(out.value(2).toInt() > texts / 2, qPrintable(out.value(2)));
+    }
     QCOMPARE(err.contains(u"no translation for language \"xx\"; using English"_s), notice);
     if (!notice)
         QVERIFY2(!err.contains(u"no translation"_s), qPrintable(err));
