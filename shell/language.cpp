@@ -80,8 +80,8 @@ bool useLanguage(const QString &language)
     }
     programTranslator = program;
     QCoreApplication::installTranslator(programTranslator);
-    // Qt's own texts (dialog buttons, the file and print dialogs) where Qt ships them; there
-    // is none for every language, and the program's texts do not depend on them.
+    // Qt's own texts (dialog buttons, the file and print dialogs) where Qt ships them: it
+    // ships none for Hindi, and the program's own texts do not depend on them.
     auto qt = new QTranslator;
     if (qt->load(QStringLiteral("qtbase_") + language,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
