@@ -1,10 +1,20 @@
 #include "ui/titledframe.h"
 
+#include <QPainter>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
 namespace ui
 {
+
+namespace
+{
+// The border's line and the faint shadow inside it, drawn over the page's own colour.
+constexpr QColor kBorderLine(117, 117, 117, 50);
+constexpr QColor kBorderShadow(0, 0, 0, 7);
+// Between the frame's top edge and its border when it has no title.
+constexpr int kTopGap = 3;
+} // namespace
 
 TitledFrame::TitledFrame(const QString &title, const QFont &titleFont, const QColor &titleColour,
                          QWidget *parent)
@@ -12,20 +22,50 @@ TitledFrame::TitledFrame(const QString &title, const QFont &titleFont, const QCo
 {
 }
 
+void drawFrameBorder(QPainter &painter, const QRect &r)
+{
+    // A line just inside the left and top edges and on the right and bottom ones, its corners
+    // left open so they look rounded, and a faint shadow just inside it. The ground within
+    // stays the frame's own colour, and plain rectangles need none of the helper threads a
+    // scaled border picture is drawn with.
+    const int left = r.left() + 1, top = r.top() + 1, right = r.right(), bottom = r.bottom();
+    if (right - left < 4 || bottom - top < 4)
+        return;
+    const auto line = [&painter](int x1, int y1, int x2, int y2, const QColor &c) {
+        painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), c);
+    };
+    line(left + 1, top, right - 1, top, kBorderLine);
+    line(left + 1, bottom, right - 1, bottom, kBorderLine);
+    line(left, top + 1, left, bottom - 1, kBorderLine);
+    line(right, top + 1, right, bottom - 1, kBorderLine);
+    line(left + 1, top + 1, right - 1, top + 1, kBorderShadow);
+    line(left + 1, bottom - 1, right - 1, bottom - 1, kBorderShadow);
+    line(left + 1, top + 2, left + 1, bottom - 2, kBorderShadow);
+    line(right - 1, top + 2, right - 1, bottom - 2, kBorderShadow);
+}
+
 void TitledFrame::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    // The style places the title and the border by these metrics and draws the title with
-    // the painter's font and the option's text colour. A frame without a title keeps the
-    // widget's own metrics, so the title font is not loaded for the frames that never use it.
+    // The style places the title by these metrics and draws it with the painter's font and
+    // the option's text colour. A frame without a title keeps the widget's own metrics, so
+    // the title font is not loaded for the frames that never use it.
+    int top = kTopGap;
     if (!option.text.isEmpty()) {
         option.fontMetrics = QFontMetrics(m_titleFont, this);
         option.textColor = m_titleColour;
         option.palette.setColor(QPalette::WindowText, m_titleColour);
         painter.setFont(m_titleFont);
+        // The border runs below the title, clear of it.
+        top += std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this),
+                        option.fontMetrics.height());
     }
+    drawFrameBorder(painter, rect().adjusted(0, top, 0, 0));
+    // The style draws only the title: its border is a picture scaled over the whole frame,
+    // which shades the ground and is drawn by helper threads.
+    option.subControls &= ~QStyle::SC_GroupBoxFrame;
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 
