@@ -29,7 +29,7 @@ private:
     QColor m_titleColour;
 };
 
-// The border of a frame whose outer edges are `r`, drawn in lines over the frame's ground.
-void drawFrameBorder(QPainter &painter, const QRect &r);
+// The border of a frame whose outer edges are `r`, drawn in lines on its `ground` colour.
+void drawFrameBorder(QPainter &painter, const QRect &r, const QColor &ground);
 
 } // namespace ui
