@@ -35,6 +35,8 @@ private slots:
     void cleanup();
 
     void window();
+    // Before anything draws a scroll bar, which Qt draws with helper threads.
+    void pagesDrawnWithoutHelperThreads();
     void pages_data();
     void pages();
     void controls_data();
@@ -46,7 +48,6 @@ private slots:
     void pagesBuiltAsTheyComeForward();
     void pageGroundIsThePageColour_data();
     void pageGroundIsThePageColour();
-    void pagesDrawnWithoutHelperThreads();
 
     void focusStartsInName();
     void accessKeysActOnFrontPageOnly_data();
