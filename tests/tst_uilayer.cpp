@@ -3,10 +3,12 @@
 #include "ui/guarded.h"
 #include "ui/linklabel.h"
 #include "ui/multilinetextbox.h"
+#include "ui/printdialog.h"
 #include "ui/style.h"
 #include "ui/twips.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLoggingCategory>
@@ -32,6 +34,7 @@ private slots:
     void multiLineTypedBreaks();
     void missingFacesAreSubstituted();
     void failedStepIsSkippedAndLoggedWhenAsked();
+    void printDialogLoadedWhenFirstAskedFor();
 };
 
 void TestUiLayer::twipsToPixels_data()
@@ -207,6 +210,26 @@ void TestUiLayer::failedStepIsSkippedAndLoggedWhenAsked()
     ui::guarded("the update reminder", [] { throw 1; });
     QLoggingCategory::setFilterRules(QString());
     QVERIFY(!ui::lcSkipped().isInfoEnabled());
+}
+
+// Qt's printing library is loaded with the print dialog's module, not with the program.
+void TestUiLayer::printDialogLoadedWhenFirstAskedFor()
+{
+    [[maybe_unused]] const auto printingLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+    };
+#ifdef Q_OS_LINUX
+    QVERIFY(!printingLoaded());
+#endif
+    QString error;
+    const ui::PrintDialog dialog = ui::printDialog(&error);
+    QVERIFY2(dialog, qPrintable(error));
+#ifdef Q_OS_LINUX
+    QVERIFY(printingLoaded());
+#endif
+    // Loaded once.
+    QVERIFY(ui::printDialog() == dialog);
 }
 
 QTEST_MAIN(TestUiLayer)
