@@ -17,7 +17,7 @@ PrintDialog printDialog(QString *error)
     // build tree, beside the program or one folder up from the tests and benchmarks.
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QStringList places = {
-        programDir.filePath(QStringLiteral("../" CHIROVEL_INSTALL_LIBDIR "/chirovel")),
+        programDir.filePath(QStringLiteral("../" CHIROVEL_MODULE_DIR)),
         programDir.path(),
         programDir.filePath(QStringLiteral("..")),
     };
