@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 #include "content/pictures.h"
+#include "helperthreads.h"
 #include "ui/optionbutton.h"
 #include "ui/picturebox.h"
 #include "ui/style.h"
@@ -10,13 +11,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -35,7 +35,6 @@ private slots:
     void cleanup();
 
     void window();
-    // Before anything draws a scroll bar, which Qt draws with helper threads.
     void pagesDrawnWithoutHelperThreads();
     void pages_data();
     void pages();
@@ -359,29 +358,26 @@ void TestWizardWindow::pageGroundIsThePageColour()
     QVERIFY2(seen > frame->width() * frame->height() / 20, qPrintable(QString::number(seen)));
 }
 
-// The program runs on its one thread: drawing the pages starts none of the helper threads Qt
-// draws large scaled pictures with.
+// The program runs on its one thread: drawing the pages, the report's scroll bar too, starts
+// none of the helper threads Qt draws tall shaded fills with.
 void TestWizardWindow::pagesDrawnWithoutHelperThreads()
 {
 #ifndef Q_OS_LINUX
     QSKIP("threads are counted through /proc");
 #else
-    const auto helperThreads = [] {
-        int count = 0;
-        const QDir tasks(u"/proc/self/task"_s);
-        for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile name(tasks.filePath(task + u"/comm"_s));
-            if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Thread (pooled)")
-                ++count;
-        }
-        return count;
-    };
     // Run alone (see CMakeLists.txt), this sees what drawing the window at start began.
     QCOMPARE(helperThreads(), 0);
     for (int page = 0; page < content::kPageCount; ++page) {
         wizardcontrols::fraSteps(m_frm, page)->grab();
         QCOMPARE(helperThreads(), 0);
     }
+    // A whole report, long enough for its scroll bar.
+    goTo(content::kReportPage);
+    QTextEdit *rtb = wizardcontrols::RTB(m_frm);
+    QVERIFY(rtb->verticalScrollBar()->isVisible());
+    QVERIFY(rtb->verticalScrollBar()->height() > 200);
+    m_frm->grab();
+    QCOMPARE(helperThreads(), 0);
 #endif
 }
 
