@@ -16,8 +16,9 @@ namespace ui
 
 namespace
 {
-// Qt hands a fill of 96 pixel rows or more to its helper threads.
-constexpr int kRowsAtOnce = 90;
+// Qt hands a fill of 96 spans or more to its helper threads, and an outline has two or three
+// spans in each pixel row.
+constexpr int kRowsAtOnce = 32;
 } // namespace
 
 void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
