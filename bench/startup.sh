@@ -10,6 +10,7 @@
 #   MODES="offscreen xvfb due" (the default) picks what is measured; RUNS=30 the runs of each program.
 #   MODES=instructions counts, offscreen under valgrind, the instructions each program runs to
 #   its first paint: slow, but the same on a busy machine as on an idle one.
+#   BEFORE=other-build-dir adds that build's Chirovel, as "chirovel-before", to the same runs.
 set -euo pipefail
 build=${1:-build}
 scratch=$(mktemp -d)
@@ -41,21 +42,23 @@ measure() {
   hyperfine --warmup 3 --runs "${RUNS:-30}" -N --style basic --export-json "$scratch/startup.json" \
     -n empty "$build/bench/startup_empty" \
     -n empty-text "$build/bench/startup_empty_text" \
-    -n chirovel "$build/bench/startup_chirovel" >/dev/null
+    -n chirovel "$build/bench/startup_chirovel" \
+    ${BEFORE:+-n chirovel-before "$BEFORE/bench/startup_chirovel"} >/dev/null
   for _ in $(seq 20); do CHIROVEL_STAGES=1 "$build/bench/startup_chirovel" 2>&1 | grep '^stages'; done \
     >"$scratch/stages.txt" || true
-  python3 - "$scratch/startup.json" "$build" "$scratch/stages.txt" <<'PY'
+  python3 - "$scratch/startup.json" "$build" "$scratch/stages.txt" "${BEFORE:-}" <<'PY'
 import json, statistics, subprocess, sys
 results = json.load(open(sys.argv[1]))["results"]
 r = {x["command"]: x["median"] for x in results}
 e = r["empty"]
-for name in ("empty", "empty-text", "chirovel"):
-    print(f"start-up median {name:10s} {r[name]*1000:7.1f} ms  ratio to empty {r[name]/e:.3f}")
+names = [n for n in ("empty", "empty-text", "chirovel", "chirovel-before") if n in r]
+for name in names:
+    print(f"start-up median {name:15s} {r[name]*1000:7.1f} ms  ratio to empty {r[name]/e:.3f}")
 # The processor time of the process itself (user + system, mean): on a machine shared with
 # other work it moves far less than the wall-clock time.
 cpu = {x["command"]: x["user"] + x["system"] for x in results}
-for name in ("empty", "empty-text", "chirovel"):
-    print(f"processor time  {name:10s} {cpu[name]*1000:7.1f} ms  ratio to empty "
+for name in names:
+    print(f"processor time  {name:15s} {cpu[name]*1000:7.1f} ms  ratio to empty "
           f"{cpu[name]/cpu['empty']:.3f}")
 
 # "stages ms: application A start-up B first-paint C total-from-main D", one line a run.
@@ -75,10 +78,13 @@ def peak_rss_kib(program):
         "print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)", program],
         check=True, capture_output=True, text=True).stdout.split()[-1]
 
-rss = {n: int(peak_rss_kib(f"{sys.argv[2]}/bench/startup_{p}"))
-       for n, p in (("empty", "empty"), ("empty-text", "empty_text"), ("chirovel", "chirovel"))}
+programs = [("empty", sys.argv[2], "empty"), ("empty-text", sys.argv[2], "empty_text"),
+            ("chirovel", sys.argv[2], "chirovel")]
+if sys.argv[4]:
+    programs.append(("chirovel-before", sys.argv[4], "chirovel"))
+rss = {n: int(peak_rss_kib(f"{d}/bench/startup_{p}")) for n, d, p in programs}
 for name, kib in rss.items():
-    print(f"peak RSS        {name:10s} {kib/1024:7.1f} MiB  ratio to empty {kib/rss['empty']:.3f}")
+    print(f"peak RSS        {name:15s} {kib/1024:7.1f} MiB  ratio to empty {kib/rss['empty']:.3f}")
 PY
 }
 
@@ -100,16 +106,19 @@ for mode in ${MODES:-offscreen xvfb due}; do
     ;;
   instructions)
     echo "== instructions (offscreen, valgrind)"
-    for p in empty empty_text chirovel; do
+    for p in empty empty_text chirovel ${BEFORE:+chirovel_before}; do
+      program="$build/bench/startup_$p"
+      [ "$p" = chirovel_before ] && program="$BEFORE/bench/startup_chirovel"
       QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null \
-        "$build/bench/startup_$p" 2>&1 | sed -n 's/.*refs: *\([0-9,]*\).*/\1/p' | tr -d , \
-        >"$scratch/ir-$p"
+        "$program" 2>&1 | sed -n 's/.*refs: *\([0-9,]*\).*/\1/p' | tr -d , >"$scratch/ir-$p"
     done
     python3 - "$scratch" <<'PY'
-import sys
-ir = {p: int(open(f"{sys.argv[1]}/ir-{p}").read()) for p in ("empty", "empty_text", "chirovel")}
+import os, sys
+ir = {p: int(open(f"{sys.argv[1]}/ir-{p}").read())
+      for p in ("empty", "empty_text", "chirovel", "chirovel_before")
+      if os.path.exists(f"{sys.argv[1]}/ir-{p}")}
 for p, n in ir.items():
-    print(f"instructions    {p.replace('_', '-'):10s} {n/1e6:7.1f} M   ratio to empty {n/ir['empty']:.3f}")
+    print(f"instructions    {p.replace('_', '-'):15s} {n/1e6:7.1f} M   ratio to empty {n/ir['empty']:.3f}")
 PY
     ;;
   due)

@@ -9,6 +9,7 @@
 #include "ui/look.h"
 #include "ui/multilinetextbox.h"
 #include "ui/style.h"
+#include "ui/titledframe.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -26,11 +27,12 @@ namespace
 using modTellAFriend::Field;
 using modTellAFriend::placeholder;
 
-// A frame with a white bold caption on navy.
+// A frame with a white bold caption on navy, its border drawn on the navy itself.
 QGroupBox *navyFrame(const QString &caption, QWidget *parent, const char *name,
                      const ui::TwipsRect &r)
 {
-    auto *frame = new QGroupBox(caption, parent);
+    auto *frame =
+        new ui::TitledFrame(caption, ui::verdana(9.75, true), ui::colour::kWindow, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setFont(ui::verdana(9.75, true));
     ui::fill(frame, ui::colour::kPanel);

@@ -1,16 +1,21 @@
+#include "helperthreads.h"
+#include "ui/bandedstyle.h"
 #include "ui/controlarray.h"
 #include "ui/desktop.h"
 #include "ui/guarded.h"
 #include "ui/linklabel.h"
 #include "ui/multilinetextbox.h"
+#include "ui/printdialog.h"
 #include "ui/style.h"
 #include "ui/twips.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,6 +25,8 @@ class TestUiLayer : public QObject
 {
     Q_OBJECT
 private slots:
+    // First, before anything else has drawn.
+    void tallScrollBarsDrawnOnOneThreadAlike();
     void twipsToPixels_data();
     void twipsToPixels();
     void fractionalLeftIsKept();
@@ -32,6 +39,7 @@ private slots:
     void multiLineTypedBreaks();
     void missingFacesAreSubstituted();
     void failedStepIsSkippedAndLoggedWhenAsked();
+    void printDialogLoadedWhenFirstAskedFor();
 };
 
 void TestUiLayer::twipsToPixels_data()
@@ -207,6 +215,60 @@ void TestUiLayer::failedStepIsSkippedAndLoggedWhenAsked()
     ui::guarded("the update reminder", [] { throw 1; });
     QLoggingCategory::setFilterRules(QString());
     QVERIFY(!ui::lcSkipped().isInfoEnabled());
+}
+
+// A tall scroll bar drawn a band at a time starts none of Qt's helper threads, and looks as
+// the style draws it whole.
+void TestUiLayer::tallScrollBarsDrawnOnOneThreadAlike()
+{
+    ui::MultiLineTextBox box;
+    box.resize(200, 420);
+    box.setPlainText(QStringLiteral("line\n").repeated(200));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QScrollBar *bar = box.verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    QVERIFY(bar->height() > 300);
+    bar->setValue(bar->maximum() / 3); // the handle away from both ends
+    const QImage banded = bar->grab().toImage();
+    QCOMPARE(helperThreads(), 0);
+
+    bar->setStyle(QApplication::style());
+    const QImage whole = bar->grab().toImage();
+    QCOMPARE(banded.size(), whole.size());
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const QRgb a = banded.pixel(x, y), b = whole.pixel(x, y);
+            const int d = std::max(
+                {qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+            if (d > 2)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3, drawn whole %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(a, 8, 16)
+                                     .arg(b, 8, 16)));
+        }
+    }
+}
+
+// Qt's printing library is loaded with the print dialog's module, not with the program.
+void TestUiLayer::printDialogLoadedWhenFirstAskedFor()
+{
+    [[maybe_unused]] const auto printingLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+    };
+#ifdef Q_OS_LINUX
+    QVERIFY(!printingLoaded());
+#endif
+    QString error;
+    const ui::PrintDialog dialog = ui::printDialog(&error);
+    QVERIFY2(dialog, qPrintable(error));
+#ifdef Q_OS_LINUX
+    QVERIFY(printingLoaded());
+#endif
+    // Loaded once.
+    QVERIFY(ui::printDialog() == dialog);
 }
 
 QTEST_MAIN(TestUiLayer)

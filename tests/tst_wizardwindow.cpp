@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 #include "content/pictures.h"
+#include "helperthreads.h"
 #include "ui/optionbutton.h"
 #include "ui/picturebox.h"
 #include "ui/style.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -33,6 +35,7 @@ private slots:
     void cleanup();
 
     void window();
+    void pagesDrawnWithoutHelperThreads();
     void pages_data();
     void pages();
     void controls_data();
@@ -42,6 +45,8 @@ private slots:
     void longCaptionsWrap();
     void reportBoxReadOnlyButCopyable();
     void pagesBuiltAsTheyComeForward();
+    void pageGroundIsThePageColour_data();
+    void pageGroundIsThePageColour();
 
     void focusStartsInName();
     void accessKeysActOnFrontPageOnly_data();
@@ -316,6 +321,64 @@ void TestWizardWindow::pagesBuiltAsTheyComeForward()
     QCOMPARE(m_frm->frontPage(), 3);
     QVERIFY(!wizardcontrols::fraSteps(m_frm, 5)->isVisible());
     QVERIFY(!wizardcontrols::opt(m_frm, 5)(1)->isVisible());
+}
+
+void TestWizardWindow::pageGroundIsThePageColour_data()
+{
+    pages_data();
+}
+
+// Wherever no control covers it, inside the border and below any title, a page shows its own
+// blue, unshaded.
+void TestWizardWindow::pageGroundIsThePageColour()
+{
+    QFETCH(int, page);
+    goTo(page);
+    QGroupBox *frame = wizardcontrols::fraSteps(m_frm, page);
+    const QImage drawn = frame->grab().toImage();
+    QCOMPARE(drawn.size(), frame->size());
+    QRegion ground(frame->rect().adjusted(4, 24, -4, -4));
+    for (const QWidget *control : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible())
+            ground -= control->geometry();
+    }
+    const QColor blue = ui::rgb(22, 132, 209);
+    qint64 seen = 0;
+    for (const QRect &r : ground) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (drawn.pixelColor(x, y) != blue)
+                    QFAIL(qPrintable(
+                        u"(%1, %2) is %3"_s.arg(x).arg(y).arg(drawn.pixelColor(x, y).name())));
+                ++seen;
+            }
+        }
+    }
+    // Most of a page is ground, even the report page's.
+    QVERIFY2(seen > frame->width() * frame->height() / 20, qPrintable(QString::number(seen)));
+}
+
+// The program runs on its one thread: drawing the pages, the report's scroll bar too, starts
+// none of the helper threads Qt draws tall shaded fills with.
+void TestWizardWindow::pagesDrawnWithoutHelperThreads()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("threads are counted through /proc");
+#else
+    // Run alone (see CMakeLists.txt), this sees what drawing the window at start began.
+    QCOMPARE(helperThreads(), 0);
+    for (int page = 0; page < content::kPageCount; ++page) {
+        wizardcontrols::fraSteps(m_frm, page)->grab();
+        QCOMPARE(helperThreads(), 0);
+    }
+    // A whole report, long enough for its scroll bar.
+    goTo(content::kReportPage);
+    QTextEdit *rtb = wizardcontrols::RTB(m_frm);
+    QVERIFY(rtb->verticalScrollBar()->isVisible());
+    QVERIFY(rtb->verticalScrollBar()->height() > 200);
+    m_frm->grab();
+    QCOMPARE(helperThreads(), 0);
+#endif
 }
 
 void TestWizardWindow::focusStartsInName()

@@ -385,7 +385,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
     <message>
         <location line="+13"/>
         <location line="+50"/>
-        <location filename="../wizard/frmcompare.cpp" line="+34"/>
+        <location filename="../wizard/frmcompare.cpp" line="+35"/>
         <source>Both Hands</source>
         <translation>Beide Hände</translation>
     </message>
@@ -408,7 +408,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
         <translation>Jeder Abschnitt in zwei Spalten: Linke Hand: angeboren, dann Rechte Hand: selbst geformt</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
@@ -422,7 +422,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
         <translation></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Programs like Chirovel can only be made and kept up with your support. The best support you can give is to visit the Starloom Softwares forum regularly and take part in its discussions.</source>
         <translation>Programme wie Chirovel gibt es nur mit Ihrer Unterstützung. Am meisten helfen Sie uns, wenn Sie regelmäßig das Forum von Starloom Softwares besuchen und mitdiskutieren.</translation>
     </message>
@@ -490,7 +490,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Treffen Sie Tausende Freunde von Handlesen und Astrologie im Forum von Starloom Softwares: Klicken Sie hier</translation>
     </message>
@@ -519,7 +519,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+59"/>
-        <location filename="../wizard/frmmain.cpp" line="+272"/>
+        <location filename="../wizard/frmmain.cpp" line="+274"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -530,7 +530,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="-165"/>
+        <location filename="../wizard/frmmain.cpp" line="-166"/>
         <source>&amp;Save Reading As…</source>
         <translation>Deutung &amp;speichern unter…</translation>
     </message>
@@ -1178,7 +1178,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Die Saturnlinie oder Schicksalslinie ist die mittlere, senkrechte Linie der Handfläche. Sie betrifft alle weltlichen Angelegenheiten, Ihren Erfolg oder Misserfolg, die Menschen, die Sie beeinflussen, und das endgültige Ergebnis Ihrer Laufbahn. Auf konischen und psychischen Händen ist sie deutlich ausgeprägt, denn deren Träger glauben fest an das Schicksal.</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="+178"/>
+        <location filename="../wizard/frmmain.cpp" line="+179"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Beide Hände &amp;vergleichen</translation>
@@ -1326,7 +1326,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     <message>
         <location line="-3"/>
         <location filename="../wizard/composer.cpp" line="-2"/>
-        <location filename="../wizard/frmmain.cpp" line="-171"/>
+        <location filename="../wizard/frmmain.cpp" line="-172"/>
         <location filename="../wizard/readingdocument.cpp" line="-11"/>
         <location line="+8"/>
         <location filename="../wizard/savereading.cpp" line="+249"/>
@@ -1433,10 +1433,16 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/qtdesktop.cpp" line="+220"/>
+        <location filename="../ui/printdialogmodule.cpp" line="+28"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
         <translation>&amp;Vorschau...</translation>
+    </message>
+    <message>
+        <location filename="../ui/qtdesktop.cpp" line="+216"/>
+        <source>Printing is not available: %1</source>
+        <extracomment>%1 is the system&apos;s reason, in English.</extracomment>
+        <translation>Drucken ist nicht möglich: %1</translation>
     </message>
 </context>
 <context>

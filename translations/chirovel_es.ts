@@ -385,7 +385,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
     <message>
         <location line="+13"/>
         <location line="+50"/>
-        <location filename="../wizard/frmcompare.cpp" line="+34"/>
+        <location filename="../wizard/frmcompare.cpp" line="+35"/>
         <source>Both Hands</source>
         <translation>Ambas manos</translation>
     </message>
@@ -408,7 +408,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
         <translation>Cada sección en dos columnas: Mano izquierda: con la que naciste, y después Mano derecha: la que te has forjado</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
@@ -422,7 +422,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
         <translation></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Programs like Chirovel can only be made and kept up with your support. The best support you can give is to visit the Starloom Softwares forum regularly and take part in its discussions.</source>
         <translation>Programas como Chirovel solo pueden crearse y mantenerse con tu apoyo. El mejor apoyo que puedes darnos es visitar a menudo el foro de Starloom Softwares y participar en sus conversaciones.</translation>
     </message>
@@ -490,7 +490,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Únete a miles de amantes de la quiromancia y la astrología en el foro de Starloom Softwares: haz clic aquí para visitarlo ahora</translation>
     </message>
@@ -519,7 +519,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+59"/>
-        <location filename="../wizard/frmmain.cpp" line="+272"/>
+        <location filename="../wizard/frmmain.cpp" line="+274"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
@@ -530,7 +530,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="-165"/>
+        <location filename="../wizard/frmmain.cpp" line="-166"/>
         <source>&amp;Save Reading As…</source>
         <translation>&amp;Guardar lectura como…</translation>
     </message>
@@ -1178,7 +1178,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>La línea de Saturno o del destino es la línea vertical del centro de la palma. Tiene que ver con todos los asuntos mundanos, con tu éxito o tu fracaso, con quienes te influyen y con el resultado final de tu carrera. Está muy marcada en las manos cónicas y psíquicas, pues creen firmemente en el destino.</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="+178"/>
+        <location filename="../wizard/frmmain.cpp" line="+179"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Comparar a&amp;mbas manos</translation>
@@ -1326,7 +1326,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="-3"/>
         <location filename="../wizard/composer.cpp" line="-2"/>
-        <location filename="../wizard/frmmain.cpp" line="-171"/>
+        <location filename="../wizard/frmmain.cpp" line="-172"/>
         <location filename="../wizard/readingdocument.cpp" line="-11"/>
         <location line="+8"/>
         <location filename="../wizard/savereading.cpp" line="+249"/>
@@ -1433,10 +1433,16 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/qtdesktop.cpp" line="+220"/>
+        <location filename="../ui/printdialogmodule.cpp" line="+28"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
         <translation>&amp;Vista previa...</translation>
+    </message>
+    <message>
+        <location filename="../ui/qtdesktop.cpp" line="+216"/>
+        <source>Printing is not available: %1</source>
+        <extracomment>%1 is the system&apos;s reason, in English.</extracomment>
+        <translation>No se puede imprimir: %1</translation>
     </message>
 </context>
 <context>

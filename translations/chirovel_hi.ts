@@ -385,7 +385,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location line="+13"/>
         <location line="+50"/>
-        <location filename="../wizard/frmcompare.cpp" line="+34"/>
+        <location filename="../wizard/frmcompare.cpp" line="+35"/>
         <source>Both Hands</source>
         <translation>दोनों हाथ</translation>
     </message>
@@ -408,7 +408,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
         <translation>हर भाग दो कॉलम में: बायाँ हाथ: जन्म से मिला, फिर दायाँ हाथ: स्वयं बनाया</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>&amp;Close</source>
         <translation>बंद करें (&amp;C)</translation>
     </message>
@@ -422,7 +422,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
         <translation></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Programs like Chirovel can only be made and kept up with your support. The best support you can give is to visit the Starloom Softwares forum regularly and take part in its discussions.</source>
         <translation>Chirovel जैसे प्रोग्राम आपके सहयोग से ही बनते और चलते हैं। सबसे अच्छा सहयोग यह है कि आप Starloom Softwares फ़ोरम पर नियमित आएँ और उसकी चर्चाओं में भाग लें।</translation>
     </message>
@@ -490,7 +490,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Starloom Softwares फ़ोरम पर हज़ारों हस्तरेखा और ज्योतिष प्रेमियों से जुड़ें: अभी देखने के लिए यहाँ क्लिक करें</translation>
     </message>
@@ -519,7 +519,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+59"/>
-        <location filename="../wizard/frmmain.cpp" line="+272"/>
+        <location filename="../wizard/frmmain.cpp" line="+274"/>
         <source>&amp;Copy</source>
         <translation>कॉपी करें (&amp;C)</translation>
     </message>
@@ -530,7 +530,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>सब चुनें (&amp;A)</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="-165"/>
+        <location filename="../wizard/frmmain.cpp" line="-166"/>
         <source>&amp;Save Reading As…</source>
         <translation>फल सहेजें… (&amp;S)</translation>
     </message>
@@ -1178,7 +1178,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>शनि रेखा या भाग्य रेखा हथेली के बीच में ऊपर की ओर जाती रेखा है। यह सांसारिक कामकाज, आपकी सफलता या असफलता, आप पर असर डालने वाले लोगों और आपके करियर के अंतिम परिणाम से जुड़ी है। शंक्वाकार और आध्यात्मिक हाथों पर यह स्पष्ट होती है, क्योंकि ऐसे लोग भाग्य में दृढ़ विश्वास रखते हैं।</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="+178"/>
+        <location filename="../wizard/frmmain.cpp" line="+179"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>दोनों हाथों की तुलना (&amp;B)</translation>
@@ -1326,7 +1326,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="-3"/>
         <location filename="../wizard/composer.cpp" line="-2"/>
-        <location filename="../wizard/frmmain.cpp" line="-171"/>
+        <location filename="../wizard/frmmain.cpp" line="-172"/>
         <location filename="../wizard/readingdocument.cpp" line="-11"/>
         <location line="+8"/>
         <location filename="../wizard/savereading.cpp" line="+249"/>
@@ -1433,10 +1433,16 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/qtdesktop.cpp" line="+220"/>
+        <location filename="../ui/printdialogmodule.cpp" line="+28"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
         <translation>पूर्वावलोकन... (&amp;V)</translation>
+    </message>
+    <message>
+        <location filename="../ui/qtdesktop.cpp" line="+216"/>
+        <source>Printing is not available: %1</source>
+        <extracomment>%1 is the system&apos;s reason, in English.</extracomment>
+        <translation>छपाई उपलब्ध नहीं है: %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,8 @@
 #include "ui/qtdesktop.h"
 
+#include "ui/guarded.h"
+#include "ui/printdialog.h"
+
 #ifdef Q_OS_UNIX
 #include "ui/instancelock.h"
 #include "ui/settingsfile.h"
@@ -8,21 +11,15 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QVBoxLayout>
 
 namespace ui
 {
@@ -208,36 +205,21 @@ QString QtDesktop::saveFileName(QWidget *owner, const QString &caption,
 bool QtDesktop::print(QWidget *owner, const QString &documentName, const QPageSize &paper,
                       const std::function<void(QPagedPaintDevice &)> &paint)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(documentName);
-    printer.setPageSize(paper);
-    QPrintDialog dialog(&printer, owner);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile);
-    // Qt's own dialog gets a preview button beside Print; a native one has none to add to.
-    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
-        QPushButton *preview = buttons->addButton(
-            //: The print dialog's button that shows the pages before printing.
-            QCoreApplication::translate("Save", "Pre&view..."), QDialogButtonBox::ActionRole);
-        QObject::connect(preview, &QPushButton::clicked, &dialog, [&] {
-            QDialog window(&dialog);
-            window.setWindowTitle(documentName);
-            auto *layout = new QVBoxLayout(&window);
-            auto *pages = new QPrintPreviewWidget(&printer, &window);
-            QObject::connect(pages, &QPrintPreviewWidget::paintRequested, &window,
-                             [&](QPrinter *p) { paint(*p); });
-            auto *close = new QDialogButtonBox(QDialogButtonBox::Close, &window);
-            QObject::connect(close, &QDialogButtonBox::rejected, &window, &QDialog::reject);
-            layout->addWidget(pages);
-            layout->addWidget(close);
-            window.resize(700, 800);
-            pages->fitToWidth();
-            window.exec();
-        });
-    }
-    if (dialog.exec() != QDialog::Accepted)
+    QString error;
+    const PrintDialog dialog = printDialog(&error);
+    if (!dialog) {
+        qCWarning(lcSkipped) << "printing: the print dialog module cannot be loaded:" << error;
+        // Say so rather than let Print do nothing: the installation is missing a part.
+        QMessageBox box(
+            QMessageBox::Critical, QStringLiteral("Chirovel"),
+            //: %1 is the system's reason, in English.
+            QCoreApplication::translate("Save", "Printing is not available: %1").arg(error),
+            QMessageBox::Ok, owner);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
         return false;
-    paint(printer);
-    return true;
+    }
+    return dialog(owner, documentName, paper, paint);
 }
 
 } // namespace ui

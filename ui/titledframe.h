@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QGroupBox>
 
+class QPainter;
+
 // A frame whose title in its border has a font and colour of its own. The controls inside
 // keep the frame's ordinary font and colours, as they would in a plain frame.
 namespace ui
@@ -26,5 +28,8 @@ private:
     QFont m_titleFont;
     QColor m_titleColour;
 };
+
+// The border of a frame whose outer edges are `r`, drawn in lines on its `ground` colour.
+void drawFrameBorder(QPainter &painter, const QRect &r, const QColor &ground);
 
 } // namespace ui
