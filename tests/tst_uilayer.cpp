@@ -6,6 +6,7 @@
 #include "ui/linklabel.h"
 #include "ui/multilinetextbox.h"
 #include "ui/printdialog.h"
+#include "ui/qtdesktop.h"
 #include "ui/style.h"
 #include "ui/twips.h"
 
@@ -14,10 +15,15 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -40,6 +46,8 @@ private slots:
     void missingFacesAreSubstituted();
     void failedStepIsSkippedAndLoggedWhenAsked();
     void printDialogLoadedWhenFirstAskedFor();
+    void printWithoutItsModuleSaysSo();
+    void printWithoutItsModuleChild();
 };
 
 void TestUiLayer::twipsToPixels_data()
@@ -269,6 +277,49 @@ void TestUiLayer::printDialogLoadedWhenFirstAskedFor()
 #endif
     // Loaded once.
     QVERIFY(ui::printDialog() == dialog);
+}
+
+// A copy of this test program in a folder of its own finds no print module beside it: Print
+// must then say so in a message box, not do nothing.
+void TestUiLayer::printWithoutItsModuleSaysSo()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("tst_uilayer"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CHIROVEL_PRINT_CHILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(copy, {QStringLiteral("printWithoutItsModuleChild")});
+    QVERIFY(child.waitForFinished(30000));
+    const QByteArray out = child.readAllStandardOutput();
+    QVERIFY2(child.exitCode() == 0, out.constData());
+    QVERIFY2(out.contains("message: Printing is not available: "), out.constData());
+    QVERIFY2(out.contains("printed: false"), out.constData());
+}
+
+void TestUiLayer::printWithoutItsModuleChild()
+{
+    if (qEnvironmentVariableIsEmpty("CHIROVEL_PRINT_CHILD"))
+        QSKIP("runs only in the copy started by printWithoutItsModuleSaysSo");
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                shown = box->text();
+                box->accept();
+            }
+        }
+    });
+    ui::QtDesktop desktop;
+    bool painted = false;
+    const bool printed = desktop.print(nullptr, QStringLiteral("doc"), QPageSize(QPageSize::A4),
+                                       [&](QPagedPaintDevice &) { painted = true; });
+    printf("message: %s\nprinted: %s\n", qPrintable(shown), printed ? "true" : "false");
+    fflush(stdout);
+    QVERIFY(!painted);
 }
 
 QTEST_MAIN(TestUiLayer)
