@@ -10,19 +10,45 @@
 namespace content
 {
 
+namespace
+{
+QString wordsLanguage;
+}
+
+void setPictureLanguage(const QString &language)
+{
+    wordsLanguage = language == u"en" ? QString() : language;
+}
+
+QString pictureLanguage()
+{
+    return wordsLanguage;
+}
+
+QString picturePath(const QString &file)
+{
+    const QString shared = QStringLiteral(":/pictures/") + file;
+    // A name that climbs out of the folder or is empty has no copy in any language.
+    if (wordsLanguage.isEmpty() || file.isEmpty() || file.contains(u'/'))
+        return shared;
+    const QString own = QStringLiteral(":/pictures/%1/%2").arg(wordsLanguage, file);
+    return QFile::exists(own) ? own : shared;
+}
+
 QPixmap picture(const QString &file)
 {
-    // Several pages show the same picture; each file is decoded once.
+    // Several pages show the same picture; each stored file is decoded once.
     static QHash<QString, QPixmap> cache;
-    auto it = cache.find(file);
+    const QString path = picturePath(file);
+    auto it = cache.find(path);
     if (it == cache.end())
-        it = cache.insert(file, QPixmap(QStringLiteral(":/pictures/") + file));
+        it = cache.insert(path, QPixmap(path));
     return *it;
 }
 
 QByteArray pictureData(const QString &file)
 {
-    QFile stored(QStringLiteral(":/pictures/") + file);
+    QFile stored(picturePath(file));
     return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/language.h"
 
+#include "content/pictures.h"
 #include "ui/language.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,7 @@ void removeTranslators()
         }
     }
     ui::setScreenLanguage(QLocale::AnyLanguage);
+    content::setPictureLanguage(QString());
 }
 
 } // namespace
@@ -91,6 +93,8 @@ bool useLanguage(const QString &language)
         delete qt;
     }
     ui::setScreenLanguage(QLocale(language).language());
+    // The words drawn into the hand diagram, in the same language as the texts around it.
+    content::setPictureLanguage(language);
     return true;
 }
 

@@ -10,5 +10,5 @@ languages=${*:-es de hi}
 for lang in $languages; do
     "$lupdate" -silent -no-obsolete -locations relative -extensions cpp,h \
         -source-language en -target-language "$lang" \
-        content wizard shell ui -ts "translations/chirovel_$lang.ts"
+        content wizard shell ui tools/drawpictures -ts "translations/chirovel_$lang.ts"
 done

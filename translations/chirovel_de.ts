@@ -414,6 +414,70 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
     </message>
 </context>
 <context>
+    <name>Diagram</name>
+    <message>
+        <location filename="../tools/drawpictures/drawings.cpp" line="+391"/>
+        <source></source>
+        <comment>The names drawn into the picture of the hand: the planets of the fingers and the thumb above them, the palm&apos;s lines in the margins. Keep them short: a line&apos;s name has about 80 pixels beside the hand, a planet&apos;s about the width of its finger.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Mercury</source>
+        <translation>Merkur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturn</source>
+        <translation>Saturn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Heart Line</source>
+        <translation>Herzlinie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Head Line</source>
+        <translation>Kopflinie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mercury Line</source>
+        <translation>Merkurlinie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun Line</source>
+        <translation>Sonnenlinie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Life Line</source>
+        <translation>Lebenslinie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fate Line</source>
+        <translation>Schicksalslinie</translation>
+    </message>
+</context>
+<context>
     <name>ExitScreen</name>
     <message>
         <location filename="../shell/frmnagscreen2.cpp" line="+120"/>
@@ -1193,7 +1257,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -414,6 +414,70 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
     </message>
 </context>
 <context>
+    <name>Diagram</name>
+    <message>
+        <location filename="../tools/drawpictures/drawings.cpp" line="+391"/>
+        <source></source>
+        <comment>The names drawn into the picture of the hand: the planets of the fingers and the thumb above them, the palm&apos;s lines in the margins. Keep them short: a line&apos;s name has about 80 pixels beside the hand, a planet&apos;s about the width of its finger.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Mercury</source>
+        <translation>Mercurio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturn</source>
+        <translation>Saturno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jupiter</source>
+        <translation>Júpiter</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Heart Line</source>
+        <translation>Línea del corazón</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Head Line</source>
+        <translation>Línea de la cabeza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mercury Line</source>
+        <translation>Línea de Mercurio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun Line</source>
+        <translation>Línea del Sol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Life Line</source>
+        <translation>Línea de la vida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fate Line</source>
+        <translation>Línea del destino</translation>
+    </message>
+</context>
+<context>
     <name>ExitScreen</name>
     <message>
         <location filename="../shell/frmnagscreen2.cpp" line="+120"/>
@@ -1193,7 +1257,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>

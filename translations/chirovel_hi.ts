@@ -414,6 +414,70 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     </message>
 </context>
 <context>
+    <name>Diagram</name>
+    <message>
+        <location filename="../tools/drawpictures/drawings.cpp" line="+391"/>
+        <source></source>
+        <comment>The names drawn into the picture of the hand: the planets of the fingers and the thumb above them, the palm&apos;s lines in the margins. Keep them short: a line&apos;s name has about 80 pixels beside the hand, a planet&apos;s about the width of its finger.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Mercury</source>
+        <translation>बुध</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun</source>
+        <translation>सूर्य</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturn</source>
+        <translation>शनि</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jupiter</source>
+        <translation>गुरु</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Venus</source>
+        <translation>शुक्र</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Heart Line</source>
+        <translation>हृदय रेखा</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Head Line</source>
+        <translation>मस्तिष्क रेखा</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mercury Line</source>
+        <translation>बुध रेखा</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun Line</source>
+        <translation>सूर्य रेखा</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Life Line</source>
+        <translation>जीवन रेखा</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fate Line</source>
+        <translation>भाग्य रेखा</translation>
+    </message>
+</context>
+<context>
     <name>ExitScreen</name>
     <message>
         <location filename="../shell/frmnagscreen2.cpp" line="+120"/>
@@ -1193,7 +1257,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>

@@ -388,7 +388,11 @@ void label(QPainter &p, const QString &text, QPointF at, Qt::Alignment align, bo
     p.drawText(QRectF(topLeft, QSizeF(w + 2, fm.height())), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-void drawHandDiagram(QImage &img)
+/* TRANSLATOR Diagram
+   The names drawn into the picture of the hand: the planets of the fingers and the thumb above
+   them, the palm's lines in the margins. Keep them short: a line's name has about 80 pixels
+   beside the hand, a planet's about the width of its finger. */
+void drawHandDiagram(QImage &img, const Translate &inLanguage)
 {
     const Hand h = makeHand(HandKind::Standard);
     const PalmLines l = palmLines(h);
@@ -403,14 +407,19 @@ void drawHandDiagram(QImage &img)
     p.resetTransform();
 
     // The fingers and the thumb by their planets.
-    const char *planets[] = {"Mercury", "Sun", "Saturn", "Jupiter"};
+    const char *planets[] = {
+        QT_TRANSLATE_NOOP("Diagram", "Mercury"),
+        QT_TRANSLATE_NOOP("Diagram", "Sun"),
+        QT_TRANSLATE_NOOP("Diagram", "Saturn"),
+        QT_TRANSLATE_NOOP("Diagram", "Jupiter"),
+    };
     for (int i = 0; i < 4; ++i) {
         const QPointF tip = t.map(h.fingers[size_t(i)].along(1.0));
-        label(p, QString::fromLatin1(planets[i]), tip - QPointF(0, 3),
-              Qt::AlignHCenter | Qt::AlignBottom, true);
+        label(p, inLanguage(planets[i]), tip - QPointF(0, 3), Qt::AlignHCenter | Qt::AlignBottom,
+              true);
     }
-    label(p, QStringLiteral("Venus"), t.map(h.thumb.along(1.0)) + QPointF(6, -4),
-          Qt::AlignHCenter | Qt::AlignBottom, true);
+    label(p, inLanguage(QT_TRANSLATE_NOOP("Diagram", "Venus")),
+          t.map(h.thumb.along(1.0)) + QPointF(6, -4), Qt::AlignHCenter | Qt::AlignBottom, true);
 
     // The lines, each named in the margin beside the point its leader ends on.
     struct LineLabel {
@@ -420,16 +429,19 @@ void drawHandDiagram(QImage &img)
         bool left; // in the left margin, or the right one
     };
     const LineLabel lines[] = {
-        {"Heart Line", &l.heart, 0.04, true},     {"Head Line", &l.head, 0.95, true},
-        {"Mercury Line", &l.mercury, 0.60, true}, {"Sun Line", &l.sun, 0.04, true},
-        {"Life Line", &l.life, 0.80, false},      {"Fate Line", &l.fate, 0.10, false},
+        {QT_TRANSLATE_NOOP("Diagram", "Heart Line"), &l.heart, 0.04, true},
+        {QT_TRANSLATE_NOOP("Diagram", "Head Line"), &l.head, 0.95, true},
+        {QT_TRANSLATE_NOOP("Diagram", "Mercury Line"), &l.mercury, 0.60, true},
+        {QT_TRANSLATE_NOOP("Diagram", "Sun Line"), &l.sun, 0.04, true},
+        {QT_TRANSLATE_NOOP("Diagram", "Life Line"), &l.life, 0.80, false},
+        {QT_TRANSLATE_NOOP("Diagram", "Fate Line"), &l.fate, 0.10, false},
     };
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     const QFontMetricsF fm(font);
     double lowest[2] = {0, 0}; // the lowest label so far in each margin, to keep them apart
     for (const LineLabel &ll : lines) {
-        const QString text = QString::fromLatin1(ll.text);
+        const QString text = inLanguage(ll.text);
         const QPointF anchor = t.map(ll.line->pointAtPercent(ll.at));
         double &below = lowest[ll.left ? 0 : 1];
         const double y = std::max(anchor.y(), below + fm.height() + 4);
@@ -761,7 +773,23 @@ QList<Picture> mercuryLine()
     };
 }
 
+QString english(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+Picture handDiagram(const Translate &translate)
+{
+    return {QStringLiteral("hand-diagram.jpg"), QSize(360, 380),
+            [translate](QImage &img) { drawHandDiagram(img, translate); }};
+}
+
 } // namespace
+
+QList<Picture> wordedPictures(const Translate &translate)
+{
+    return {handDiagram(translate)};
+}
 
 QList<Picture> pagePictures()
 {
@@ -770,7 +798,7 @@ QList<Picture> pagePictures()
         handShape(1, HandKind::Oblong),
         finger(2, QSize(52, 148), 130, 26),
         finger(3, QSize(52, 147), 72, 31),
-        {QStringLiteral("hand-diagram.jpg"), QSize(360, 380), drawHandDiagram},
+        handDiagram(english),
         symbol(0, QSize(40, 36), U'\u2650'),  // Sagittarius
         symbol(1, QSize(36, 33), U'\u2643'),  // Jupiter
         symbol(43, QSize(40, 36), U'\u264C'), // Leo

@@ -15,8 +15,16 @@ struct Picture {
     std::function<void(QImage &)> draw;
 };
 
-// The pictures of the pages, in the order they appear.
+// The pictures of the pages, in the order they appear, with their words in English.
 QList<Picture> pagePictures();
+
+// The words of a picture in one language, given their English (the texts of context "Diagram"
+// in the translation files).
+using Translate = std::function<QString(const char *english)>;
+
+// The pictures that carry words, drawn with `translate` giving each word: the copies for one
+// language, stored under the same names in a folder of that language.
+QList<Picture> wordedPictures(const Translate &translate);
 
 // The program icon at `size` × `size` pixels, with a transparent surround.
 QImage programIcon(int size);

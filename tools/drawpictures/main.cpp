@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +65,35 @@ void check(const QString &path, const QByteArray &format, const QImage &stored)
     if (format == "gif" &&
         back.convertToFormat(QImage::Format_RGB32) != stored.convertToFormat(QImage::Format_RGB32))
         fail(QStringLiteral("%1 does not decode to the pixels written").arg(path));
+}
+
+// The finished translations of context "Diagram" in the translation file `path`, by their
+// English. Unfinished and vanished entries are left out, as the program's build leaves them.
+QHash<QString, QString> diagramWords(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read %1").arg(path));
+    QHash<QString, QString> words;
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const bool finished = !xml.attributes().hasAttribute(QStringLiteral("type"));
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (context == u"Diagram" && finished && !text.isEmpty())
+                words.insert(source, text);
+        }
+    }
+    if (xml.hasError())
+        fail(QStringLiteral("%1: %2").arg(path, xml.errorString()));
+    return words;
 }
 
 // The pictures side by side in rows, each `scale` times its size, on the wizard's blue.
@@ -148,6 +178,34 @@ int main(int argc, char *argv[])
             const QImage stored = save(image, path);
             check(path, QFileInfo(path).suffix() == QLatin1String("gif") ? "gif" : "jpeg", stored);
             drawn.append({picture.file, stored});
+        }
+        // A copy of each picture that carries words for every translation, its words taken
+        // from the translation file; a word not yet translated stays English, with a warning.
+        const QDir translations(source.filePath(QStringLiteral("translations")));
+        const QStringList tsFiles = translations.entryList({QStringLiteral("chirovel_*.ts")});
+        for (const QString &ts : tsFiles) {
+            const QString language = ts.mid(9).chopped(3);
+            const QHash<QString, QString> words = diagramWords(translations.filePath(ts));
+            const auto translate = [&](const char *english) {
+                const QString text = QString::fromUtf8(english);
+                const QString word = words.value(text);
+                if (word.isEmpty())
+                    std::fprintf(stderr, "chirovel_draw_pictures: \"%s\" has no %s translation\n",
+                                 english, qPrintable(language));
+                return word.isEmpty() ? text : word;
+            };
+            const QString dir = QDir(pictureDir).filePath(language);
+            if (!QDir().mkpath(dir))
+                fail(QStringLiteral("cannot create %1").arg(dir));
+            for (const drawing::Picture &picture : drawing::wordedPictures(translate)) {
+                QImage image(picture.size, QImage::Format_RGB32);
+                picture.draw(image);
+                const QString path = QDir(dir).filePath(picture.file);
+                const QImage stored = save(image, path);
+                check(path, QFileInfo(path).suffix() == QLatin1String("gif") ? "gif" : "jpeg",
+                      stored);
+                drawn.append({language + u'/' + picture.file, stored});
+            }
         }
     } catch (const std::exception &e) {
         fail(QString::fromLocal8Bit(e.what()));
