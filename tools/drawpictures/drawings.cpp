@@ -439,22 +439,61 @@ void drawHandDiagram(QImage &img, const Translate &inLanguage)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     const QFontMetricsF fm(font);
-    double lowest[2] = {0, 0}; // the lowest label so far in each margin, to keep them apart
+    const double rowHeight = fm.height();
+    const QPainterPath outline = t.map(h.outline());
+    // The room for a label between the picture's edge and the hand, in the band of two rows
+    // around `y`: a name must not run over the hand.
+    const auto roomBeside = [&](bool left, double y) {
+        QPainterPath band;
+        band.addRect(left ? 0.0 : img.width() / 2.0, y - rowHeight, img.width() / 2.0,
+                     2 * rowHeight);
+        const QRectF hand = outline.intersected(band).boundingRect();
+        if (hand.isEmpty())
+            return img.width() / 2.0 - 12;
+        return (left ? hand.left() : img.width() - hand.right()) - 8 - 4;
+    };
+    // A name too wide for its room goes onto two rows, broken at the space that leaves the
+    // wider row narrowest.
+    const auto rowsOf = [&fm](const QString &text, double room) {
+        if (fm.horizontalAdvance(text) <= room)
+            return QStringList{text};
+        QStringList best{text};
+        double bestWidth = fm.horizontalAdvance(text);
+        for (qsizetype i = text.indexOf(u' '); i > 0; i = text.indexOf(u' ', i + 1)) {
+            const QStringList rows{text.left(i), text.mid(i + 1)};
+            const double w = std::max(fm.horizontalAdvance(rows[0]), fm.horizontalAdvance(rows[1]));
+            if (w < bestWidth) {
+                best = rows;
+                bestWidth = w;
+            }
+        }
+        return best;
+    };
+    // The bottom of the lowest label so far in each margin, to keep them apart.
+    double lowest[2] = {rowHeight / 2, rowHeight / 2};
     for (const LineLabel &ll : lines) {
         const QString text = inLanguage(ll.text);
         const QPointF anchor = t.map(ll.line->pointAtPercent(ll.at));
         double &below = lowest[ll.left ? 0 : 1];
-        const double y = std::max(anchor.y(), below + fm.height() + 4);
-        below = y;
-        const double w = fm.horizontalAdvance(text);
-        const QPointF textAt(ll.left ? 8 : img.width() - 8, y);
+        const double oneRowAt = std::max(anchor.y(), below + 4 + rowHeight / 2);
+        const QStringList rows = rowsOf(text, roomBeside(ll.left, oneRowAt));
+        const double half = rows.size() * rowHeight / 2;
+        const double y = std::max(anchor.y(), below + 4 + half);
+        below = y + half;
+        double w = 0;
+        for (const QString &row : rows)
+            w = std::max(w, fm.horizontalAdvance(row));
         const QPointF leaderStart(ll.left ? 8 + w + 3 : img.width() - 8 - w - 3, y);
         p.setPen(pen(kLeader, 0.9));
         p.drawLine(leaderStart, anchor);
         p.setPen(Qt::NoPen);
         p.setBrush(kLeader);
         p.drawEllipse(anchor, 1.8, 1.8);
-        label(p, text, textAt, (ll.left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const QPointF textAt(ll.left ? 8 : img.width() - 8, y - half + (r + 0.5) * rowHeight);
+            label(p, rows[r], textAt,
+                  (ll.left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        }
     }
 }
 

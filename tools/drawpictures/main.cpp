@@ -81,9 +81,9 @@ QHash<QString, QString> diagramWords(const QString &path)
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"name") {
-            context = xml.readElementText();
+            context = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.name() == u"source") {
-            source = xml.readElementText();
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.name() == u"translation") {
             const bool finished = !xml.attributes().hasAttribute(QStringLiteral("type"));
             const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
