@@ -5,17 +5,22 @@
 #include "content/catalogue.h"
 #include "content/pictures.h"
 #include "samedrawing.h"
+#include "shell/language.h"
 #include "ui/picturebox.h"
 #include "ui/style.h"
 #include "wizard/frmmain.h"
 #include "wizardcontrols.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -81,6 +86,26 @@ const content::Element *catalogueRow(const QString &key)
     return nullptr;
 }
 
+// How many pixels of `a` differ from `b` by more than `tolerance` in a colour channel: two
+// decodings of one JPEG may round differently, a different drawing differs by far more.
+int pixelsApart(const QImage &a, const QImage &b, int tolerance)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size())
+        return x.width() * x.height() + y.width() * y.height();
+    int apart = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            if (qAbs(qRed(p) - qRed(q)) > tolerance || qAbs(qGreen(p) - qGreen(q)) > tolerance ||
+                qAbs(qBlue(p) - qBlue(q)) > tolerance)
+                ++apart;
+        }
+    }
+    return apart;
+}
+
 const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 } // namespace
@@ -98,6 +123,8 @@ private slots:
     void pageShowsItsPictures_data();
     void pageShowsItsPictures();
     void handDiagramIsOnePictureDecodedOnce();
+    void diagramFollowsScreenLanguage_data();
+    void diagramFollowsScreenLanguage();
     void missingPictureIsNull();
     void programIconHasEverySize();
     void programIconPicksItsDrawing_data();
@@ -248,6 +275,48 @@ void TestPictures::handDiagramIsOnePictureDecodedOnce()
     // The same decoded picture on all four pages, and the one held for the file.
     const qint64 shared = content::picture(QStringLiteral("hand-diagram.jpg")).cacheKey();
     QCOMPARE(keys, QList<qint64>(4, shared));
+}
+
+void TestPictures::diagramFollowsScreenLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("stored"); // the file that page 3 must show
+    QTest::newRow("English") << u"en"_s << u":/pictures/hand-diagram.jpg"_s;
+    for (const QString &language : shell::translatedLanguages())
+        QTest::newRow(qPrintable(language))
+            << language << u":/pictures/%1/hand-diagram.jpg"_s.arg(language);
+}
+
+// The hand diagram has its names drawn in: page 3 of a wizard built in a translated language
+// shows that language's copy, clearly not the English one, and English shows today's picture.
+// A kept reading takes the same copy.
+void TestPictures::diagramFollowsScreenLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, stored);
+    QVERIFY(shell::useLanguage(language));
+    const auto backToEnglish = qScopeGuard([] { shell::useLanguage(u"en"_s); });
+
+    FrmMain frm;
+    const auto boxes = wizardcontrols::fraSteps(&frm, 3)->findChildren<ui::PictureBox *>();
+    const auto diagram = std::find_if(boxes.cbegin(), boxes.cend(), [](ui::PictureBox *b) {
+        return b->size() == QSize(360, 380);
+    });
+    QVERIFY(diagram != boxes.cend());
+    const QImage shown = (*diagram)->pixmap().toImage();
+
+    const QImage expected(stored);
+    QVERIFY2(!expected.isNull(), qPrintable(stored));
+    QCOMPARE(pixelsApart(shown, expected, 8), 0);
+    const int fromEnglish = pixelsApart(shown, QImage(u":/pictures/hand-diagram.jpg"_s), 48);
+    if (language == u"en")
+        QCOMPARE(fromEnglish, 0);
+    else
+        QVERIFY2(fromEnglish > 200, qPrintable(QString::number(fromEnglish)));
+
+    QFile file(stored);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(content::pictureData(u"hand-diagram.jpg"_s), file.readAll());
 }
 
 void TestPictures::missingPictureIsNull()
