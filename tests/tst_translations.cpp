@@ -413,6 +413,8 @@ private slots:
     void messageBoxButtonsSpeakTheLanguage();
     void languageFollowsTheDesktop_data();
     void languageFollowsTheDesktop();
+    void desktopFilesTranslated_data();
+    void desktopFilesTranslated();
 
 private:
     // The wizard in `language`, shown, with every page built.
@@ -976,6 +978,67 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     TestTranslations test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void TestTranslations::desktopFilesTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : shell::translatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The desktop's menus and software centres show the program in the user's language too: each
+// text of the desktop entry has its translated key, and each text of the AppStream metainfo a
+// translated twin, not a copy of the English.
+void TestTranslations::desktopFilesTranslated()
+{
+    QFETCH(QString, language);
+    const QString packaging =
+        QStringLiteral(CHIROVEL_SOURCE_DIR "/packaging/" CHIROVEL_DESKTOP_ENTRY);
+
+    QFile desktop(packaging + u".desktop"_s);
+    QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+    QHash<QString, QString> entry;
+    for (const QString &line : QString::fromUtf8(desktop.readAll()).split(u'\n')) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq > 0)
+            entry.insert(line.left(eq), line.mid(eq + 1));
+    }
+    for (const QString &key : {u"GenericName"_s, u"Comment"_s, u"Keywords"_s}) {
+        QVERIFY2(entry.contains(key), qPrintable(key));
+        const QString translated = entry.value(u"%1[%2]"_s.arg(key, language));
+        QVERIFY2(!translated.trimmed().isEmpty(), qPrintable(key));
+        QVERIFY2(translated != entry.value(key), qPrintable(key));
+    }
+
+    QFile metainfo(packaging + u".metainfo.xml"_s);
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&metainfo);
+    QMap<QString, QStringList> english, translated; // element name: its texts in order
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.name().toString();
+        if (name != u"summary" && name != u"p" && name != u"li" && name != u"caption")
+            continue;
+        const QString lang = xml.attributes().value(u"xml:lang"_s).toString();
+        const QString text = xml.readElementText().simplified();
+        if (lang.isEmpty())
+            english[name].append(text);
+        else if (lang == language)
+            translated[name].append(text);
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(!english.isEmpty());
+    QCOMPARE(translated.keys(), english.keys());
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        const QStringList &ours = translated.value(it.key());
+        QCOMPARE(ours.size(), it->size());
+        for (qsizetype i = 0; i < ours.size(); ++i) {
+            QVERIFY2(!ours[i].isEmpty(), qPrintable(it.key()));
+            QVERIFY2(ours[i] != it->at(i), qPrintable(ours[i]));
+        }
+    }
 }
 
 #include "tst_translations.moc"
