@@ -14,26 +14,10 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "_NET_WM_STATE_$2"; }
-windows() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    echo "$id $WIDTH $HEIGHT $(xdotool getwindowname "$id")"
-  done
-}
-wait_for() { # wait_for DESCRIPTION COMMAND...
-  local what=$1
-  shift
-  for _ in $(seq 200); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "$lang: timed out waiting for $what"
-}
+. "$(dirname "$0")/windows.sh"
 
 for lang in "$@"; do
+  context=$lang
   # Its own empty settings and lock folders for each start.
   rm -rf "$scratch/config" "$scratch/runtime"
   mkdir -m 700 "$scratch/config" "$scratch/runtime"
@@ -53,7 +37,7 @@ for lang in "$@"; do
   exit_screen() { windows | grep -q ' 741 315 ' && ! windows | grep -q "^$frame "; }
   wait_for "the exit screen alone" exit_screen
   screen=$(windows | awk '{print $1}')
-  has_state "$screen" ABOVE || fail "$lang: the exit screen does not stay on top"
+  has_state "$screen" ABOVE || fail "the exit screen does not stay on top"
   screen_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$screen" ]; }
   wait_for "the exit screen active" screen_active
   xdotool key --clearmodifiers alt+F4
@@ -62,7 +46,7 @@ for lang in "$@"; do
   status=0
   wait "$pid" || status=$?
   pid=
-  [ "$status" = 0 ] || fail "$lang: the program ended with status $status"
-  ! grep -q 'no translation' "$scratch/err" || fail "$lang: $(cat "$scratch/err")"
+  [ "$status" = 0 ] || fail "the program ended with status $status"
+  ! grep -q 'no translation' "$scratch/err" || fail "$(cat "$scratch/err")"
   echo "PASS: $lang"
 done

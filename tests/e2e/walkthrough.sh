@@ -21,7 +21,7 @@ printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/opened"\n' "$scratch" >"$scratch/b
 chmod +x "$scratch/bin/xdg-open"
 export PATH="$scratch/bin:$PATH"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/windows.sh"
 
 # A window manager is running when the root window names the manager's check window.
 managed=false
@@ -31,27 +31,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && manage
 focused() {
   if $managed; then xdotool getactivewindow 2>/dev/null; else xdotool getwindowfocus 2>/dev/null; fi
 }
-has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "_NET_WM_STATE_$2"; }
 
-# Visible top-level windows of the program, one "id width height title" line each.
-windows() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    echo "$id $WIDTH $HEIGHT $(xdotool getwindowname "$id")"
-  done
-}
-
-# Polls for up to 20 seconds: a loaded machine may take its time.
-wait_for() { # wait_for DESCRIPTION COMMAND...
-  local what=$1
-  shift
-  for _ in $(seq 200); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
-}
 
 keys() { xdotool key --clearmodifiers --delay 60 "$@"; sleep 0.3; }
 

@@ -1,0 +1,25 @@
+# Shell helpers shared by the X11 walks; sourced, not run. The walk sets `pid` to the
+# program's process and may set `context` to prefix its failure messages.
+
+fail() { echo "FAIL: ${context:+$context: }$*" >&2; exit 1; }
+has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "_NET_WM_STATE_$2"; }
+
+# Visible top-level windows of the program, one "id width height title" line each.
+windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    echo "$id $WIDTH $HEIGHT $(xdotool getwindowname "$id")"
+  done
+}
+
+# Polls for up to 20 seconds: a loaded machine may take its time.
+wait_for() { # wait_for DESCRIPTION COMMAND...
+  local what=$1
+  shift
+  for _ in $(seq 200); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "timed out waiting for $what"
+}
