@@ -36,6 +36,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
 #include <QStyle>
@@ -96,6 +97,16 @@ QString readText(QXmlStreamReader &xml)
     return text;
 }
 
+// The QString::arg() placeholders of a text: %1 to %99, and %n of plural forms.
+QSet<QString> placeholders(const QString &text)
+{
+    static const QRegularExpression placeholder(u"%(\\d{1,2}|n)"_s);
+    QSet<QString> found;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();)
+        found.insert(it.next().captured());
+    return found;
+}
+
 TsFile readTs(const QString &path)
 {
     TsFile ts;
@@ -127,6 +138,9 @@ TsFile readTs(const QString &path)
             if (!type.isEmpty() || text.isEmpty())
                 ts.problems << u"%1 \"%2\": %3"_s.arg(context, source,
                                                       type.isEmpty() ? u"empty"_s : type);
+            // A placeholder lost or invented shows as "%2" on screen or drops a value.
+            else if (placeholders(text) != placeholders(source))
+                ts.problems << u"%1 \"%2\": placeholders differ"_s.arg(context, source);
         }
     }
     if (xml.hasError())
