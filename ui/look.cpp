@@ -52,11 +52,7 @@ LinkLabel *link(QWidget *parent, const char *name, const QString &caption, const
                 const QColor &colour)
 {
     auto *l = new LinkLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setFont(font);
-    setForeground(l, colour);
-    setTransparentBackground(l);
-    makeRoomAbove(l);
+    dressLabel(l, name, font, colour);
     return l;
 }
 

@@ -90,16 +90,21 @@ void makeRoomAbove(QLabel *label)
     }
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font,
-              const QColor &colour)
+void dressLabel(QLabel *l, const char *name, const QFont &font, const QColor &colour)
 {
-    auto *l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
     l->setFont(font);
     setForeground(l, colour);
     setTransparentBackground(l);
     makeRoomAbove(l);
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font,
+              const QColor &colour)
+{
+    auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    dressLabel(l, name, font, colour);
     return l;
 }
 

@@ -33,12 +33,16 @@ QFont msSansSerif(double points);
 // Call once after the QApplication exists, before any window is built.
 void installFontSubstitutes();
 
-// A plain-text label on a transparent background, named `name`, in the given font and colour.
 // Letters of some scripts (Devanagari's vowel signs) rise above their font's ascent, where a
 // label cuts them off at its top edge: while the texts are translated, such a label's text
 // starts lower by that much. English as written never does and is not measured.
 void makeRoomAbove(QLabel *label);
 
+// Names a label and gives it its font, its colour on a transparent background, and room above
+// for translated texts: what every label of the windows starts with.
+void dressLabel(QLabel *l, const char *name, const QFont &font, const QColor &colour);
+
+// A plain-text label on a transparent background, named `name`, in the given font and colour.
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font,
               const QColor &colour);
 

@@ -41,12 +41,7 @@ for lang in "$@"; do
   screen_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$screen" ]; }
   wait_for "the exit screen active" screen_active
   xdotool key --clearmodifiers alt+F4
-  ended() { ! kill -0 "$pid" 2>/dev/null; }
-  wait_for "the program to end" ended
-  status=0
-  wait "$pid" || status=$?
-  pid=
-  [ "$status" = 0 ] || fail "the program ended with status $status"
+  expect_clean_end
   ! grep -q 'no translation' "$scratch/err" || fail "$(cat "$scratch/err")"
   echo "PASS: $lang"
 done

@@ -124,10 +124,5 @@ forum_opened() { grep -qxF 'http://www.starloomsoftwares.com/chirovel/ssd.php?pa
 wait_for "the forum page to open from the keyboard" forum_opened
 # Alt+X is its Exit button: the program ends.
 keys alt+x
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-wait_for "the program to end" ended
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" = 0 ] || fail "the program ended with status $status"
+expect_clean_end
 echo "PASS: a whole reading with the keyboard, the About box, the exit screen, and a clean end"

@@ -23,3 +23,13 @@ wait_for() { # wait_for DESCRIPTION COMMAND...
   done
   fail "timed out waiting for $what"
 }
+
+# Waits for the program to end and fails unless it ended with status 0.
+expect_clean_end() {
+  ended() { ! kill -0 "$pid" 2>/dev/null; }
+  wait_for "the program to end" ended
+  local status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" = 0 ] || fail "the program ended with status $status"
+}
