@@ -3,6 +3,8 @@
 #   ./dev.sh run    install what is missing, build, start the program
 #   ./dev.sh test   install what is missing, build, run every test headless (plain and
 #                   under AddressSanitizer + UndefinedBehaviorSanitizer)
+#   ./dev.sh windows  install what is missing, cross-build for Windows (Qt for MinGW is built
+#                   once into ~/.cache/chirovel), make the installer
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,9 +21,15 @@ packages=(
   poppler-utils unzip
 )
 
+# What the Windows build adds: the cross compiler, Wine to run what it builds, NSIS for the
+# installer, and dpkg-dev for Qt's source.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis dpkg-dev
+)
+
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return
@@ -36,9 +44,19 @@ build() {
   cmake --build --preset default
 }
 
+# Cross-builds the program and its tests for Windows and makes the installer.
+build_windows() {
+  install_missing "${packages[@]}" "${windows_packages[@]}"
+  CHIROVEL_QT_MINGW=$(packaging/windows/build-qt.sh | tail -n 1)
+  export CHIROVEL_QT_MINGW
+  cmake --preset windows
+  cmake --build --preset windows
+  packaging/windows/make-installer.sh build-windows "$(sed -n 's/^project(Chirovel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+}
+
 case "${1:-}" in
 run)
-  install_missing
+  install_missing "${packages[@]}"
   build
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Built build/chirovel, but there is no display here to show it on."
@@ -48,7 +66,7 @@ run)
   exec ./build/chirovel
   ;;
 test)
-  install_missing
+  install_missing "${packages[@]}"
   # Every C++ source as .clang-format lays it out; a difference fails the run.
   tools/check-format.sh
   build
@@ -58,8 +76,11 @@ test)
   cmake --build --preset asan
   ctest --preset asan
   ;;
+windows)
+  build_windows
+  ;;
 *)
-  echo "usage: $0 run|test" >&2
+  echo "usage: $0 run|test|windows" >&2
   exit 2
   ;;
 esac

@@ -2,7 +2,8 @@
 ; Start-menu shortcut, an entry in the user's Apps list and an uninstaller.
 ; makensis -DVERSION=1.15 -DSTAGE=<installed tree> -DOUTFILE=<setup.exe> -DFILES=<files.nsh>
 ;          -DUNFILES=<unfiles.nsh> -DICON=<chirovel.ico> chirovel.nsi
-Unicode true
+; A 64-bit installer for a 64-bit program; it runs where the program can.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

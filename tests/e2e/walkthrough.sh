@@ -22,6 +22,7 @@ chmod +x "$scratch/bin/xdg-open"
 export PATH="$scratch/bin:$PATH"
 
 . "$(dirname "$0")/windows.sh"
+. "$(dirname "$0")/report.sh"
 
 # A window manager is running when the root window names the manager's check window.
 managed=false
@@ -88,21 +89,7 @@ for _ in $(seq 13); do keys alt+n; done
 # The report page: the focus has moved on to the report box. Select it all and copy it.
 keys ctrl+a ctrl+c
 report=$(xclip -o -selection clipboard)
-expect_line() {
-  grep -qxF -- "$1" <<<"$report" || fail "the report has no line \"$1\""
-}
-expect_line "Chirovel Analysis"
-expect_line "Name Ann"
-expect_line "Hand Shapes"
-expect_line "I have a Square Hand"
-expect_line "Air Hand"
-expect_line "Finger of  Jupiter"
-expect_line "I have a short pointer finger"
-expect_line "My Mount of Moon is not that pronounced"
-expect_line "Location: "
-expect_line "The Mercury Line is strong and without breaks"
-expect_line "You will have success in life with good health."
-[ "$(grep -cxF 'You Chose: ' <<<"$report")" = 13 ] || fail "the report has not 13 sections"
+check_report "$report"
 
 # Close the frame with its Exit button's access key: the exit screen is all that is left.
 keys alt+e
