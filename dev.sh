@@ -12,7 +12,7 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-dejavu-core fonts-lohit-deva
-  qt6-l10n-tools qt6-translations-l10n
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libbenchmark-dev hyperfine
   libgif-dev
   desktop-file-utils appstream dpkg-dev lintian
