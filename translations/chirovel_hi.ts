@@ -216,7 +216,7 @@
     <message>
         <location line="+8"/>
         <source>You will have misfortunes and losses in your career at that point. If the Fate Line becomes stronger after the break, you will overcome the loss and recover.</source>
-        <translation>उस उम्र में आपके करियर में दुर्भाग्य और हानि हो सकती है। यदि टूटन के बाद भाग्य रेखा और मज़बूत हो जाए, तो आप नुकसान से उबरकर फिर सँभल जाएँगे।</translation>
+        <translation>उस उम्र में आपके करियर में दुर्भाग्य और हानि होगी। यदि टूटन के बाद भाग्य रेखा और मज़बूत हो जाए, तो आप नुकसान से उबरकर फिर सँभल जाएँगे।</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -271,12 +271,12 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location line="+1"/>
         <source>You will have problems of lever.</source>
-        <translation>आपको यकृत (लिवर) की समस्याएँ हो सकती हैं।</translation>
+        <translation>आपको यकृत (लिवर) की समस्याएँ होंगी।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your health will create problems in your business.</source>
-        <translation>आपका स्वास्थ्य आपके व्यवसाय में बाधाएँ ला सकता है।</translation>
+        <translation>आपका स्वास्थ्य आपके व्यवसाय में बाधाएँ लाएगा।</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -291,7 +291,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location line="+1"/>
         <source>You will be hospitalized at that age. A square on the line is a sign of protection because of good medical treatment.</source>
-        <translation>उस उम्र में आपको अस्पताल जाना पड़ सकता है। रेखा पर वर्ग का चिह्न अच्छे इलाज से मिलने वाली सुरक्षा का संकेत है।</translation>
+        <translation>उस उम्र में आपको अस्पताल जाना पड़ेगा। रेखा पर वर्ग का चिह्न अच्छे इलाज से मिलने वाली सुरक्षा का संकेत है।</translation>
     </message>
     <message>
         <location line="+3"/>
