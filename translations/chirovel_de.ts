@@ -22,7 +22,7 @@
     <message>
         <location line="+6"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Geschäftsidee für zu Hause: Ihr eigenes Internetgeschäft, online Geld verdienen. Diese Software ganz mit Ihrer Marke für Ihre Website.</translation>
+        <translation>Geschäftsidee für zu Hause: Starten Sie Ihr Internetgeschäft, verdienen Sie online Geld. Holen Sie sich diese Software mit Ihrer Marke.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -86,7 +86,7 @@
     <message>
         <location line="+7"/>
         <source>You love to travel. You have great creativity and imagination. You have good intuitive powers. At the same time be careful not to develop an escapist attitude.</source>
-        <translation>Sie reisen gern. Sie haben große Kreativität und Fantasie und eine gute Intuition. Achten Sie zugleich darauf, nicht in eine Flucht vor der Wirklichkeit zu geraten.</translation>
+        <translation>Sie reisen gern. Sie haben große Kreativität und Fantasie und eine gute Intuition. Achten Sie zugleich darauf, sich nicht in Traumwelten zu flüchten.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -96,7 +96,7 @@
     <message>
         <location line="+5"/>
         <source>You may be smart and intelligent but may not be a good negotiator.</source>
-        <translation>Sie sind vielleicht klug und intelligent, aber kein guter Verhandler.</translation>
+        <translation>Sie sind vielleicht klug und intelligent, verhandeln aber womöglich nicht besonders geschickt.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -291,12 +291,12 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
     <message>
         <location line="+1"/>
         <source>You will be hospitalized at that age. A square on the line is a sign of protection because of good medical treatment.</source>
-        <translation>In diesem Alter werden Sie ins Krankenhaus müssen. Ein Quadrat auf der Linie ist ein Schutzzeichen, das für gute ärztliche Behandlung steht.</translation>
+        <translation>In diesem Alter müssen Sie ins Krankenhaus. Ein Quadrat auf der Linie ist ein Schutzzeichen, das für gute ärztliche Behandlung steht.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You will have a robust life and not suffer from any serious ailments.</source>
-        <translation>Sie werden ein robustes Leben führen und an keiner ernsten Krankheit leiden.</translation>
+        <translation>Sie werden sich robuster Gesundheit erfreuen und an keiner ernsten Krankheit leiden.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -326,7 +326,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
     <message>
         <location line="+1"/>
         <source>You are the feeler. You are very sensitive and intuitive by nature. You are emotional and sympathetic to people&apos;s needs. You may also have creative interests. You may at times not be able to gauge the line between being oversensitive and normal. You may be very vulnerable, imaginative and be easily duped by fraudsters.</source>
-        <translation>Sie sind der Gefühlsmensch. Sie sind von Natur aus sehr feinfühlig und intuitiv. Sie sind emotional und haben Verständnis für die Bedürfnisse anderer. Vielleicht haben Sie auch kreative Interessen. Manchmal fällt es Ihnen schwer, die Grenze zwischen Überempfindlichkeit und Normalem zu erkennen. Sie sind vielleicht sehr verletzlich und fantasievoll und lassen sich leicht von Betrügern täuschen.</translation>
+        <translation>Sie sind der Gefühlsmensch. Sie sind von Natur aus sehr feinfühlig und intuitiv. Sie sind emotional und haben Verständnis für die Bedürfnisse anderer. Vielleicht haben Sie auch kreative Interessen. Manchmal fällt es Ihnen schwer, die Grenze zwischen Überempfindlichkeit und normaler Empfindsamkeit zu erkennen. Sie sind vielleicht sehr verletzlich und fantasievoll und lassen sich leicht von Betrügern täuschen.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -336,7 +336,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
     <message>
         <location line="+1"/>
         <source>You are the actor. You are full of life and the centre of attraction of any social gathering. You are vivacious and have this magnetic charm that attracts people to you. You are enthusiastic and confident about your ideas. You are a total extrovert and enjoy the company of friends. You are always on the go. But at times your temper may get the better of you. You may also tend to be arrogant and a big show off.</source>
-        <translation>Sie sind der Akteur. Sie sind voller Leben und der Mittelpunkt jeder Gesellschaft. Sie sind lebhaft und haben diesen magnetischen Charme, der die Menschen anzieht. Sie sind begeistert und von Ihren Ideen überzeugt. Sie sind durch und durch extrovertiert und genießen die Gesellschaft von Freunden. Sie sind ständig in Bewegung. Doch manchmal geht Ihr Temperament mit Ihnen durch. Sie neigen vielleicht auch zu Überheblichkeit und großer Angeberei.</translation>
+        <translation>Sie sind der Akteur. Sie sind voller Leben und der Mittelpunkt jeder Gesellschaft. Sie sind lebhaft und haben diesen magnetischen Charme, der die Menschen anzieht. Sie sind begeisterungsfähig und von Ihren Ideen überzeugt. Sie sind durch und durch extrovertiert und genießen die Gesellschaft von Freunden. Sie sind ständig in Bewegung. Doch manchmal geht Ihr Temperament mit Ihnen durch. Sie neigen vielleicht auch zu Überheblichkeit und großer Angeberei.</translation>
     </message>
 </context>
 <context>
@@ -528,7 +528,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
     <message>
         <location line="+22"/>
         <source>Download Starloom Softwares</source>
-        <translation>Starloom Softwares laden</translation>
+        <translation>Starloom Softwares: Downloads</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -556,7 +556,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     <message>
         <location line="+17"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
-        <translation>Treffen Sie Tausende Freunde von Handlesen und Astrologie im Forum von Starloom Softwares: Klicken Sie hier</translation>
+        <translation>Treffen Sie Tausende Freunde des Handlesens und der Astrologie im Forum von Starloom Softwares: Klicken Sie hier</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -878,7 +878,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The ring finger and the mount below it are ruled by the Sun (Apollo) which stands for motivation, identity and self- reliance and also creativity.</source>
-        <translation>Der Ringfinger und der Berg darunter werden von der Sonne (Apollo) regiert, die für Antrieb, Identität, Selbstvertrauen und auch Kreativität steht.</translation>
+        <translation>Der Ringfinger und der Berg darunter werden von der Sonne (Apollo) regiert, die für Antrieb, Identität, Eigenständigkeit und auch Kreativität steht.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1105,32 +1105,32 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     <message>
         <location line="+6"/>
         <source>My Saturn Line rises from my line of Life</source>
-        <translation>Beginnt an meiner Lebenslinie</translation>
+        <translation>Beginn an der Lebenslinie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Saturn Line is marked low down near the wrist and tied down by the Life Line</source>
-        <translation>Beginnt tief am Handgelenk, gebunden an die Lebenslinie</translation>
+        <translation>Beginn tief am Handgelenk, an die Lebenslinie gebunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Saturn Line rises nearer to base of my thumb inside my Life Line</source>
-        <translation>Beginnt nahe am Daumenansatz, innerhalb der Lebenslinie</translation>
+        <translation>Beginn nahe am Daumenansatz, innerhalb der Lebenslinie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Saturn Line starts from the Mount of Luna or base of hand</source>
-        <translation>Beginnt am Mondberg oder am Handballen</translation>
+        <translation>Beginn am Mondberg oder am Handballen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Saturn Line is broken at the Head Line</source>
-        <translation>Unterbrochen an der Kopflinie</translation>
+        <translation>Bruch an der Kopflinie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>My Saturn Line ends with a star</source>
-        <translation>Endet in einem Stern</translation>
+        <translation>Stern am Ende der Linie</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1152,7 +1152,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <location line="+1"/>
         <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The Fame Line runs parallel to Line of Fate starting from the base of hand and runs towards ring finger. It increases success indicated by line of Fate and gives fame and distinction to life. The line may also indicate appreciation of art.</source>
-        <translation>Die Ruhmeslinie verläuft parallel zur Schicksalslinie vom Handansatz zum Ringfinger. Sie verstärkt den Erfolg, den die Schicksalslinie anzeigt, und schenkt dem Leben Ruhm und Ansehen. Sie kann auch auf Kunstsinn hinweisen.</translation>
+        <translation>Die Ruhmeslinie verläuft parallel zur Schicksalslinie vom Handballen zum Ringfinger. Sie verstärkt den Erfolg, den die Schicksalslinie anzeigt, und schenkt dem Leben Ruhm und Ansehen. Sie kann auch auf Kunstsinn hinweisen.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1167,7 +1167,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     <message>
         <location line="+1"/>
         <source>My Sun Line has multiple beginnings</source>
-        <translation>Meine Sonnenlinie hat viele Anfänge</translation>
+        <translation>Meine Sonnenlinie hat mehrere Ansätze</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1209,7 +1209,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     <message>
         <location line="+1"/>
         <source>The Mercury Line is poor and broken </source>
-        <translation>Die Merkurlinie ist schwach und brüchig</translation>
+        <translation>Die Merkurlinie ist schwach, mit Lücken</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -22,7 +22,7 @@
     <message>
         <location line="+6"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Negocio desde casa: crea tu negocio en Internet y gana dinero en línea. Ten este programa con la marca de tu web.</translation>
+        <translation>Negocio desde casa: crea tu negocio en Internet y gana dinero en línea. Consigue este programa con la marca de tu web.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -56,7 +56,7 @@
     <message>
         <location line="+1"/>
         <source>This indicates that you have an authoritative personality.</source>
-        <translation>Esto indica que tienes una personalidad autoritaria.</translation>
+        <translation>Esto indica que tienes una personalidad con autoridad natural.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -116,7 +116,7 @@
     <message>
         <location line="+1"/>
         <source>You are very independent and self reliant.</source>
-        <translation>Eres muy independiente y confías en ti mismo.</translation>
+        <translation>Eres muy independiente y autosuficiente.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -136,7 +136,7 @@
     <message>
         <location line="+8"/>
         <source>You are always scared and worried about the smallest of things.</source>
-        <translation>Siempre estás asustado y preocupado por las cosas más pequeñas.</translation>
+        <translation>Siempre estás asustado y preocupado por la menor cosa.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -181,7 +181,7 @@
     <message>
         <location line="+3"/>
         <source>This is associated with the element Fire. You are very authoritative and very rigid.</source>
-        <translation>Se asocia con el elemento Fuego. Eres muy autoritario y muy rígido.</translation>
+        <translation>Se asocia con el elemento Fuego. Tienes mucho don de mando y eres muy rígido.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -286,7 +286,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
     <message>
         <location line="+1"/>
         <source>You will have delicate or life threatening health in old age.</source>
-        <translation>En la vejez tendrás una salud delicada o incluso en peligro.</translation>
+        <translation>En la vejez tu salud será delicada, e incluso tu vida podría correr peligro.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -296,7 +296,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
     <message>
         <location line="+3"/>
         <source>You will have a robust life and not suffer from any serious ailments.</source>
-        <translation>Tendrás una vida robusta y no sufrirás ninguna dolencia grave.</translation>
+        <translation>Gozarás de una salud robusta y no sufrirás ninguna dolencia grave.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -316,7 +316,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
     <message>
         <location line="+1"/>
         <source>You are the doer. You have a very practical nature. You are the foundation of any project and people look up to you because of your stability. You are very hard working and give everything your best. Sometimes you may feel too burdened by issues. This may also make you rigid, stubborn, boring and with no feelings to others.</source>
-        <translation>Eres el hacedor. Tienes una naturaleza muy práctica. Eres el pilar de cualquier proyecto y la gente te admira por tu estabilidad. Eres muy trabajador y das lo mejor de ti en todo. A veces los problemas pueden agobiarte demasiado. Esto también puede volverte rígido, terco, aburrido e insensible con los demás.</translation>
+        <translation>Eres la persona de acción. Tienes una naturaleza muy práctica. Eres el pilar de cualquier proyecto y la gente te admira por tu estabilidad. Eres muy trabajador y das lo mejor de ti en todo. A veces los problemas pueden agobiarte demasiado. Esto también puede volverte rígido, terco, aburrido e insensible con los demás.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -566,7 +566,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+8"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Pon la marca de tu sitio en este programa.  Más fidelidad y tráfico para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Consulta la &quot;Ayuda&quot;.    Haz clic aquí para saber más.</translation>
+        <translation>Pon la marca de tu sitio en este programa.  Más fidelidad y tráfico para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Consulta la «Ayuda».    Haz clic aquí para saber más.</translation>
     </message>
 </context>
 <context>
@@ -878,7 +878,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The ring finger and the mount below it are ruled by the Sun (Apollo) which stands for motivation, identity and self- reliance and also creativity.</source>
-        <translation>El dedo anular y el monte que hay bajo él los rige el Sol (Apolo), que representa la motivación, la identidad, la confianza en uno mismo y también la creatividad.</translation>
+        <translation>El dedo anular y el monte que hay bajo él los rige el Sol (Apolo), que representa la motivación, la identidad, la autosuficiencia y también la creatividad.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -929,12 +929,12 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+1"/>
         <source>My Mount of Moon is not that pronounced</source>
-        <translation>Mi monte de la Luna es poco marcado</translation>
+        <translation>Monte de la Luna poco desarrollado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I have a well developed Mount of Moon</source>
-        <translation>Mi monte de la Luna está bien marcado</translation>
+        <translation>Monte de la Luna bien desarrollado</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1105,7 +1105,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+6"/>
         <source>My Saturn Line rises from my line of Life</source>
-        <translation>Mi línea de Saturno sale de la línea vital</translation>
+        <translation>Mi línea de Saturno sale de mi línea de la vida</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1157,7 +1157,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+6"/>
         <source>Both the lines of Sun and Saturn are strong on my hand</source>
-        <translation>Mis líneas del Sol y Saturno son fuertes</translation>
+        <translation>Mis líneas del Sol y de Saturno son fuertes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1214,7 +1214,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+1"/>
         <source>The Mercury Line is crossed with many lines</source>
-        <translation>Mi línea de Mercurio está muy cruzada</translation>
+        <translation>Varias líneas cruzan mi línea de Mercurio</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1359,7 +1359,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+47"/>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>Puede que haya una actualización de este programa<byte value="xd"/>¿Quieres buscar actualizaciones?</translation>
+        <translation>Puede que haya una actualización de este programa.<byte value="xd"/>¿Quieres buscar actualizaciones?</translation>
     </message>
 </context>
 <context>

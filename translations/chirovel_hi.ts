@@ -12,7 +12,7 @@
     <message>
         <location line="+32"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly. All rights to this software belong to Starloom Softwares.</source>
-        <translation>Chirovel एक अनोखा सॉफ़्टवेयर है जो ज्योतिष और हस्तरेखा शास्त्र के ज्ञान को मिलाकर आपकी हथेली की रेखाओं के बारे में नए निष्कर्ष देता है। अपने हाथों, उँगलियों और उनकी रेखाओं की बनावट के ज्योतिषीय अर्थ तुरंत जानिए। इस सॉफ़्टवेयर के सभी अधिकार Starloom Softwares के पास हैं।</translation>
+        <translation>Chirovel एक अनोखा सॉफ़्टवेयर है जो ज्योतिष और हस्तरेखा शास्त्र के ज्ञान को मिलाकर आपकी हथेली की रेखाओं के बारे में नए निष्कर्ष देता है। अपने हाथों, उँगलियों और उनकी रेखाओं की बनावट के ज्योतिषीय अर्थ तुरंत जानें। इस सॉफ़्टवेयर के सभी अधिकार Starloom Softwares के पास हैं।</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -76,7 +76,7 @@
     <message>
         <location line="+3"/>
         <source>You may not be very lucky in your relationships. You don&apos;t listen to other&apos;s advice. You may not have a good sense of humor.</source>
-        <translation>रिश्तों में आपका भाग्य शायद बहुत अच्छा न हो। आप दूसरों की सलाह कम सुनते हैं। आपमें हास्य-बोध की कमी हो सकती है।</translation>
+        <translation>रिश्तों में आपका भाग्य शायद बहुत अच्छा न हो। आप दूसरों की सलाह नहीं सुनते। आपमें हास्य-बोध की कमी हो सकती है।</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -96,7 +96,7 @@
     <message>
         <location line="+5"/>
         <source>You may be smart and intelligent but may not be a good negotiator.</source>
-        <translation>आप चतुर और बुद्धिमान हो सकते हैं, पर शायद मोलभाव में उतने कुशल न हों।</translation>
+        <translation>आप चतुर और बुद्धिमान हो सकते हैं, पर शायद अच्छे वार्ताकार न हों।</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -126,7 +126,7 @@
     <message>
         <location line="+2"/>
         <source>You may be a big show off and believe in crude public display of affection. You love the luxuries of life.</source>
-        <translation>आपको दिखावा बहुत पसंद हो सकता है और आप सबके सामने खुलकर प्यार जताने में विश्वास रखते हैं। आपको जीवन की विलासिता प्रिय है।</translation>
+        <translation>आपको दिखावा बहुत पसंद हो सकता है और आप सबके सामने भद्दे ढंग से प्यार जताने में विश्वास रखते हैं। आपको जीवन की विलासिता प्रिय है।</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -156,7 +156,7 @@
     <message>
         <location line="+4"/>
         <source>This shows that you are very responsible person with the ability to achieve a lot of material comforts in life. You can make a success out of anything. Knowledge also holds an important position in your life.</source>
-        <translation>यह दिखाता है कि आप बहुत ज़िम्मेदार व्यक्ति हैं और जीवन में बहुत भौतिक सुख पा सकते हैं। आप किसी भी काम को सफल बना सकते हैं। आपके जीवन में ज्ञान का भी महत्वपूर्ण स्थान है।</translation>
+        <translation>यह दिखाता है कि आप बहुत ज़िम्मेदार व्यक्ति हैं और जीवन में बहुत-से भौतिक सुख पा सकते हैं। आप किसी भी काम को सफल बना सकते हैं। आपके जीवन में ज्ञान का भी महत्वपूर्ण स्थान है।</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -216,7 +216,7 @@
     <message>
         <location line="+8"/>
         <source>You will have misfortunes and losses in your career at that point. If the Fate Line becomes stronger after the break, you will overcome the loss and recover.</source>
-        <translation>उस उम्र में आपके करियर में दुर्भाग्य और हानि हो सकती है। यदि टूटन के बाद भाग्य रेखा और मज़बूत हो जाए, तो आप नुकसान से उबरकर फिर सँभल जाएँगे।</translation>
+        <translation>उस उम्र में आपके करियर में दुर्भाग्य और हानि होगी। यदि टूटन के बाद भाग्य रेखा और मज़बूत हो जाए, तो आप नुकसान से उबरकर फिर सँभल जाएँगे।</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -271,12 +271,12 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location line="+1"/>
         <source>You will have problems of lever.</source>
-        <translation>आपको यकृत (लिवर) की समस्याएँ हो सकती हैं।</translation>
+        <translation>आपको यकृत (लिवर) की समस्याएँ होंगी।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your health will create problems in your business.</source>
-        <translation>आपका स्वास्थ्य आपके व्यवसाय में बाधाएँ ला सकता है।</translation>
+        <translation>आपका स्वास्थ्य आपके व्यवसाय में बाधाएँ लाएगा।</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -286,12 +286,12 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location line="+1"/>
         <source>You will have delicate or life threatening health in old age.</source>
-        <translation>बुढ़ापे में आपका स्वास्थ्य नाज़ुक या गंभीर रह सकता है।</translation>
+        <translation>बुढ़ापे में आपका स्वास्थ्य नाज़ुक रहेगा, यहाँ तक कि जान का खतरा भी हो सकता है।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You will be hospitalized at that age. A square on the line is a sign of protection because of good medical treatment.</source>
-        <translation>उस उम्र में आपको अस्पताल जाना पड़ सकता है। रेखा पर वर्ग का चिह्न अच्छे इलाज से मिलने वाली सुरक्षा का संकेत है।</translation>
+        <translation>उस उम्र में आपको अस्पताल जाना पड़ेगा। रेखा पर वर्ग का चिह्न अच्छे इलाज से मिलने वाली सुरक्षा का संकेत है।</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -316,7 +316,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location line="+1"/>
         <source>You are the doer. You have a very practical nature. You are the foundation of any project and people look up to you because of your stability. You are very hard working and give everything your best. Sometimes you may feel too burdened by issues. This may also make you rigid, stubborn, boring and with no feelings to others.</source>
-        <translation>आप कर्मठ हैं। आपका स्वभाव बहुत व्यावहारिक है। आप हर काम की नींव होते हैं और आपकी स्थिरता के कारण लोग आपका सम्मान करते हैं। आप बहुत मेहनती हैं और हर काम में अपना सर्वश्रेष्ठ देते हैं। कभी-कभी आप समस्याओं के बोझ तले दबा महसूस कर सकते हैं। इससे आप कठोर, ज़िद्दी, नीरस और दूसरों के प्रति भावशून्य भी हो सकते हैं।</translation>
+        <translation>आप कर्मठ हैं। आपका स्वभाव बहुत व्यावहारिक है। आप हर काम की नींव होते हैं और आपकी स्थिरता के कारण लोग आपका सम्मान करते हैं। आप बहुत मेहनती हैं और हर काम में अपना सर्वश्रेष्ठ देते हैं। कभी-कभी आप समस्याओं के बोझ तले दबे हुए महसूस कर सकते हैं। इससे आप कठोर, ज़िद्दी, नीरस और दूसरों के प्रति भावशून्य भी हो सकते हैं।</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -326,7 +326,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location line="+1"/>
         <source>You are the feeler. You are very sensitive and intuitive by nature. You are emotional and sympathetic to people&apos;s needs. You may also have creative interests. You may at times not be able to gauge the line between being oversensitive and normal. You may be very vulnerable, imaginative and be easily duped by fraudsters.</source>
-        <translation>आप भावनाओं से जीने वाले हैं। आप स्वभाव से बहुत संवेदनशील और अंतर्ज्ञानी हैं। आप भावुक हैं और लोगों की ज़रूरतों के प्रति सहानुभूति रखते हैं। आपकी रुचि रचनात्मक कामों में भी हो सकती है। कभी-कभी आप सामान्य और अति संवेदनशील होने के बीच की रेखा नहीं पहचान पाते। आप बहुत कोमल और कल्पनाशील हो सकते हैं, और धोखेबाज़ आपको आसानी से ठग सकते हैं।</translation>
+        <translation>आप भावनाओं से जीने वाले हैं। आप स्वभाव से बहुत संवेदनशील और अंतर्ज्ञानी हैं। आप भावुक हैं और लोगों की ज़रूरतों के प्रति सहानुभूति रखते हैं। आपकी रुचि रचनात्मक कामों में भी हो सकती है। कभी-कभी आप सामान्य और अतिसंवेदनशील होने के बीच की रेखा नहीं पहचान पाते। आप बहुत कोमल और कल्पनाशील हो सकते हैं, और धोखेबाज़ आपको आसानी से ठग सकते हैं।</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -336,7 +336,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location line="+1"/>
         <source>You are the actor. You are full of life and the centre of attraction of any social gathering. You are vivacious and have this magnetic charm that attracts people to you. You are enthusiastic and confident about your ideas. You are a total extrovert and enjoy the company of friends. You are always on the go. But at times your temper may get the better of you. You may also tend to be arrogant and a big show off.</source>
-        <translation>आप कलाकार हैं। आप ज़िंदादिल हैं और हर महफ़िल में आकर्षण का केंद्र रहते हैं। आप जोशीले हैं और आपमें ऐसा चुंबकीय आकर्षण है जो लोगों को आपकी ओर खींचता है। आप उत्साही हैं और अपने विचारों पर भरोसा रखते हैं। आप पूरी तरह बहिर्मुखी हैं और दोस्तों का साथ आपको बहुत भाता है। आप हमेशा सक्रिय रहते हैं। पर कभी-कभी गुस्सा आप पर हावी हो सकता है। आप अहंकारी और बड़े दिखावटी भी हो सकते हैं।</translation>
+        <translation>आप अभिनेता हैं। आप ज़िंदादिल हैं और हर महफ़िल में आकर्षण का केंद्र रहते हैं। आप जोशीले हैं और आपमें ऐसा चुंबकीय आकर्षण है जो लोगों को आपकी ओर खींचता है। आप उत्साही हैं और अपने विचारों पर भरोसा रखते हैं। आप पूरी तरह बहिर्मुखी हैं और दोस्तों का साथ आपको बहुत भाता है। आप हमेशा सक्रिय रहते हैं। पर कभी-कभी गुस्सा आप पर हावी हो सकता है। आप अहंकारी और बड़े दिखावटी भी हो सकते हैं।</translation>
     </message>
 </context>
 <context>
@@ -574,12 +574,12 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location filename="../wizard/frmcompare.cpp" line="-23"/>
         <source>&amp;Save Comparison As…</source>
-        <translation>तुलना सहेजें… (&amp;S)</translation>
+        <translation>तुलना सहेजें (&amp;S)…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Print Comparison…</source>
-        <translation>तुलना छापें… (&amp;P)</translation>
+        <translation>तुलना छापें (&amp;P)…</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -596,12 +596,12 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location filename="../wizard/frmmain.cpp" line="-166"/>
         <source>&amp;Save Reading As…</source>
-        <translation>फल सहेजें… (&amp;S)</translation>
+        <translation>फलादेश सहेजें (&amp;S)…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Print Reading…</source>
-        <translation>फल छापें… (&amp;P)</translation>
+        <translation>फलादेश छापें (&amp;P)…</translation>
     </message>
     <message>
         <location filename="../shell/menus.cpp" line="+35"/>
@@ -652,7 +652,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+62"/>
         <source>E&amp;xit</source>
-        <translation>बाहर निकलें (&amp;X)</translation>
+        <translation>निकास (&amp;X)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -662,7 +662,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+22"/>
         <source>&amp;Exit</source>
-        <translation>बाहर निकलें (&amp;E)</translation>
+        <translation>निकास (&amp;E)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -759,7 +759,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+10"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly with Chirovel.</source>
-        <translation>Chirovel ज्योतिष और हस्तरेखा के ज्ञान को मिलाकर आपकी हथेली की रेखाओं के नए अर्थ बताता है। अपने हाथों, उँगलियों और रेखाओं के ज्योतिषीय अर्थ तुरंत जानिए।</translation>
+        <translation>Chirovel एक अनोखा सॉफ़्टवेयर है जो ज्योतिष और हस्तरेखा शास्त्र के ज्ञान को मिलाकर आपकी हथेली की रेखाओं के बारे में नए निष्कर्ष देता है। Chirovel से अपने हाथों, उँगलियों और उनकी रेखाओं की बनावट के ज्योतिषीय अर्थ तुरंत जानें।</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -769,7 +769,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+1"/>
         <source>Compare your hand with the images displayed. Choose all the features that stand true for your hand.</source>
-        <translation>अपने हाथ को चित्रों से मिलाइए और जो बातें आपके हाथ पर सही हों, उन्हें चुनिए।</translation>
+        <translation>अपने हाथ को चित्रों से मिलाएँ और जो बातें आपके हाथ पर सही हों, उन्हें चुनें।</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -780,7 +780,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+1"/>
         <source>&amp;Get My Chirovel Reading</source>
-        <translation>मेरा Chirovel फल देखें (&amp;G)</translation>
+        <translation>मेरा Chirovel फलादेश देखें (&amp;G)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -903,7 +903,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+1"/>
         <source>I have short Apollo finger</source>
-        <translation>मेरी सूर्य उँगली छोटी है</translation>
+        <translation>मेरी सूर्य की उँगली छोटी है</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -914,7 +914,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location line="+2"/>
         <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The mount on the lower outer side of the hand is ruled by the Moon which stands for emotions, feelings travel and family.</source>
-        <translation>हथेली के निचले बाहरी भाग के पर्वत का स्वामी चंद्र है, जो भावनाओं, यात्रा और परिवार का कारक है।</translation>
+        <translation>हथेली के निचले बाहरी भाग के पर्वत का स्वामी चंद्र है, जो भावनाओं, संवेदनाओं, यात्रा और परिवार का कारक है।</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1032,12 +1032,12 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+1"/>
         <source>My upper mount of Mars is overdeveloped</source>
-        <translation>मेरा उच्च मंगल अति विकसित है</translation>
+        <translation>मेरा उच्च मंगल अतिविकसित है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My lower mount of Mars is overdeveloped</source>
-        <translation>मेरा निम्न मंगल अति विकसित है</translation>
+        <translation>मेरा निम्न मंगल अतिविकसित है</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1172,7 +1172,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+1"/>
         <source>There is a fork at the end of the Sun Line</source>
-        <translation>सूर्य रेखा के अंत में शाखा है</translation>
+        <translation>मेरी सूर्य रेखा के अंत में द्विशाखा है</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1359,7 +1359,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="+47"/>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>इस सॉफ़्टवेयर का नया संस्करण उपलब्ध हो सकता है<byte value="xd"/>क्या आप अपडेट देखना चाहते हैं?</translation>
+        <translation>इस सॉफ़्टवेयर का नया संस्करण उपलब्ध हो सकता है।<byte value="xd"/>क्या आप अपडेट देखना चाहते हैं?</translation>
     </message>
 </context>
 <context>
@@ -1482,7 +1482,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+55"/>
         <source>Save Reading As</source>
-        <translation>फल इस रूप में सहेजें</translation>
+        <translation>फलादेश इस रूप में सहेजें</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1491,7 +1491,7 @@ Do you want to replace it?</source>
 
 %2</source>
         <extracomment>%1 is the file&apos;s full path, %2 the system&apos;s reason.</extracomment>
-        <translation>हस्तरेखा फल इस नाम से सहेजा नहीं जा सका:
+        <translation>फलादेश इस नाम से सहेजा नहीं जा सका:
 %1
 
 %2</translation>
@@ -1500,7 +1500,7 @@ Do you want to replace it?</source>
         <location filename="../ui/printdialogmodule.cpp" line="+28"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
-        <translation>पूर्वावलोकन... (&amp;V)</translation>
+        <translation>पूर्वावलोकन (&amp;V)...</translation>
     </message>
     <message>
         <location filename="../ui/qtdesktop.cpp" line="+216"/>
