@@ -7,6 +7,7 @@
 #include "shell/menus.h"
 #include "ui/fakedesktop.h"
 #include "ui/optionbutton.h"
+#include "wizard/comparison.h"
 #include "wizard/composer.h"
 #include "wizard/frmmain.h"
 #include "wizard/readingdocument.h"
@@ -37,6 +38,7 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -240,6 +242,7 @@ private slots:
     void pdfPaperFollowsTheLocale_data();
     void pdfPaperFollowsTheLocale();
     void noSectionStraddlesAPage();
+    void noPageAfterTheLastSection();
     void suggestedFileNames_data();
     void suggestedFileNames();
     void formatByExtensionOrFilter_data();
@@ -602,6 +605,45 @@ void TestKeepReading::noSectionStraddlesAPage()
                 together = true;
         }
         QVERIFY2(together, qPrintable(title));
+    }
+}
+
+// Whatever the page's height, a kept document's pages end with its last section: the empty
+// paragraph every document ends with never opens a page of its own. And each section shorter
+// than a page lies inside one page, clear of its edges: the printout draws on a page whatever
+// touches it, and what is cut away there still stands in the PDF's text.
+void TestKeepReading::noPageAfterTheLastSection()
+{
+    pass(u"Ann"_s);
+    const modChirovel::Reading reading = m_frm->reading();
+    const QDate date(2026, 3, 7);
+    const std::function<std::unique_ptr<QTextDocument>()> documents[] = {
+        [&] { return modChirovel::KeptReading(reading, date, QLocale::c()); },
+        [&] { return modChirovel::KeptComparison(reading, reading, date, QLocale::c()); },
+    };
+    // Steps smaller than a line, so the last section ends at every height a line can take
+    // below a page's top.
+    for (int height = 300; height < 700; height += 3) {
+        for (const auto &make : documents) {
+            const std::unique_ptr<QTextDocument> doc = make();
+            modChirovel::paginate(*doc, QSizeF(500, height));
+            const double page = doc->pageSize().height();
+            for (QTextFrame *section : doc->rootFrame()->childFrames()) {
+                const QRectF r = doc->documentLayout()->frameBoundingRect(section);
+                const double top = std::floor(r.top() / page) * page;
+                QVERIFY2(
+                    r.height() >= page || (r.top() > top && r.bottom() < top + page),
+                    qPrintable(
+                        u"%1 to %2 on pages of %3 px"_s.arg(r.top()).arg(r.bottom()).arg(page)));
+            }
+            const QRectF last =
+                doc->documentLayout()->frameBoundingRect(doc->rootFrame()->childFrames().last());
+            const int pages = int(last.bottom() / page) + 1;
+            QVERIFY2(
+                doc->pageCount() == pages,
+                qPrintable(
+                    u"%1 pages of %2 px for %3"_s.arg(doc->pageCount()).arg(height).arg(pages)));
+        }
     }
 }
 
