@@ -253,6 +253,8 @@ private slots:
     void writeFailingMidwayKeepsTheOldFile();
     void extensionAddedAsksBeforeReplacing();
     void printIsTheSameDocumentAsThePdf();
+    void failedPrintSaysWhereAndKeepsTheOldFile_data();
+    void failedPrintSaysWhereAndKeepsTheOldFile();
 
 private:
     // The whole pass as the user makes it, ending on the report page.
@@ -876,6 +878,77 @@ void TestKeepReading::printIsTheSameDocumentAsThePdf()
     // Page by page and line by line the same.
     QCOMPARE(printed, pdfText(u"saved.pdf"_s));
     QCOMPARE(sortedSizes(pdfPictureSizes(pathFor(u"printed.pdf"_s))), expectedPictureSizes());
+}
+
+void TestKeepReading::failedPrintSaysWhereAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("disk full, over an older printout") << u"full"_s;
+    QTest::newRow("folder that is a file") << u"under a file"_s;
+    QTest::newRow("name of an existing folder") << u"folder"_s;
+}
+
+// Printed into a file, a failure is told as a failed save is, and the file that was there
+// stays whole.
+void TestKeepReading::failedPrintSaysWhereAndKeepsTheOldFile()
+{
+    QFETCH(QString, kind);
+    pass(u"Ann"_s);
+    const QByteArray old(12000, 'o');
+    QString path = pathFor(u"printed.pdf"_s);
+    if (kind == u"folder") {
+        QVERIFY(QDir(m_dir->path()).mkpath(u"printed.pdf/inside"_s));
+    } else {
+        QFile file(kind == u"full" ? path : pathFor(u"plain"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        if (kind == u"under a file")
+            path = pathFor(u"plain/printed.pdf"_s);
+    }
+    const QStringList before =
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    if (kind == u"full") {
+        // No file may grow past 4 KB from here: the disk fills up while the printout is written.
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    m_desktop->printAnswers = {path};
+    m_frm->mnuPrintReading()->trigger();
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    QCOMPARE(m_desktop->messages.size(), 1);
+    const ui::FakeDesktop::Message &m = m_desktop->messages[0];
+    QCOMPARE(m.caption, u"Chirovel"_s);
+    QCOMPARE(m.icon, ui::MessageIcon::Error);
+    QVERIFY2(m.text.startsWith(u"The reading could not be printed to\n"_s), qPrintable(m.text));
+    QVERIFY2(m.text.contains(QDir::toNativeSeparators(path)), qPrintable(m.text));
+    // And why: the system's own words after the name.
+    QVERIFY2(m.text.section(QDir::toNativeSeparators(path), 1).trimmed().size() > 3,
+             qPrintable(m.text));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    if (kind == u"folder") {
+        QVERIFY(QFileInfo(pathFor(u"printed.pdf/inside"_s)).isDir());
+        return;
+    }
+    QFile file(kind == u"full" ? path : pathFor(u"plain"_s));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    if (kind != u"full")
+        return;
+
+    // With room again the same print replaces it whole.
+    file.close();
+    m_desktop->messages.clear();
+    m_desktop->printAnswers = {path};
+    m_frm->mnuPrintReading()->trigger();
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray printed = file.readAll();
+    QVERIFY(printed.startsWith("%PDF-"));
+    QVERIFY(printed.trimmed().endsWith("%%EOF"));
 }
 
 QTEST_MAIN(TestKeepReading)
