@@ -11,6 +11,7 @@
 #include "wizard/composer.h"
 #include "wizard/frmmain.h"
 #include "wizard/readingdocument.h"
+#include "wizard/savecomparison.h"
 #include "wizard/savereading.h"
 #include "wizardcontrols.h"
 
@@ -254,6 +255,8 @@ private slots:
     void extensionAddedAsksBeforeReplacing();
     void printIsTheSameDocumentAsThePdf();
     void failedPrintSaysWhereAndKeepsTheOldFile_data();
+    void typedNameStaysText_data();
+    void typedNameStaysText();
     void failedPrintSaysWhereAndKeepsTheOldFile();
 
 private:
@@ -949,6 +952,56 @@ void TestKeepReading::failedPrintSaysWhereAndKeepsTheOldFile()
     const QByteArray printed = file.readAll();
     QVERIFY(printed.startsWith("%PDF-"));
     QVERIFY(printed.trimmed().endsWith("%%EOF"));
+}
+
+void TestKeepReading::typedNameStaysText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("markup") << u"Ann & Bob </title><script>alert(1)</script>"_s;
+    QTest::newRow("quotes and entities") << u"\"Ann\" 'B' &amp; <!-- C -->"_s;
+    QTest::newRow("PDF string delimiters") << u"Ann (B) \\ C)"_s;
+}
+
+// A name typed with markup in it is kept as text in every format, the reading and the
+// comparison alike: the web page's title and body, the OpenDocument text, the PDF's title.
+void TestKeepReading::typedNameStaysText()
+{
+    QFETCH(QString, name);
+    wizardcontrols::txtName(m_frm)->setText(name);
+    pass(QString());
+    QCOMPARE(m_frm->reading().UserName, name);
+    for (const QString &file : {u"reading.html"_s, u"reading.odt"_s, u"reading.pdf"_s})
+        saveAs(pathFor(file));
+    for (const QString &file : {u"both.html"_s, u"both.odt"_s, u"both.pdf"_s}) {
+        m_desktop->saveAnswers.append({pathFor(file), {}});
+        modChirovel::SaveComparisonAs(m_frm, m_frm->reading(), m_frm->reading());
+    }
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+
+    const QString readingTitle = u"Chirovel Analysis - "_s + name;
+    const QString bothTitle = u"Chirovel - Both Hands - "_s + name;
+    for (const auto &[kind, title] :
+         {std::pair(u"reading"_s, readingTitle), std::pair(u"both"_s, bothTitle)}) {
+        QFile html(pathFor(kind + u".html"_s));
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(html.readAll());
+        QVERIFY2(!page.contains(u"<script"_s), qPrintable(kind));
+        QVERIFY2(page.contains(u"<title>"_s + title.toHtmlEscaped() + u"</title>"_s),
+                 qPrintable(page.left(300)));
+        QTextDocument read;
+        read.setHtml(page);
+        QCOMPARE(read.metaInformation(QTextDocument::DocumentTitle), title);
+        QVERIFY2(read.toPlainText().contains(name), qPrintable(kind));
+
+        const std::unique_ptr<QTextDocument> odt = loadOdt(pathFor(kind + u".odt"_s));
+        QVERIFY2(odt->toPlainText().contains(name), qPrintable(kind));
+
+        const QString info = QString::fromUtf8(
+            runTool(u"pdfinfo"_s, {u"-enc"_s, u"UTF-8"_s, pathFor(kind + u".pdf"_s)}));
+        const QRegularExpression titleLine(u"^Title: +(.*)$"_s,
+                                           QRegularExpression::MultilineOption);
+        QCOMPARE(titleLine.match(info).captured(1), title);
+    }
 }
 
 QTEST_MAIN(TestKeepReading)
