@@ -68,7 +68,8 @@ void logWithoutPrivate(QtMsgType type, const QMessageLogContext &context, const 
 bool QtDesktop::openUrl(const QUrl &url)
 {
     // Without a browser Qt logs the whole address, and a referral's query holds the names and
-    // e-mail addresses the user typed: the log gets the address without its query.
+    // e-mail addresses the user typed: the log gets the address without its query
+    // (tst_exitscreen typedReferralStaysOutOfTheLog).
     g_private.clear();
     for (const QUrl::ComponentFormattingOptions form :
          {QUrl::ComponentFormattingOptions(QUrl::PrettyDecoded),
@@ -284,7 +285,8 @@ Printout printOn(QPrinter &printer, const std::function<void(QPagedPaintDevice &
         return {Printout::Printed, printer.printerName(), {}};
     }
     // Qt's printer writes straight into the file and says nothing when the disk fills up: the
-    // same pages go through a temporary file instead, as a saved PDF does.
+    // same pages go through a temporary file instead, as a saved PDF does (tst_keepreading
+    // failedPrintSaysWhereAndKeepsTheOldFile).
     const QString path = printer.outputFileName();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -191,7 +191,8 @@ std::unique_ptr<QTextDocument> KeptReading(const Reading &reading, const QDate &
 QString standaloneHtml(const QTextDocument &document, const QString &language)
 {
     QString html = document.toHtml();
-    // Qt copies the title into the page as it stands: a name holding "<" would be markup.
+    // Qt copies the title into the page as it stands: a name holding "<" would be markup
+    // (tst_keepreading typedNameStaysText).
     const QString title = document.metaInformation(QTextDocument::DocumentTitle);
     const QString copied = u"<title>"_s + title + u"</title>"_s;
     if (const qsizetype at = html.indexOf(copied); at >= 0)
@@ -225,6 +226,7 @@ void paginate(QTextDocument &document, const QSizeF &pageSize)
     document.setPageSize(QSizeF(pageSize.width(), pageHeight));
     // And it draws on a page whatever starts at its lower edge or ends at its upper one: cut
     // away, yet kept in the PDF's text. Each page's content keeps a pixel inside its edges.
+    // (Both: tst_keepreading noPageAfterTheLastSection.)
     document.setDocumentMargin(1);
     QAbstractTextDocumentLayout *layout = document.documentLayout();
     for (QTextFrame *section : document.rootFrame()->childFrames()) {
