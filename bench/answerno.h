@@ -38,8 +38,8 @@ public:
     {
         return m_qt.saveFileName(owner, caption, suggestedPath, filters, filter);
     }
-    bool print(QWidget *owner, const QString &documentName, const QPageSize &paper,
-               const std::function<void(QPagedPaintDevice &)> &paint) override
+    ui::Printout print(QWidget *owner, const QString &documentName, const QPageSize &paper,
+                       const std::function<void(QPagedPaintDevice &)> &paint) override
     {
         return m_qt.print(owner, documentName, paper, paint);
     }

@@ -11,6 +11,10 @@
 #   MODES=instructions counts, offscreen under valgrind, the instructions each program runs to
 #   its first paint: slow, but the same on a busy machine as on an idle one.
 #   BEFORE=other-build-dir adds that build's Chirovel, as "chirovel-before", to the same runs.
+#   MODES=compare with COMPARE="name=build-dir ..." starts each named build's Chirovel and the
+#   empty program on Xvfb, the runs interleaved so that other work on the machine weighs on
+#   all alike (wall and processor time, medians), then counts each one's instructions to its
+#   first paint on Xvfb under valgrind, which that other work does not disturb.
 set -euo pipefail
 build=${1:-build}
 scratch=$(mktemp -d)
@@ -167,12 +171,55 @@ for name in ("quiet", "due-stale"):
     print(f"start-up median {name:10s} {d[name]*1000:7.1f} ms  ratio to quiet {d[name]/d['quiet']:.3f}")
 PY
     ;;
+  compare)
+    if ! command -v Xvfb >/dev/null; then
+      echo "== compare: Xvfb is not installed, skipped"
+      continue
+    fi
+    start_xvfb
+    echo "== compare (Xvfb, interleaved runs, exec to the frame's first expose)"
+    QT_QPA_PLATFORM=xcb python3 - "$build" "${RUNS:-30}" ${COMPARE:-} <<'PY'
+import os, resource, statistics, subprocess, sys, time
+build, runs = sys.argv[1], int(sys.argv[2])
+programs = [("empty", f"{build}/bench/startup_empty")]
+programs += [(p.split("=", 1)[0], p.split("=", 1)[1] + "/bench/startup_chirovel") for p in sys.argv[3:]]
+wall = {n: [] for n, _ in programs}
+cpu = {n: [] for n, _ in programs}
+for i in range(runs + 3):
+    # A different program first in each round.
+    order = programs[i % len(programs):] + programs[:i % len(programs)]
+    for name, program in order:
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
+        start = time.perf_counter()
+        subprocess.run([program], check=True, stderr=subprocess.DEVNULL)
+        elapsed = time.perf_counter() - start
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        if i >= 3:  # the first rounds warm up
+            wall[name].append(elapsed)
+            cpu[name].append(after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime)
+ir = {}
+for name, program in programs:
+    out = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", program],
+                         capture_output=True, text=True).stderr
+    ir[name] = int(next(l for l in out.splitlines() if "refs:" in l).split()[-1].replace(",", ""))
+first = programs[1][0] if len(programs) > 1 else "empty"
+print(f"{'program':14s} {'wall ms':>8s} {'cpu ms':>8s} {'instr M':>8s} {'x empty':>8s} {'vs ' + first:>14s}")
+for name, _ in programs:
+    w, c = statistics.median(wall[name]) * 1000, statistics.median(cpu[name]) * 1000
+    print(f"{name:14s} {w:8.1f} {c:8.1f} {ir[name]/1e6:8.1f} {ir[name]/ir['empty']:8.3f} "
+          f"{(ir[name] - ir[first]) / ir[first] * 100:+13.1f}%")
+PY
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+    ;;
   *)
-    echo "unknown mode $mode (offscreen, xvfb, due, instructions)" >&2
+    echo "unknown mode $mode (offscreen, xvfb, due, instructions, compare)" >&2
     ;;
   esac
 done
 
+[ -x "$build/bench/bench_pictures" ] || exit 0
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_pictures" --benchmark_filter=BM_DecodeAllPictures \
   --benchmark_out="$scratch/pictures.json" --benchmark_out_format=json >/dev/null 2>&1
 python3 - "$scratch/pictures.json" <<'PY'

@@ -20,11 +20,6 @@ void setPictureLanguage(const QString &language)
     wordsLanguage = language == u"en" ? QString() : language;
 }
 
-QString pictureLanguage()
-{
-    return wordsLanguage;
-}
-
 QString picturePath(const QString &file)
 {
     const QString shared = QStringLiteral(":/pictures/") + file;

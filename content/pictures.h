@@ -13,7 +13,6 @@ namespace content
 // pictures that carry words are stored under ":/pictures/es/". Empty or "en" shows the pictures
 // as drawn in English, as do languages without copies.
 void setPictureLanguage(const QString &language);
-QString pictureLanguage();
 
 // The stored path of `file` in the picture language: its copy in that language where there is
 // one, else ":/pictures/" + file.

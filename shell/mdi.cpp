@@ -6,7 +6,6 @@
 #include "shell/frmnagscreen2.h"
 #include "shell/menus.h"
 #include "shell/modhelp.h"
-#include "ui/bandedstyle.h"
 #include "ui/desktop.h"
 #include "ui/look.h"
 #include "ui/style.h"
@@ -60,7 +59,6 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
     m_mdiArea->setBackground(ui::colour::kPage);
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ui::drawScrollBarsInBands(m_mdiArea);
     m_picture1 = band(client, "Picture1", kBottomBandHeight);
 
     layout->addWidget(m_picTop);

@@ -9,6 +9,7 @@
 #include "ui/fakedesktop.h"
 #include "ui/linklabel.h"
 #include "ui/multilinetextbox.h"
+#include "ui/qtdesktop.h"
 #include "ui/style.h"
 #include "ui/twips.h"
 
@@ -20,6 +21,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -132,6 +135,7 @@ private slots:
     void referralTooLongForTheBrowser_data();
     void referralTooLongForTheBrowser();
     void browserNotStarted();
+    void typedReferralStaysOutOfTheLog();
     void closingFrameShowsExitScreenOnTop();
     void programEnds_data();
     void programEnds();
@@ -817,6 +821,49 @@ void TestExitScreen::browserNotStarted()
     QTest::mouseClick(control<ui::LinkLabel>(m_screen, "lblGoToHome"), Qt::LeftButton, {},
                       QPoint(5, 5));
     QVERIFY(m_desktop->messages.isEmpty());
+}
+
+// Without a browser Qt says so in the log, the address with it: what the user typed for the
+// referral (names, e-mail addresses, the message) stays out of it.
+void TestExitScreen::typedReferralStaysOutOfTheLog()
+{
+    // No browser to be found: nothing on the path, none named.
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray browser = qgetenv("BROWSER");
+    const QByteArray defaultBrowser = qgetenv("DEFAULT_BROWSER");
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", path);
+        qputenv("BROWSER", browser);
+        qputenv("DEFAULT_BROWSER", defaultBrowser);
+    });
+    const QTemporaryDir empty;
+    qputenv("PATH", empty.path().toLocal8Bit());
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { logged << message; });
+    modTellAFriend::SenderName = u"Ann Secret"_s;
+    modTellAFriend::SenderEmail = u"ann.secret@example.org"_s;
+    modTellAFriend::Message = u"Private words"_s;
+    modTellAFriend::FriendName = u"Bob Hidden"_s;
+    modTellAFriend::FriendEmail = u"bob.hidden@example.org"_s;
+    ui::QtDesktop desktop;
+    const bool opened = desktop.openUrl(modTellAFriend::referralUrl());
+    qInstallMessageHandler(previous);
+
+    QVERIFY(!opened);
+    // Qt did log the failure, and the log still says which page was asked for.
+    QVERIFY(!logged.isEmpty());
+    QVERIFY2(logged.join(u'\n').contains(modHelp::siteRoot() + u"/chirovel/ssd.php"_s),
+             qPrintable(logged.join(u'\n')));
+    for (const QString &message : std::as_const(logged)) {
+        for (const char *typed : {"Secret", "secret", "Private", "Hidden", "hidden", "example"})
+            QVERIFY2(!message.contains(QLatin1StringView(typed)), qPrintable(message));
+    }
+    // Its own handler is back.
+    QVERIFY(qInstallMessageHandler(previous) == previous);
 }
 
 void TestExitScreen::closingFrameShowsExitScreenOnTop()

@@ -7,9 +7,11 @@
 #include "shell/menus.h"
 #include "ui/fakedesktop.h"
 #include "ui/optionbutton.h"
+#include "wizard/comparison.h"
 #include "wizard/composer.h"
 #include "wizard/frmmain.h"
 #include "wizard/readingdocument.h"
+#include "wizard/savecomparison.h"
 #include "wizard/savereading.h"
 #include "wizardcontrols.h"
 
@@ -37,6 +39,7 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -240,6 +243,7 @@ private slots:
     void pdfPaperFollowsTheLocale_data();
     void pdfPaperFollowsTheLocale();
     void noSectionStraddlesAPage();
+    void noPageAfterTheLastSection();
     void suggestedFileNames_data();
     void suggestedFileNames();
     void formatByExtensionOrFilter_data();
@@ -250,6 +254,10 @@ private slots:
     void writeFailingMidwayKeepsTheOldFile();
     void extensionAddedAsksBeforeReplacing();
     void printIsTheSameDocumentAsThePdf();
+    void failedPrintSaysWhereAndKeepsTheOldFile_data();
+    void typedNameStaysText_data();
+    void typedNameStaysText();
+    void failedPrintSaysWhereAndKeepsTheOldFile();
 
 private:
     // The whole pass as the user makes it, ending on the report page.
@@ -605,6 +613,45 @@ void TestKeepReading::noSectionStraddlesAPage()
     }
 }
 
+// Whatever the page's height, a kept document's pages end with its last section: the empty
+// paragraph every document ends with never opens a page of its own. And each section shorter
+// than a page lies inside one page, clear of its edges: the printout draws on a page whatever
+// touches it, and what is cut away there still stands in the PDF's text.
+void TestKeepReading::noPageAfterTheLastSection()
+{
+    pass(u"Ann"_s);
+    const modChirovel::Reading reading = m_frm->reading();
+    const QDate date(2026, 3, 7);
+    const std::function<std::unique_ptr<QTextDocument>()> documents[] = {
+        [&] { return modChirovel::KeptReading(reading, date, QLocale::c()); },
+        [&] { return modChirovel::KeptComparison(reading, reading, date, QLocale::c()); },
+    };
+    // Steps smaller than a line, so the last section ends at every height a line can take
+    // below a page's top.
+    for (int height = 300; height < 700; height += 3) {
+        for (const auto &make : documents) {
+            const std::unique_ptr<QTextDocument> doc = make();
+            modChirovel::paginate(*doc, QSizeF(500, height));
+            const double page = doc->pageSize().height();
+            for (QTextFrame *section : doc->rootFrame()->childFrames()) {
+                const QRectF r = doc->documentLayout()->frameBoundingRect(section);
+                const double top = std::floor(r.top() / page) * page;
+                QVERIFY2(
+                    r.height() >= page || (r.top() > top && r.bottom() < top + page),
+                    qPrintable(
+                        u"%1 to %2 on pages of %3 px"_s.arg(r.top()).arg(r.bottom()).arg(page)));
+            }
+            const QRectF last =
+                doc->documentLayout()->frameBoundingRect(doc->rootFrame()->childFrames().last());
+            const int pages = int(last.bottom() / page) + 1;
+            QVERIFY2(
+                doc->pageCount() == pages,
+                qPrintable(
+                    u"%1 pages of %2 px for %3"_s.arg(doc->pageCount()).arg(height).arg(pages)));
+        }
+    }
+}
+
 void TestKeepReading::suggestedFileNames_data()
 {
     QTest::addColumn<QString>("name");
@@ -834,6 +881,127 @@ void TestKeepReading::printIsTheSameDocumentAsThePdf()
     // Page by page and line by line the same.
     QCOMPARE(printed, pdfText(u"saved.pdf"_s));
     QCOMPARE(sortedSizes(pdfPictureSizes(pathFor(u"printed.pdf"_s))), expectedPictureSizes());
+}
+
+void TestKeepReading::failedPrintSaysWhereAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("disk full, over an older printout") << u"full"_s;
+    QTest::newRow("folder that is a file") << u"under a file"_s;
+    QTest::newRow("name of an existing folder") << u"folder"_s;
+}
+
+// Printed into a file, a failure is told as a failed save is, and the file that was there
+// stays whole.
+void TestKeepReading::failedPrintSaysWhereAndKeepsTheOldFile()
+{
+    QFETCH(QString, kind);
+    pass(u"Ann"_s);
+    const QByteArray old(12000, 'o');
+    QString path = pathFor(u"printed.pdf"_s);
+    if (kind == u"folder") {
+        QVERIFY(QDir(m_dir->path()).mkpath(u"printed.pdf/inside"_s));
+    } else {
+        QFile file(kind == u"full" ? path : pathFor(u"plain"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        if (kind == u"under a file")
+            path = pathFor(u"plain/printed.pdf"_s);
+    }
+    const QStringList before =
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    if (kind == u"full") {
+        // No file may grow past 4 KB from here: the disk fills up while the printout is written.
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    m_desktop->printAnswers = {path};
+    m_frm->mnuPrintReading()->trigger();
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    QCOMPARE(m_desktop->messages.size(), 1);
+    const ui::FakeDesktop::Message &m = m_desktop->messages[0];
+    QCOMPARE(m.caption, u"Chirovel"_s);
+    QCOMPARE(m.icon, ui::MessageIcon::Error);
+    QVERIFY2(m.text.startsWith(u"The reading could not be printed to\n"_s), qPrintable(m.text));
+    QVERIFY2(m.text.contains(QDir::toNativeSeparators(path)), qPrintable(m.text));
+    // And why: the system's own words after the name.
+    QVERIFY2(m.text.section(QDir::toNativeSeparators(path), 1).trimmed().size() > 3,
+             qPrintable(m.text));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    if (kind == u"folder") {
+        QVERIFY(QFileInfo(pathFor(u"printed.pdf/inside"_s)).isDir());
+        return;
+    }
+    QFile file(kind == u"full" ? path : pathFor(u"plain"_s));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    if (kind != u"full")
+        return;
+
+    // With room again the same print replaces it whole.
+    file.close();
+    m_desktop->messages.clear();
+    m_desktop->printAnswers = {path};
+    m_frm->mnuPrintReading()->trigger();
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray printed = file.readAll();
+    QVERIFY(printed.startsWith("%PDF-"));
+    QVERIFY(printed.trimmed().endsWith("%%EOF"));
+}
+
+void TestKeepReading::typedNameStaysText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("markup") << u"Ann & Bob </title><script>alert(1)</script>"_s;
+    QTest::newRow("quotes and entities") << u"\"Ann\" 'B' &amp; <!-- C -->"_s;
+    QTest::newRow("PDF string delimiters") << u"Ann (B) \\ C)"_s;
+}
+
+// A name typed with markup in it is kept as text in every format, the reading and the
+// comparison alike: the web page's title and body, the OpenDocument text, the PDF's title.
+void TestKeepReading::typedNameStaysText()
+{
+    QFETCH(QString, name);
+    wizardcontrols::txtName(m_frm)->setText(name);
+    pass(QString());
+    QCOMPARE(m_frm->reading().UserName, name);
+    for (const QString &file : {u"reading.html"_s, u"reading.odt"_s, u"reading.pdf"_s})
+        saveAs(pathFor(file));
+    for (const QString &file : {u"both.html"_s, u"both.odt"_s, u"both.pdf"_s}) {
+        m_desktop->saveAnswers.append({pathFor(file), {}});
+        modChirovel::SaveComparisonAs(m_frm, m_frm->reading(), m_frm->reading());
+    }
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+
+    const QString readingTitle = u"Chirovel Analysis - "_s + name;
+    const QString bothTitle = u"Chirovel - Both Hands - "_s + name;
+    for (const auto &[kind, title] :
+         {std::pair(u"reading"_s, readingTitle), std::pair(u"both"_s, bothTitle)}) {
+        QFile html(pathFor(kind + u".html"_s));
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(html.readAll());
+        QVERIFY2(!page.contains(u"<script"_s), qPrintable(kind));
+        QVERIFY2(page.contains(u"<title>"_s + title.toHtmlEscaped() + u"</title>"_s),
+                 qPrintable(page.left(300)));
+        QTextDocument read;
+        read.setHtml(page);
+        QCOMPARE(read.metaInformation(QTextDocument::DocumentTitle), title);
+        QVERIFY2(read.toPlainText().contains(name), qPrintable(kind));
+
+        const std::unique_ptr<QTextDocument> odt = loadOdt(pathFor(kind + u".odt"_s));
+        QVERIFY2(odt->toPlainText().contains(name), qPrintable(kind));
+
+        const QString info = QString::fromUtf8(
+            runTool(u"pdfinfo"_s, {u"-enc"_s, u"UTF-8"_s, pathFor(kind + u".pdf"_s)}));
+        const QRegularExpression titleLine(u"^Title: +(.*)$"_s,
+                                           QRegularExpression::MultilineOption);
+        QCOMPARE(titleLine.match(info).captured(1), title);
+    }
 }
 
 QTEST_MAIN(TestKeepReading)

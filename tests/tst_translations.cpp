@@ -3,6 +3,7 @@
 // control, the report, what is kept and the comparison speak the screen's language, and the
 // language follows the desktop or --lang. English as written is one row of every table.
 #include "content/catalogue.h"
+#include "runtool.h"
 #include "shell/frmabout.h"
 #include "shell/frmnagscreen2.h"
 #include "shell/language.h"
@@ -20,6 +21,7 @@
 #include "ui/titledframe.h"
 #include "wizard/frmcompare.h"
 #include "wizard/frmmain.h"
+#include "wizard/savereading.h"
 #include "wizardcontrols.h"
 
 #include <QAbstractScrollArea>
@@ -419,6 +421,10 @@ private slots:
     void windowTextsFit();
     void readingInTheScreenLanguage_data();
     void readingInTheScreenLanguage();
+    void keptDocumentsWhole_data();
+    void keptDocumentsWhole();
+    void samePaperForSaveAndPrint_data();
+    void samePaperForSaveAndPrint();
     void referralCarriesWhatWasTyped_data();
     void referralCarriesWhatWasTyped();
     void reminderDateReadsUnderAnyLanguage();
@@ -782,6 +788,152 @@ void TestTranslations::readingInTheScreenLanguage()
              qPrintable(comparison.left(400)));
     if (language != u"en")
         QVERIFY(!comparison.contains(u"Left hand: born with"_s));
+}
+
+void TestTranslations::keptDocumentsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : allLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Kept in any language, a reading and the comparison of both hands come out whole: no page of
+// their PDFs is empty and each section's heading stands on one page only, their web pages
+// declare the language, and the files are offered under names in the language too.
+void TestTranslations::keptDocumentsWhole()
+{
+    QFETCH(QString, language);
+    FrmMain *w = wizard(language);
+    QVERIFY(w);
+    read(w, u"Ann"_s);
+    // The other hand, with other answers, for a comparison that differs.
+    wizardcontrols::cmdBack(w)->click();
+    wizardcontrols::txtName(w)->setText(u"Ann"_s);
+    wizardcontrols::cmdNext(w, 0)->click();
+    for (int page = 1; page <= content::kLastQuestionPage; ++page) {
+        wizardcontrols::opt(w, page)(1)->click();
+        wizardcontrols::cmdNext(w, page)->click();
+    }
+    w->cmdCompare_Click();
+    FrmCompare *compare = wizardcontrols::frmCompare(w);
+    QVERIFY(compare);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    m_desktop->documents = dir.path();
+    const auto tr = [](const char *english) {
+        return QCoreApplication::translate("Save", english);
+    };
+    const struct {
+        QString kind;
+        QString offered;
+        std::function<void()> save;
+        std::function<void()> print;
+    } kept[] = {
+        {u"reading"_s, tr("Chirovel reading - %1").arg(u"Ann"_s),
+         [w] { w->mnuSaveReading()->trigger(); }, [w] { w->mnuPrintReading()->trigger(); }},
+        {u"both"_s, tr("Chirovel both hands - %1").arg(u"Ann"_s),
+         [compare] { compare->findChild<QPushButton *>(u"cmdSave"_s)->click(); },
+         [compare] { compare->findChild<QPushButton *>(u"cmdPrint"_s)->click(); }},
+    };
+    QStringList headings;
+    for (int page = 1; page <= content::kLastQuestionPage; ++page)
+        headings << content::shownTitle(page).simplified();
+    for (const auto &k : kept) {
+        if (language != u"en")
+            QVERIFY2(!k.offered.startsWith(u"Chirovel reading"_s) &&
+                         !k.offered.startsWith(u"Chirovel both hands"_s),
+                     qPrintable(k.offered));
+        m_desktop->saveDialogs.clear();
+        m_desktop->printDialogs.clear();
+        for (const QString &suffix : {u".pdf"_s, u".html"_s}) {
+            m_desktop->saveAnswers.append({dir.filePath(k.kind + suffix), QString()});
+            k.save();
+        }
+        k.print(); // cancelled
+        QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+        QCOMPARE(m_desktop->saveDialogs.value(0).suggestedPath,
+                 dir.filePath(k.offered + u".pdf"_s));
+        QCOMPARE(m_desktop->printDialogs.value(0).documentName, k.offered);
+
+        QFile html(dir.filePath(k.kind + u".html"_s));
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        QVERIFY2(html.readAll().contains("<html lang=\"" + language.toLatin1() + "\">"),
+                 qPrintable(k.kind));
+
+        const QString pdf = dir.filePath(k.kind + u".pdf"_s);
+        const QString info = QString::fromUtf8(runTool(u"pdfinfo"_s, {pdf}));
+        const int pageCount =
+            QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(info).captured(1).toInt();
+        QStringList pages =
+            QString::fromUtf8(runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}))
+                .split(u'\f');
+        pages.removeLast(); // after the last page's form feed
+        QCOMPARE(pages.size(), pageCount);
+        QVERIFY(pageCount > 1);
+        QMap<QString, int> seen;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            QVERIFY2(
+                !pages[p].trimmed().isEmpty(),
+                qPrintable(u"%1: page %2 of %3 is empty"_s.arg(k.kind).arg(p + 1).arg(pageCount)));
+            for (const QString &line : pages[p].split(u'\n')) {
+                if (headings.contains(line.simplified()))
+                    ++seen[line.simplified()];
+            }
+        }
+        // Where the PDF's text reads back as written (Qt's PDF writer garbles Devanagari's).
+        if (!pages.first().contains(QCoreApplication::translate("Report", "Chirovel Analysis")))
+            continue;
+        for (const QString &heading : std::as_const(headings))
+            QVERIFY2(
+                seen.value(heading) == 1,
+                qPrintable(
+                    u"%1: \"%2\" on %3 pages"_s.arg(k.kind, heading).arg(seen.value(heading))));
+    }
+}
+
+void TestTranslations::samePaperForSaveAndPrint_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QLocale>("desktop");
+    QTest::addColumn<int>("paper");
+    for (const QString &language : allLanguages()) {
+        QTest::addRow("%s, United States", qPrintable(language))
+            << language << QLocale(QLocale::English, QLocale::UnitedStates)
+            << int(QPageSize::Letter);
+        QTest::addRow("%s, Germany", qPrintable(language))
+            << language << QLocale(QLocale::German, QLocale::Germany) << int(QPageSize::A4);
+    }
+}
+
+// The paper is the desktop's country's, whatever language the texts are shown in, and the same
+// for a saved PDF and a printout.
+void TestTranslations::samePaperForSaveAndPrint()
+{
+    QFETCH(QString, language);
+    QFETCH(QLocale, desktop);
+    QFETCH(int, paper);
+    QVERIFY(shell::useLanguage(language));
+    m_desktop->dateLocale = desktop;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    m_desktop->documents = dir.path();
+    modChirovel::Reading reading;
+    reading.UserName = u"Ann"_s;
+    m_desktop->saveAnswers.append({dir.filePath(u"saved.pdf"_s), QString()});
+    modChirovel::SaveReadingAs(nullptr, reading);
+    m_desktop->printAnswers.append(dir.filePath(u"printed.pdf"_s));
+    modChirovel::PrintReading(nullptr, reading);
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+    QCOMPARE(m_desktop->printDialogs.value(0).paper.id(), QPageSize::PageSizeId(paper));
+    const QSizeF points = QPageSize(QPageSize::PageSizeId(paper)).size(QPageSize::Point);
+    for (const QString &file : {u"saved.pdf"_s, u"printed.pdf"_s}) {
+        const QString info = QString::fromUtf8(runTool(u"pdfinfo"_s, {dir.filePath(file)}));
+        const QRegularExpressionMatch size =
+            QRegularExpression(u"Page size:\\s+([0-9.]+) x ([0-9.]+)"_s).match(info);
+        QVERIFY2(qAbs(size.captured(1).toDouble() - points.width()) < 1 &&
+                     qAbs(size.captured(2).toDouble() - points.height()) < 1,
+                 qPrintable(file + u": "_s + info));
+    }
 }
 
 void TestTranslations::referralCarriesWhatWasTyped_data()

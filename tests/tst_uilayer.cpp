@@ -1,29 +1,18 @@
-#include "helperthreads.h"
-#include "ui/bandedstyle.h"
 #include "ui/controlarray.h"
 #include "ui/desktop.h"
 #include "ui/guarded.h"
 #include "ui/linklabel.h"
 #include "ui/multilinetextbox.h"
-#include "ui/printdialog.h"
-#include "ui/qtdesktop.h"
 #include "ui/style.h"
 #include "ui/twips.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLoggingCategory>
-#include <QMessageBox>
-#include <QPageSize>
-#include <QProcess>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <stdexcept>
 
@@ -31,8 +20,6 @@ class TestUiLayer : public QObject
 {
     Q_OBJECT
 private slots:
-    // First, before anything else has drawn.
-    void tallScrollBarsDrawnOnOneThreadAlike();
     void twipsToPixels_data();
     void twipsToPixels();
     void fractionalLeftIsKept();
@@ -45,9 +32,6 @@ private slots:
     void multiLineTypedBreaks();
     void missingFacesAreSubstituted();
     void failedStepIsSkippedAndLoggedWhenAsked();
-    void printDialogLoadedWhenFirstAskedFor();
-    void printWithoutItsModuleSaysSo();
-    void printWithoutItsModuleChild();
 };
 
 void TestUiLayer::twipsToPixels_data()
@@ -223,103 +207,6 @@ void TestUiLayer::failedStepIsSkippedAndLoggedWhenAsked()
     ui::guarded("the update reminder", [] { throw 1; });
     QLoggingCategory::setFilterRules(QString());
     QVERIFY(!ui::lcSkipped().isInfoEnabled());
-}
-
-// A tall scroll bar drawn a band at a time starts none of Qt's helper threads, and looks as
-// the style draws it whole.
-void TestUiLayer::tallScrollBarsDrawnOnOneThreadAlike()
-{
-    ui::MultiLineTextBox box;
-    box.resize(200, 420);
-    box.setPlainText(QStringLiteral("line\n").repeated(200));
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QScrollBar *bar = box.verticalScrollBar();
-    QVERIFY(bar->isVisible());
-    QVERIFY(bar->height() > 300);
-    bar->setValue(bar->maximum() / 3); // the handle away from both ends
-    const QImage banded = bar->grab().toImage();
-    QCOMPARE(helperThreads(), 0);
-
-    bar->setStyle(QApplication::style());
-    const QImage whole = bar->grab().toImage();
-    QCOMPARE(banded.size(), whole.size());
-    for (int y = 0; y < whole.height(); ++y) {
-        for (int x = 0; x < whole.width(); ++x) {
-            const QRgb a = banded.pixel(x, y), b = whole.pixel(x, y);
-            const int d = std::max(
-                {qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
-            if (d > 2)
-                QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3, drawn whole %4")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(a, 8, 16)
-                                     .arg(b, 8, 16)));
-        }
-    }
-}
-
-// Qt's printing library is loaded with the print dialog's module, not with the program.
-void TestUiLayer::printDialogLoadedWhenFirstAskedFor()
-{
-    [[maybe_unused]] const auto printingLoaded = [] {
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
-    };
-#ifdef Q_OS_LINUX
-    QVERIFY(!printingLoaded());
-#endif
-    QString error;
-    const ui::PrintDialog dialog = ui::printDialog(&error);
-    QVERIFY2(dialog, qPrintable(error));
-#ifdef Q_OS_LINUX
-    QVERIFY(printingLoaded());
-#endif
-    // Loaded once.
-    QVERIFY(ui::printDialog() == dialog);
-}
-
-// A copy of this test program in a folder of its own finds no print module beside it: Print
-// must then say so in a message box, not do nothing.
-void TestUiLayer::printWithoutItsModuleSaysSo()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString copy = dir.filePath(QStringLiteral("tst_uilayer"));
-    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("CHIROVEL_PRINT_CHILD"), QStringLiteral("1"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.start(copy, {QStringLiteral("printWithoutItsModuleChild")});
-    QVERIFY(child.waitForFinished(30000));
-    const QByteArray out = child.readAllStandardOutput();
-    QVERIFY2(child.exitCode() == 0, out.constData());
-    QVERIFY2(out.contains("message: Printing is not available: "), out.constData());
-    QVERIFY2(out.contains("printed: false"), out.constData());
-}
-
-void TestUiLayer::printWithoutItsModuleChild()
-{
-    if (qEnvironmentVariableIsEmpty("CHIROVEL_PRINT_CHILD"))
-        QSKIP("runs only in the copy started by printWithoutItsModuleSaysSo");
-    QString shown;
-    QTimer::singleShot(0, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                shown = box->text();
-                box->accept();
-            }
-        }
-    });
-    ui::QtDesktop desktop;
-    bool painted = false;
-    const bool printed = desktop.print(nullptr, QStringLiteral("doc"), QPageSize(QPageSize::A4),
-                                       [&](QPagedPaintDevice &) { painted = true; });
-    printf("message: %s\nprinted: %s\n", qPrintable(shown), printed ? "true" : "false");
-    fflush(stdout);
-    QVERIFY(!painted);
 }
 
 QTEST_MAIN(TestUiLayer)

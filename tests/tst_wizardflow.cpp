@@ -242,6 +242,9 @@ void TestWizardFlow::nameTrimmed_data()
         << u"Ann Hand Shapes You Chose:  I have a forged hand"_s;
     QTest::newRow("separators and controls") << u"A\u2028B\u2029C\x1b[1mD\u0085E\x7f\0F\n"_s
                                              << u"A B C [1mD E F "_s << u"A B C [1mD E F"_s;
+    // What Qt's documents mark a frame's beginning and end with breaks a paragraph there.
+    QTest::newRow("frame markers") << u"Ann\ufdd0Hand Shapes\ufdd1Lee\ufdd0\ufdd1"_s
+                                   << u"Ann Hand Shapes Lee "_s << u"Ann Hand Shapes Lee"_s;
 }
 
 void TestWizardFlow::nameTrimmed()

@@ -342,7 +342,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
 <context>
     <name>Comparison</name>
     <message>
-        <location filename="../wizard/comparison.cpp" line="+160"/>
+        <location filename="../wizard/comparison.cpp" line="+110"/>
         <source>Your hands differ here</source>
         <translation>Hier unterscheiden sich Ihre Hände</translation>
     </message>
@@ -384,15 +384,15 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
     </message>
     <message>
         <location line="+13"/>
-        <location line="+50"/>
-        <location filename="../wizard/frmcompare.cpp" line="+35"/>
+        <location line="+49"/>
+        <location filename="../wizard/frmcompare.cpp" line="+34"/>
         <source>Both Hands</source>
         <translation>Beide Hände</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-14"/>
         <location filename="../wizard/frmcompare.cpp" line="-6"/>
-        <location filename="../wizard/savecomparison.cpp" line="+20"/>
+        <location filename="../wizard/savecomparison.cpp" line="+21"/>
         <source>Chirovel - Both Hands</source>
         <translation>Chirovel - Beide Hände</translation>
     </message>
@@ -408,7 +408,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
         <translation>Jeder Abschnitt in zwei Spalten: Linke Hand: angeboren, dann Rechte Hand: selbst geformt</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
@@ -554,7 +554,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Treffen Sie Tausende Freunde des Handlesens und der Astrologie im Forum von Starloom Softwares: Klicken Sie hier</translation>
     </message>
@@ -583,7 +583,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+59"/>
-        <location filename="../wizard/frmmain.cpp" line="+274"/>
+        <location filename="../wizard/frmmain.cpp" line="+272"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -594,7 +594,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="-166"/>
+        <location filename="../wizard/frmmain.cpp" line="-165"/>
         <source>&amp;Save Reading As…</source>
         <translation>Deutung &amp;speichern unter…</translation>
     </message>
@@ -1242,7 +1242,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Die Saturnlinie oder Schicksalslinie ist die mittlere, senkrechte Linie der Handfläche. Sie betrifft alle weltlichen Angelegenheiten, Ihren Erfolg oder Misserfolg, die Menschen, die Sie beeinflussen, und das endgültige Ergebnis Ihrer Laufbahn. Auf konischen und psychischen Händen ist sie deutlich ausgeprägt, denn deren Träger glauben fest an das Schicksal.</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="+179"/>
+        <location filename="../wizard/frmmain.cpp" line="+178"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Beide Hände &amp;vergleichen</translation>
@@ -1365,9 +1365,9 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>Report</name>
     <message>
-        <location filename="../wizard/comparison.cpp" line="-160"/>
+        <location filename="../wizard/comparison.cpp" line="-159"/>
         <location filename="../wizard/composer.cpp" line="+104"/>
-        <location filename="../wizard/readingdocument.cpp" line="+109"/>
+        <location filename="../wizard/readingdocument.cpp" line="+69"/>
         <source>You Chose: </source>
         <translation>Ihre Wahl: </translation>
     </message>
@@ -1379,10 +1379,10 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Chirovel-Analyse: </translation>
     </message>
     <message>
-        <location line="+121"/>
-        <location line="+45"/>
+        <location line="+120"/>
+        <location line="+44"/>
         <location filename="../wizard/composer.cpp" line="-25"/>
-        <location filename="../wizard/readingdocument.cpp" line="+54"/>
+        <location filename="../wizard/readingdocument.cpp" line="+93"/>
         <source>Name </source>
         <extracomment>Followed by the name typed on the first page; keep a blank at the end.</extracomment>
         <translation>Name </translation>
@@ -1390,16 +1390,16 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     <message>
         <location line="-3"/>
         <location filename="../wizard/composer.cpp" line="-2"/>
-        <location filename="../wizard/frmmain.cpp" line="-172"/>
+        <location filename="../wizard/frmmain.cpp" line="-171"/>
         <location filename="../wizard/readingdocument.cpp" line="-11"/>
         <location line="+8"/>
-        <location filename="../wizard/savereading.cpp" line="+249"/>
+        <location filename="../wizard/savereading.cpp" line="+261"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel-Analyse</translation>
     </message>
     <message>
         <location filename="../wizard/composer.cpp" line="+10"/>
-        <location filename="../wizard/readingdocument.cpp" line="-61"/>
+        <location filename="../wizard/readingdocument.cpp" line="-100"/>
         <source>Significance: </source>
         <translation>Bedeutung: </translation>
     </message>
@@ -1420,7 +1420,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Linke Hand</translation>
     </message>
     <message>
-        <location filename="../wizard/readingdocument.cpp" line="+52"/>
+        <location filename="../wizard/readingdocument.cpp" line="+91"/>
         <location filename="../wizard/savereading.cpp" line="+2"/>
         <source>Chirovel Analysis - %1</source>
         <translation>Chirovel-Analyse - %1</translation>
@@ -1429,12 +1429,36 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>Save</name>
     <message>
-        <location filename="../wizard/savecomparison.cpp" line="+38"/>
+        <location filename="../wizard/savecomparison.cpp" line="+11"/>
+        <source>The comparison could not be printed to
+%1
+
+%2</source>
+        <extracomment>%1 is the file&apos;s full path (or the printer&apos;s name), %2 the system&apos;s reason.</extracomment>
+        <translation>Der Vergleich konnte nicht gedruckt werden:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Chirovel both hands - %1</source>
+        <extracomment>The file name offered for a saved comparison of both hands, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
+        <translation>Chirovel beide Hände - %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chirovel both hands</source>
+        <extracomment>The file name offered for a saved comparison when no name was typed, without &quot;.pdf&quot;.</extracomment>
+        <translation>Chirovel beide Hände</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Save Comparison As</source>
         <translation>Vergleich speichern unter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-20"/>
         <source>The comparison could not be saved as
 %1
 
@@ -1446,13 +1470,13 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 %2</translation>
     </message>
     <message>
-        <location filename="../wizard/savereading.cpp" line="-226"/>
+        <location filename="../wizard/savereading.cpp" line="-238"/>
         <source></source>
         <comment>Saving and printing the reading and the comparison of both hands: the file dialog&apos;s caption and its file types, and the messages about saving. In a file type, translate the words and keep the patterns in brackets, such as &quot;(*.pdf)&quot;, as they are.</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1472,7 +1496,19 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Reiner Text (*.txt)</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+86"/>
+        <source>Chirovel reading - %1</source>
+        <extracomment>The file name offered for a saved reading, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
+        <translation>Chirovel-Deutung - %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chirovel reading</source>
+        <extracomment>The file name offered for a saved reading when no name was typed, without &quot;.pdf&quot;.</extracomment>
+        <translation>Chirovel-Deutung</translation>
+    </message>
+    <message>
+        <location line="+92"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s full path.</extracomment>
@@ -1480,12 +1516,24 @@ Do you want to replace it?</source>
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+52"/>
+        <source>The reading could not be printed to
+%1
+
+%2</source>
+        <extracomment>%1 is the file&apos;s full path (or the printer&apos;s name), %2 the system&apos;s reason.</extracomment>
+        <translation>Die Deutung konnte nicht gedruckt werden:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Save Reading As</source>
         <translation>Deutung speichern unter</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-15"/>
         <source>The reading could not be saved as
 %1
 
@@ -1497,16 +1545,16 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/printdialogmodule.cpp" line="+28"/>
+        <location filename="../ui/qtdesktop.cpp" line="+254"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
         <translation>&amp;Vorschau...</translation>
     </message>
     <message>
-        <location filename="../ui/qtdesktop.cpp" line="+216"/>
-        <source>Printing is not available: %1</source>
-        <extracomment>%1 is the system&apos;s reason, in English.</extracomment>
-        <translation>Drucken ist nicht möglich: %1</translation>
+        <location line="+29"/>
+        <source>The printer reported an error.</source>
+        <extracomment>Why a printout failed when the printer says no more.</extracomment>
+        <translation>Der Drucker hat einen Fehler gemeldet.</translation>
     </message>
 </context>
 <context>

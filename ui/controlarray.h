@@ -16,7 +16,6 @@ public:
     void add(int index, T *control) { m_controls.insert(index, control); }
 
     T *operator()(int index) const { return m_controls.value(index); }
-    T *at(int index) const { return m_controls.value(index); }
     bool contains(int index) const { return m_controls.contains(index); }
     qsizetype size() const { return m_controls.size(); }
     QList<int> indexes() const { return m_controls.keys(); }

@@ -40,27 +40,4 @@ QPoint placeOnScreen(const QPoint &wanted, const QSize &size)
     return {x, y};
 }
 
-QPageSize paperFor(const QLocale &locale)
-{
-    switch (locale.territory()) {
-    case QLocale::UnitedStates:
-    case QLocale::Canada:
-    case QLocale::Mexico:
-    case QLocale::Chile:
-    case QLocale::Colombia:
-    case QLocale::CostaRica:
-    case QLocale::DominicanRepublic:
-    case QLocale::ElSalvador:
-    case QLocale::Guatemala:
-    case QLocale::Nicaragua:
-    case QLocale::Panama:
-    case QLocale::Philippines:
-    case QLocale::PuertoRico:
-    case QLocale::Venezuela:
-        return QPageSize(QPageSize::Letter);
-    default:
-        return QPageSize(QPageSize::A4);
-    }
-}
-
 } // namespace ui

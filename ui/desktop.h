@@ -11,6 +11,7 @@
 #include <functional>
 
 class QPagedPaintDevice;
+class QPrinter;
 class QWidget;
 
 // Everything the program asks of the desktop goes through this one interface: message
@@ -23,6 +24,15 @@ namespace ui
 enum class MessageIcon { Information, Error };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
+
+// What became of a print. A failure names where the printout went (the file printed into, or
+// the printer) and the system's reason.
+struct Printout {
+    enum Status { Cancelled, Printed, Failed };
+    Status status = Cancelled;
+    QString target;
+    QString error;
+};
 
 class Desktop
 {
@@ -76,19 +86,20 @@ public:
                                  QString *filter) = 0;
 
     // The print dialog, with a preview, for a document named `documentName` on paper of
-    // `paper` unless the user picks another. `paint` draws the whole document on the device it
-    // is given (the printer, or the preview). False when the user cancelled: nothing printed.
-    virtual bool print(QWidget *owner, const QString &documentName, const QPageSize &paper,
-                       const std::function<void(QPagedPaintDevice &)> &paint) = 0;
+    // `paper` unless the user picks another; then the printout, as printOn() makes it. `paint`
+    // draws the whole document on the device it is given (the printer, or the preview).
+    virtual Printout print(QWidget *owner, const QString &documentName, const QPageSize &paper,
+                           const std::function<void(QPagedPaintDevice &)> &paint) = 0;
 };
 
 // Where a window of `size` meant to open at `wanted` opens: moved back inside the available
 // area where it would stick out, its top-left corner kept on it where it does not fit.
 QPoint placeOnScreen(const QPoint &wanted, const QSize &size);
 
-// The paper the user's country prints on: Letter in the Americas' letter countries and the
-// Philippines, A4 everywhere else.
-QPageSize paperFor(const QLocale &locale);
+// Prints with `printer` as the print dialog left it. Into a file, the printout goes through a
+// temporary file that replaces the file only once it is whole, as a save does; a file that
+// cannot be written, or a printer in error, is a failure.
+Printout printOn(QPrinter &printer, const std::function<void(QPagedPaintDevice &)> &paint);
 
 // The desktop in use. Until setDesktop() is called it is the Qt implementation.
 Desktop &desktop();

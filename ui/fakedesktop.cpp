@@ -78,23 +78,20 @@ QString FakeDesktop::saveFileName(QWidget *owner, const QString &caption,
     return answer.path;
 }
 
-bool FakeDesktop::print(QWidget *owner, const QString &documentName, const QPageSize &paper,
-                        const std::function<void(QPagedPaintDevice &)> &paint)
+Printout FakeDesktop::print(QWidget *owner, const QString &documentName, const QPageSize &paper,
+                            const std::function<void(QPagedPaintDevice &)> &paint)
 {
     printDialogs.append({owner, documentName, paper});
-    if (printAnswers.isEmpty())
-        return false;
-    const QString file = printAnswers.takeFirst();
+    const QString file = printAnswers.isEmpty() ? QString() : printAnswers.takeFirst();
     if (file.isEmpty())
-        return false;
-    // The printer the dialog would hand back: Qt's own print-to-file one.
+        return {};
+    // The printer the dialog hands back when the user prints into a file.
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
     printer.setPageSize(paper);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
-    paint(printer);
-    return true;
+    return printOn(printer, paint);
 }
 
 } // namespace ui

@@ -75,8 +75,9 @@ public:
     QList<SaveAnswer> saveAnswers;
     QList<SaveDialog> saveDialogs;
 
-    // Print dialogs: each answer is the PDF file the chosen printer prints into (empty:
-    // Cancel). When the script runs dry the dialog is cancelled.
+    // Print dialogs: each answer is the PDF file the user chose to print into (empty: Cancel),
+    // printed as the real dialog's choice is (printOn). When the script runs dry the dialog is
+    // cancelled.
     struct PrintDialog {
         QWidget *owner = nullptr;
         QString documentName;
@@ -107,8 +108,8 @@ public:
     QString documentsFolder() override { return documents; }
     QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedPath,
                          const QStringList &filters, QString *filter) override;
-    bool print(QWidget *owner, const QString &documentName, const QPageSize &paper,
-               const std::function<void(QPagedPaintDevice &)> &paint) override;
+    Printout print(QWidget *owner, const QString &documentName, const QPageSize &paper,
+                   const std::function<void(QPagedPaintDevice &)> &paint) override;
 };
 
 } // namespace ui

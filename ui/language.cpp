@@ -6,7 +6,32 @@ namespace ui
 namespace
 {
 QLocale::Language shown = QLocale::AnyLanguage;
+
+// The paper of the desktop's country: Letter in the Americas' letter countries and the
+// Philippines, A4 everywhere else.
+QPageSize paperFor(QLocale::Territory territory)
+{
+    switch (territory) {
+    case QLocale::UnitedStates:
+    case QLocale::Canada:
+    case QLocale::Mexico:
+    case QLocale::Chile:
+    case QLocale::Colombia:
+    case QLocale::CostaRica:
+    case QLocale::DominicanRepublic:
+    case QLocale::ElSalvador:
+    case QLocale::Guatemala:
+    case QLocale::Nicaragua:
+    case QLocale::Panama:
+    case QLocale::Philippines:
+    case QLocale::PuertoRico:
+    case QLocale::Venezuela:
+        return QPageSize(QPageSize::Letter);
+    default:
+        return QPageSize(QPageSize::A4);
+    }
 }
+} // namespace
 
 void setScreenLanguage(QLocale::Language language)
 {
@@ -18,11 +43,12 @@ QLocale::Language screenLanguage()
     return shown;
 }
 
-QLocale inScreenLanguage(const QLocale &locale)
+KeptConventions keptConventions(const QLocale &desktop)
 {
-    if (shown == QLocale::AnyLanguage || locale.language() == shown)
-        return locale;
-    return QLocale(shown, locale.territory());
+    const bool asDesktop = shown == QLocale::AnyLanguage || desktop.language() == shown;
+    const QLocale texts = asDesktop ? desktop : QLocale(shown, desktop.territory());
+    return {texts, paperFor(desktop.territory()),
+            shown == QLocale::AnyLanguage ? QStringLiteral("en") : QLocale(shown).bcp47Name()};
 }
 
 } // namespace ui

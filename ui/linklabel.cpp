@@ -2,7 +2,6 @@
 
 #include "ui/style.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace ui
@@ -42,21 +41,6 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QLabel::mouseReleaseEvent(event);
-}
-
-// Keyboard users reach a link by Tab when it takes focus; Enter or Space follows it.
-void LinkLabel::keyPressEvent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        event->accept();
-        emit clicked();
-        return;
-    default:
-        QLabel::keyPressEvent(event);
-    }
 }
 
 } // namespace ui

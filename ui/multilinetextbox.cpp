@@ -1,7 +1,5 @@
 #include "ui/multilinetextbox.h"
 
-#include "ui/bandedstyle.h"
-
 #include <QTextBlock>
 
 namespace ui
@@ -15,7 +13,6 @@ constexpr QLatin1StringView kLineEnd("\r\n");
 MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
-    drawScrollBarsInBands(this);
 }
 
 // Read block by block: toPlainText() would turn no-break spaces into plain ones.

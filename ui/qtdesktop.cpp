@@ -1,8 +1,5 @@
 #include "ui/qtdesktop.h"
 
-#include "ui/guarded.h"
-#include "ui/printdialog.h"
-
 #ifdef Q_OS_UNIX
 #include "ui/instancelock.h"
 #include "ui/settingsfile.h"
@@ -11,15 +8,23 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 
 namespace ui
 {
@@ -42,9 +47,42 @@ MessageAnswer QtDesktop::showMessage(QWidget *owner, const QString &caption, con
     return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
+namespace
+{
+
+// While an address is handed over: what of it must stay out of the log, and the handler that
+// writes the log.
+QStringList g_private;
+QtMessageHandler g_log = nullptr;
+
+void logWithoutPrivate(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    QString text = message;
+    for (const QString &part : std::as_const(g_private))
+        text.replace(part, QStringLiteral("..."));
+    g_log(type, context, text);
+}
+
+} // namespace
+
 bool QtDesktop::openUrl(const QUrl &url)
 {
-    return QDesktopServices::openUrl(url);
+    // Without a browser Qt logs the whole address, and a referral's query holds the names and
+    // e-mail addresses the user typed: the log gets the address without its query
+    // (tst_exitscreen typedReferralStaysOutOfTheLog).
+    g_private.clear();
+    for (const QUrl::ComponentFormattingOptions form :
+         {QUrl::ComponentFormattingOptions(QUrl::PrettyDecoded),
+          QUrl::ComponentFormattingOptions(QUrl::FullyEncoded),
+          QUrl::ComponentFormattingOptions(QUrl::FullyDecoded)}) {
+        if (const QString query = url.query(form); !query.isEmpty())
+            g_private << query;
+    }
+    g_log = qInstallMessageHandler(logWithoutPrivate);
+    const bool opened = QDesktopServices::openUrl(url);
+    qInstallMessageHandler(g_log);
+    g_private.clear();
+    return opened;
 }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
@@ -202,24 +240,70 @@ QString QtDesktop::saveFileName(QWidget *owner, const QString &caption,
     return dialog.selectedFiles().value(0);
 }
 
-bool QtDesktop::print(QWidget *owner, const QString &documentName, const QPageSize &paper,
-                      const std::function<void(QPagedPaintDevice &)> &paint)
+Printout QtDesktop::print(QWidget *owner, const QString &documentName, const QPageSize &paper,
+                          const std::function<void(QPagedPaintDevice &)> &paint)
 {
-    QString error;
-    const PrintDialog dialog = printDialog(&error);
-    if (!dialog) {
-        qCWarning(lcSkipped) << "printing: the print dialog module cannot be loaded:" << error;
-        // Say so rather than let Print do nothing: the installation is missing a part.
-        QMessageBox box(
-            QMessageBox::Critical, QStringLiteral("Chirovel"),
-            //: %1 is the system's reason, in English.
-            QCoreApplication::translate("Save", "Printing is not available: %1").arg(error),
-            QMessageBox::Ok, owner);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    printer.setPageSize(paper);
+    QPrintDialog dialog(&printer, owner);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    // Qt's own dialog gets a preview button beside Print; a native one has none to add to.
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+        QPushButton *preview = buttons->addButton(
+            //: The print dialog's button that shows the pages before printing.
+            QCoreApplication::translate("Save", "Pre&view..."), QDialogButtonBox::ActionRole);
+        QObject::connect(preview, &QPushButton::clicked, &dialog, [&] {
+            QDialog window(&dialog);
+            window.setWindowTitle(documentName);
+            auto *layout = new QVBoxLayout(&window);
+            auto *pages = new QPrintPreviewWidget(&printer, &window);
+            QObject::connect(pages, &QPrintPreviewWidget::paintRequested, &window,
+                             [&](QPrinter *p) { paint(*p); });
+            auto *close = new QDialogButtonBox(QDialogButtonBox::Close, &window);
+            QObject::connect(close, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+            layout->addWidget(pages);
+            layout->addWidget(close);
+            window.resize(700, 800);
+            pages->fitToWidth();
+            window.exec();
+        });
     }
-    return dialog(owner, documentName, paper, paint);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return printOn(printer, paint);
+}
+
+Printout printOn(QPrinter &printer, const std::function<void(QPagedPaintDevice &)> &paint)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+        paint(printer);
+        if (printer.printerState() == QPrinter::Error)
+            return {Printout::Failed, printer.printerName(),
+                    //: Why a printout failed when the printer says no more.
+                    QCoreApplication::translate("Save", "The printer reported an error.")};
+        return {Printout::Printed, printer.printerName(), {}};
+    }
+    // Qt's printer writes straight into the file and says nothing when the disk fills up: the
+    // same pages go through a temporary file instead, as a saved PDF does (tst_keepreading
+    // failedPrintSaysWhereAndKeepsTheOldFile).
+    const QString path = printer.outputFileName();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {Printout::Failed, path, file.errorString()};
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(printer.docName());
+        pdf.setCreator(printer.creator());
+        pdf.setPdfVersion(printer.pdfVersion());
+        pdf.setResolution(printer.resolution());
+        pdf.setPageLayout(printer.pageLayout());
+        pdf.setPageRanges(printer.pageRanges());
+        paint(pdf);
+    }
+    if (!file.commit())
+        return {Printout::Failed, path, file.errorString()};
+    return {Printout::Printed, path, {}};
 }
 
 } // namespace ui

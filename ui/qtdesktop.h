@@ -33,8 +33,8 @@ public:
     QString documentsFolder() override;
     QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedPath,
                          const QStringList &filters, QString *filter) override;
-    bool print(QWidget *owner, const QString &documentName, const QPageSize &paper,
-               const std::function<void(QPagedPaintDevice &)> &paint) override;
+    Printout print(QWidget *owner, const QString &documentName, const QPageSize &paper,
+                   const std::function<void(QPagedPaintDevice &)> &paint) override;
 
 private:
     std::unique_ptr<QLockFile> m_lock;

@@ -9,7 +9,9 @@ namespace ui
 
 namespace
 {
-// Line and paragraph separators break a line in a text document as much as CR and LF do.
+// What breaks a line in a text document as much as CR and LF do: line and paragraph
+// separators, and the two characters Qt's documents mark a frame's beginning and end with,
+// which a cursor's insertText() takes as paragraph breaks.
 bool breaksLine(QChar c)
 {
     switch (c.category()) {
@@ -18,7 +20,7 @@ bool breaksLine(QChar c)
     case QChar::Separator_Paragraph:
         return true;
     default:
-        return false;
+        return c == QChar(0xfdd0) || c == QChar(0xfdd1);
     }
 }
 

@@ -12,8 +12,8 @@ namespace ui
 // boxes; spaces inside, tabs and line breaks belong to the value.
 QString trimSpaces(const QString &text);
 
-// The text on one line: each run of line breaks and other control characters becomes a single
-// space. Nothing else changes.
+// The text on one line: each run of line breaks (every character a text document breaks a
+// line at) and other control characters becomes a single space. Nothing else changes.
 QString singleLine(const QString &text);
 
 // Keeps a one-line box on one line whatever is pasted, dropped or set into it.

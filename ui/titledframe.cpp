@@ -1,3 +1,4 @@
+// Not the style's border, which shades the page's blue: tst_wizardwindow pageGroundIsThePageColour
 #include "ui/titledframe.h"
 
 #include <QPainter>

@@ -1,7 +1,6 @@
 #include "wizard/comparison.h"
 
 #include "content/illustrations.h"
-#include "content/pictures.h"
 #include "ui/style.h"
 #include "wizard/composer.h"
 #include "wizard/readingdocument.h"
@@ -20,25 +19,17 @@ namespace modChirovel
 namespace
 {
 
-constexpr double kPointSize = 10;
-// The kept comparison's sizes are those of a kept reading.
+// The kept comparison's sizes are those of a kept reading, and so is its text on screen.
 using keptSizes::kHeadingPoints;
 using keptSizes::kSectionGap;
+using keptSizes::kTextPoints;
 using keptSizes::kTitlePoints;
 
 // How a section is written: on screen, text alone; kept, with the pictures and larger titles.
 struct Look {
     bool pictures = false;
-    double titlePoints = kPointSize;
+    double titlePoints = kTextPoints;
 };
-
-QTextCharFormat textFormat(bool bold)
-{
-    QTextCharFormat format;
-    format.setFontPointSize(kPointSize);
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    return format;
-}
 
 // Writes line by line at one cursor: each line its own paragraph, bold or regular.
 class Lines
@@ -62,51 +53,11 @@ private:
     bool m_started = false;
 };
 
-// Writes the lines of one column into one paragraph, parted by line separators: a table cell
-// of one paragraph is what every writer, the OpenDocument one included, shows as one cell. A
-// value with line breaks of its own (a hand type, page 12's sixth option) gives several lines.
-class Column
-{
-public:
-    explicit Column(const QTextCursor &cursor) : m_cursor(cursor) {}
-
-    void line(const QString &text, bool bold = false)
-    {
-        QString lines = text;
-        lines.replace(u"\r\n"_s, QString(QChar::LineSeparator));
-        lines.replace(u'\r', QChar::LineSeparator).replace(u'\n', QChar::LineSeparator);
-        if (!m_first)
-            m_cursor.insertText(QString(QChar::LineSeparator), textFormat(bold));
-        m_first = false;
-        m_cursor.insertText(lines, textFormat(bold));
-    }
-    QTextCursor &cursor() { return m_cursor; }
-
-private:
-    QTextCursor m_cursor;
-    bool m_first = true;
-};
-
-// A picture built in, kept in the document under its file name with its stored bytes.
-void insertPicture(QTextCursor &at, const QString &file)
-{
-    const QPixmap image = content::picture(file);
-    if (image.isNull())
-        return;
-    at.document()->addResource(QTextDocument::ImageResource, QUrl(file),
-                               content::pictureData(file));
-    QTextImageFormat picture;
-    picture.setName(file);
-    picture.setWidth(image.width());
-    picture.setHeight(image.height());
-    at.insertImage(picture);
-}
-
 // One column of a section: which hand, what it chose and, past the hand shape, what that means.
 void writeColumn(const QTextCursor &cell, const QString &name, const Reading &reading, int section,
                  const Look &look)
 {
-    Column column(cell);
+    CellWriter column(cell);
     column.line(name, true);
     column.line(QCoreApplication::translate("Report", "You Chose: "), true);
     column.line(reading.ChoiceCaption.at(static_cast<std::size_t>(section)));
@@ -144,8 +95,7 @@ QTextTableFormat columnsFormat()
 void writeSection(QTextCursor &at, int i, bool differs, const Reading &left, const Reading &right,
                   const Look &look)
 {
-    QTextCharFormat heading = textFormat(differs);
-    heading.setFontPointSize(look.titlePoints);
+    const QTextCharFormat heading = textFormat(differs, look.titlePoints);
     at.insertText(SectionTitle.at(static_cast<std::size_t>(i)), heading);
     // The sun-sign and planet symbols are the page's, the same for both hands: once, after the
     // heading.
@@ -254,14 +204,14 @@ std::unique_ptr<QTextDocument> ComposeComparison(const Reading &left, const Read
 }
 
 std::unique_ptr<QTextDocument> KeptComparison(const Reading &left, const Reading &right,
-                                              const QDate &date, const QLocale &locale)
+                                              const QDate &date, const QLocale &dates)
 {
     FillSectionTable();
     const QString &name = right.UserName;
     auto doc = std::make_unique<QTextDocument>();
     doc->setUndoRedoEnabled(false);
     doc->setUseDesignMetrics(true); // laid out for paper, not for the screen's pixels
-    doc->setDefaultFont(ui::verdana(kPointSize));
+    doc->setDefaultFont(ui::verdana(kTextPoints));
     doc->setDocumentMargin(0); // the page has margins of its own
     doc->setMetaInformation(
         QTextDocument::DocumentTitle,
@@ -272,15 +222,14 @@ std::unique_ptr<QTextDocument> KeptComparison(const Reading &left, const Reading
 
     QTextCursor end(doc.get());
     end.beginEditBlock();
-    QTextCharFormat heading = textFormat(true);
-    heading.setFontPointSize(kHeadingPoints);
+    const QTextCharFormat heading = textFormat(true, kHeadingPoints);
     end.setBlockCharFormat(heading);
     end.insertText(QCoreApplication::translate("Report", "Chirovel Analysis"), heading);
     end.insertBlock(QTextBlockFormat(), textFormat(true));
     Lines lines(end);
     lines.add(QCoreApplication::translate("Report", "Name "), true);
     lines.cursor().insertText(name, textFormat(false));
-    lines.add(locale.toString(date, QLocale::LongFormat));
+    lines.add(dates.toString(date, QLocale::LongFormat));
     lines.add(QCoreApplication::translate("Comparison", "Both Hands"), true);
     for (const QString &line : comparisonSummary(left, right))
         lines.add(line);
@@ -300,14 +249,8 @@ std::unique_ptr<QTextDocument> KeptComparison(const Reading &left, const Reading
         QTextCursor at = section->firstCursorPosition();
         writeSection(at, i, differ.contains(i), left, right, kept);
     }
-    // No ligatures, as in a kept reading: the text of a saved comparison is searched and copied
-    // letter by letter.
-    QTextCursor all(doc.get());
-    all.select(QTextCursor::Document);
-    QTextCharFormat unshaped;
-    unshaped.setFontStyleStrategy(QFont::PreferNoShaping);
-    all.mergeCharFormat(unshaped);
     end.endEditBlock();
+    finishKept(*doc);
     return doc;
 }
 

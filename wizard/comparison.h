@@ -33,10 +33,10 @@ QStringList comparisonSummary(const Reading &left, const Reading &right);
 std::unique_ptr<QTextDocument> ComposeComparison(const Reading &left, const Reading &right);
 
 // The comparison as it is saved and printed: a title block ("Chirovel Analysis", the name,
-// the date in the long format of `locale`, "Both Hands" and the summary), then the sections,
+// the date in the long format of `dates`, "Both Hands" and the summary), then the sections,
 // each a child frame of the root frame with the chosen option's picture in each column and the
 // page's symbols beside its heading.
 std::unique_ptr<QTextDocument> KeptComparison(const Reading &left, const Reading &right,
-                                              const QDate &date, const QLocale &locale);
+                                              const QDate &date, const QLocale &dates);
 
 } // namespace modChirovel

@@ -1,7 +1,6 @@
 #include "wizard/frmcompare.h"
 
 #include "content/pictures.h"
-#include "ui/bandedstyle.h"
 #include "ui/desktop.h"
 #include "ui/guarded.h"
 #include "ui/look.h"
@@ -41,7 +40,6 @@ FrmCompare::FrmCompare(QWidget *parent) : QWidget(parent, Qt::Window)
     m_txtCompare->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_txtCompare->setTabChangesFocus(true);
     ui::setRole(m_txtCompare, QPalette::Base, ui::colour::kReport);
-    ui::drawScrollBarsInBands(m_txtCompare);
 
     m_mnuSave = new QAction(QCoreApplication::translate("Menu", "&Save Comparison As…"), this);
     m_mnuSave->setObjectName(QStringLiteral("mnuSave"));

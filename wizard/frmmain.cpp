@@ -5,7 +5,6 @@
 #include "content/interpretations.h"
 #include "content/pictures.h"
 #include "ui/autosizelabel.h"
-#include "ui/bandedstyle.h"
 #include "ui/guarded.h"
 #include "ui/language.h"
 #include "ui/look.h"
@@ -219,7 +218,6 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
         m_rtb->setAcceptRichText(false);
         m_rtb->setAccessibleName(QCoreApplication::translate("Report", "Chirovel Analysis"));
         ui::setRole(m_rtb, QPalette::Base, ui::colour::kReport);
-        ui::drawScrollBarsInBands(m_rtb);
         // The user reads, selects and copies the report but cannot change it.
         m_rtb->setReadOnly(true);
         m_rtb->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -16,6 +16,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,23 +32,6 @@ constexpr double kPictureColumnPercent = 28; // room for the widest picture, a h
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr double kMarginMillimetres = 20;
 
-QTextCharFormat textFormat(bool bold, double points = kTextPoints)
-{
-    QTextCharFormat f;
-    f.setFontFamilies({u"Verdana"_s});
-    // No ligatures: the text of a saved reading is searched and copied letter by letter.
-    f.setFontStyleStrategy(QFont::PreferNoShaping);
-    f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    f.setFontPointSize(points);
-    return f;
-}
-
-// A picture built in, kept in the document under its file name with its stored bytes.
-void embed(QTextDocument &doc, const QString &file)
-{
-    doc.addResource(QTextDocument::ImageResource, QUrl(file), content::pictureData(file));
-}
-
 // The pictures that go beside section i: the chosen option's own, or the page's symbols.
 QStringList sectionPictures(int i, const Reading &reading)
 {
@@ -62,31 +46,7 @@ QStringList sectionPictures(int i, const Reading &reading)
     return files;
 }
 
-// Writes lines into one paragraph of a table cell, parted by line separators: a cell of one
-// paragraph is what every writer, the OpenDocument one included, renders as one cell. A text
-// with line breaks gives several lines.
-class CellWriter
-{
-public:
-    explicit CellWriter(QTextCursor cursor) : m_cursor(std::move(cursor)) {}
-
-    void line(const QString &text, const QTextCharFormat &format)
-    {
-        QString lines = text;
-        lines.replace(u"\r\n"_s, QString(QChar::LineSeparator));
-        lines.replace(u'\r', QChar::LineSeparator).replace(u'\n', QChar::LineSeparator);
-        if (!m_first)
-            m_cursor.insertText(QString(QChar::LineSeparator), format);
-        m_first = false;
-        m_cursor.insertText(lines, format);
-    }
-
-private:
-    QTextCursor m_cursor;
-    bool m_first = true;
-};
-
-void writeSection(QTextDocument &doc, QTextCursor &end, int i, const Reading &reading)
+void writeSection(QTextCursor &end, int i, const Reading &reading)
 {
     QTextTableFormat table;
     table.setBorderStyle(QTextFrameFormat::BorderStyle_None);
@@ -124,25 +84,64 @@ void writeSection(QTextDocument &doc, QTextCursor &end, int i, const Reading &re
     pictures.setBlockFormat(right);
     bool first = true;
     for (const QString &file : sectionPictures(i, reading)) {
-        const QPixmap image = content::picture(file);
-        if (image.isNull())
-            continue;
         if (!first)
             pictures.insertText(u" "_s);
         first = false;
-        embed(doc, file);
-        QTextImageFormat picture;
-        picture.setName(file);
-        picture.setWidth(image.width());
-        picture.setHeight(image.height());
-        pictures.insertImage(picture);
+        insertPicture(pictures, file);
     }
 }
 
 } // namespace
 
+QTextCharFormat textFormat(bool bold, double points)
+{
+    QTextCharFormat f;
+    f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    f.setFontPointSize(points);
+    return f;
+}
+
+void CellWriter::line(const QString &text, const QTextCharFormat &format)
+{
+    QString lines = text;
+    lines.replace(u"\r\n"_s, QString(QChar::LineSeparator));
+    lines.replace(u'\r', QChar::LineSeparator).replace(u'\n', QChar::LineSeparator);
+    if (!m_first)
+        m_cursor.insertText(QString(QChar::LineSeparator), format);
+    m_first = false;
+    m_cursor.insertText(lines, format);
+}
+
+void insertPicture(QTextCursor &at, const QString &file)
+{
+    const QPixmap image = content::picture(file);
+    if (image.isNull())
+        return;
+    at.document()->addResource(QTextDocument::ImageResource, QUrl(file),
+                               content::pictureData(file));
+    QTextImageFormat picture;
+    picture.setName(file);
+    picture.setWidth(image.width());
+    picture.setHeight(image.height());
+    at.insertImage(picture);
+}
+
+void finishKept(QTextDocument &document)
+{
+    QTextCursor all(&document);
+    all.select(QTextCursor::Document);
+    QTextCharFormat unshaped;
+    unshaped.setFontStyleStrategy(QFont::PreferNoShaping);
+    all.mergeCharFormat(unshaped);
+    QTextCursor last(&document);
+    last.movePosition(QTextCursor::End);
+    QTextBlockFormat none;
+    none.setLineHeight(0, QTextBlockFormat::FixedHeight);
+    last.setBlockFormat(none);
+}
+
 std::unique_ptr<QTextDocument> KeptReading(const Reading &reading, const QDate &date,
-                                           const QLocale &locale)
+                                           const QLocale &dates)
 {
     FillSectionTable();
 
@@ -175,22 +174,31 @@ std::unique_ptr<QTextDocument> KeptReading(const Reading &reading, const QDate &
     QTextBlockFormat spaced;
     spaced.setBottomMargin(kSectionGap);
     end.setBlockFormat(spaced);
-    end.insertText(locale.toString(date, QLocale::LongFormat), textFormat(false));
+    end.insertText(dates.toString(date, QLocale::LongFormat), textFormat(false));
 
     // The sections are parted by the empty paragraph that follows each table, not by margins of
     // their own: a section then ends where its last line does, and a page break that only
     // crosses the space after a section does not print it twice.
     for (int i = 0; i < kSectionCount; ++i) {
         end.movePosition(QTextCursor::End);
-        writeSection(*doc, end, i, reading);
+        writeSection(end, i, reading);
     }
     end.endEditBlock();
+    finishKept(*doc);
     return doc;
 }
 
-QString standaloneHtml(const QTextDocument &document)
+QString standaloneHtml(const QTextDocument &document, const QString &language)
 {
     QString html = document.toHtml();
+    // Qt copies the title into the page as it stands: a name holding "<" would be markup
+    // (tst_keepreading typedNameStaysText).
+    const QString title = document.metaInformation(QTextDocument::DocumentTitle);
+    const QString copied = u"<title>"_s + title + u"</title>"_s;
+    if (const qsizetype at = html.indexOf(copied); at >= 0)
+        html.replace(at, copied.size(), u"<title>"_s + title.toHtmlEscaped() + u"</title>"_s);
+    if (const qsizetype at = html.indexOf(u"<html>"_s); at >= 0)
+        html.replace(at, 6, u"<html lang=\""_s + language.toHtmlEscaped() + u"\">"_s);
     // Each picture by its file name, then those names swapped for the pictures themselves.
     QStringList done;
     for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
@@ -211,8 +219,15 @@ QString standaloneHtml(const QTextDocument &document)
 
 void paginate(QTextDocument &document, const QSizeF &pageSize)
 {
-    document.setPageSize(pageSize);
-    const double pageHeight = pageSize.height();
+    // Qt lays the pages out in steps of 1/64 pixel but cuts them at the height it is given: a
+    // height it steps exactly keeps a section moved to a page's top wholly on that page, not a
+    // sliver of it at the foot of the page before.
+    const double pageHeight = std::floor(pageSize.height() * 64) / 64;
+    document.setPageSize(QSizeF(pageSize.width(), pageHeight));
+    // And it draws on a page whatever starts at its lower edge or ends at its upper one: cut
+    // away, yet kept in the PDF's text. Each page's content keeps a pixel inside its edges.
+    // (Both: tst_keepreading noPageAfterTheLastSection.)
+    document.setDocumentMargin(1);
     QAbstractTextDocumentLayout *layout = document.documentLayout();
     for (QTextFrame *section : document.rootFrame()->childFrames()) {
         QTextFrameFormat format = section->frameFormat();
@@ -243,12 +258,6 @@ void printKept(QTextDocument &document, QPagedPaintDevice &device)
     const QRectF paper = device.pageLayout().paintRect(QPageLayout::Point);
     paginate(document, paper.size() * kPixelsPerPoint);
     document.print(&device);
-}
-
-void printKeptReading(const Reading &reading, const QDate &date, const QLocale &locale,
-                      QPagedPaintDevice &device)
-{
-    printKept(*KeptReading(reading, date, locale), device);
 }
 
 } // namespace modChirovel

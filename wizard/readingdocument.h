@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QLocale>
 #include <QSizeF>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <memory>
 
 class QPagedPaintDevice;
@@ -12,7 +14,7 @@ class QTextDocument;
 
 // The reading as it is kept: saved as PDF, OpenDocument Text or a web page, and printed. A title
 // block, then the report's thirteen sections, each with the pictures of what was chosen beside
-// it.
+// it. The comparison of both hands is kept the same way and built of the same pieces.
 namespace modChirovel
 {
 
@@ -26,14 +28,44 @@ inline constexpr double kTextPoints = 10;
 inline constexpr double kSectionGap = 14;
 } // namespace keptSizes
 
-// The kept reading of `reading`, dated `date` in the long date format of `locale`. Each
-// section is one child frame of the root frame, in order; its pictures are resources of the
-// document, named by their file names.
-std::unique_ptr<QTextDocument> KeptReading(const Reading &reading, const QDate &date,
-                                           const QLocale &locale);
+// A line of a kept document or of the comparison: bold or regular, at `points`.
+QTextCharFormat textFormat(bool bold, double points = keptSizes::kTextPoints);
 
-// The kept reading as a web page that stands alone: the pictures are in the page itself.
-QString standaloneHtml(const QTextDocument &document);
+// Writes lines into one paragraph of a table cell, parted by line separators: a cell of one
+// paragraph is what every writer, the OpenDocument one included, renders as one cell. A text
+// with line breaks of its own (a hand type, page 12's sixth option) gives several lines.
+class CellWriter
+{
+public:
+    explicit CellWriter(const QTextCursor &cursor) : m_cursor(cursor) {}
+
+    void line(const QString &text, const QTextCharFormat &format);
+    void line(const QString &text, bool bold = false) { line(text, textFormat(bold)); }
+    QTextCursor &cursor() { return m_cursor; }
+
+private:
+    QTextCursor m_cursor;
+    bool m_first = true;
+};
+
+// The built-in picture `file` at `at`, kept in the document under its file name with its stored
+// bytes; nothing when there is no such picture.
+void insertPicture(QTextCursor &at, const QString &file);
+
+// A kept document made whole: no ligatures, so its text is searched and copied letter by
+// letter, and its last paragraph, the empty one every document ends with after its last
+// section, takes no room, so no page is left empty after the last section.
+void finishKept(QTextDocument &document);
+
+// The kept reading of `reading`, dated `date` in the long date format of `dates`. Each section
+// is one child frame of the root frame, in order; its pictures are resources of the document,
+// named by their file names.
+std::unique_ptr<QTextDocument> KeptReading(const Reading &reading, const QDate &date,
+                                           const QLocale &dates);
+
+// A kept document as a web page that stands alone, declared in `language` (a BCP 47 tag): the
+// pictures are in the page itself, and the title is text, whatever the name in it holds.
+QString standaloneHtml(const QTextDocument &document, const QString &language);
 
 // Lays `document` out on pages of `pageSize` (device-independent pixels) and moves every
 // section that would straddle a page break to the top of the next page, so no label is parted
@@ -43,10 +75,5 @@ void paginate(QTextDocument &document, const QSizeF &pageSize);
 // Draws a kept document (a reading or the comparison of both hands) on `device`, page by page,
 // with the kept reading's margins and no section split across a page break.
 void printKept(QTextDocument &document, QPagedPaintDevice &device);
-
-// Draws the kept reading on `device`, page by page, at its page size and margins: what the PDF
-// holds and what the printer prints.
-void printKeptReading(const Reading &reading, const QDate &date, const QLocale &locale,
-                      QPagedPaintDevice &device);
 
 } // namespace modChirovel

@@ -1,7 +1,7 @@
 #include "wizard/savecomparison.h"
 
 #include "wizard/comparison.h"
-#include "wizard/readingdocument.h"
+#include "wizard/savereading.h"
 
 #include <QCoreApplication>
 #include <QTextDocument>
@@ -16,51 +16,41 @@ namespace
 
 KeptDocument keptComparison(const Reading &left, const Reading &right)
 {
-    return {right.UserName.isEmpty()
-                ? QCoreApplication::translate("Comparison", "Chirovel - Both Hands")
-                //: The title of a kept comparison: %1 is the name typed.
-                : QCoreApplication::translate("Comparison", "Chirovel - Both Hands - %1")
-                      .arg(right.UserName),
-            suggestedComparisonFileName(right.UserName),
-            [left, right](const QDate &date, const QLocale &locale) {
-                return KeptComparison(left, right, date, locale);
-            },
-            // Exactly what Copy takes from the window: its lines, each ended by one break.
-            [left, right] { return ComposeComparison(left, right)->toPlainText(); }};
+    return {
+        right.UserName.isEmpty()
+            ? QCoreApplication::translate("Comparison", "Chirovel - Both Hands")
+            //: The title of a kept comparison: %1 is the name typed.
+            : QCoreApplication::translate("Comparison", "Chirovel - Both Hands - %1")
+                  .arg(right.UserName),
+        suggestedComparisonFileName(right.UserName),
+        [left, right](const QDate &date, const QLocale &dates) {
+            return KeptComparison(left, right, date, dates);
+        },
+        // Exactly what Copy takes from the window: its lines, each ended by one break.
+        [left, right] { return ComposeComparison(left, right)->toPlainText(); },
+        //: %1 is the file's full path, %2 the system's reason.
+        QCoreApplication::translate("Save", "The comparison could not be saved as\n%1\n\n%2"),
+        //: %1 is the file's full path (or the printer's name), %2 the system's reason.
+        QCoreApplication::translate("Save", "The comparison could not be printed to\n%1\n\n%2")};
 }
 
 } // namespace
 
 QString suggestedComparisonFileName(const QString &userName)
 {
-    // A reading's name with the comparison's stem: three bytes longer, still far within what
-    // any file system takes.
-    const QString readingStem = u"Chirovel reading"_s;
-    QString name = suggestedFileName(userName);
-    if (name.startsWith(readingStem))
-        name.replace(0, readingStem.size(), u"Chirovel both hands"_s);
-    return name;
-}
-
-bool saveComparison(const Reading &left, const Reading &right, const QString &path,
-                    ReadingFormat format, const QDate &date, const QLocale &locale, QString *error)
-{
-    return saveKept(keptComparison(left, right), path, format, date, locale, error);
-}
-
-void printKeptComparison(const Reading &left, const Reading &right, const QDate &date,
-                         const QLocale &locale, QPagedPaintDevice &device)
-{
-    printKept(*KeptComparison(left, right, date, locale), device);
+    return keptFileName(
+        userName,
+        //: The file name offered for a saved comparison of both hands, without its ".pdf": %1
+        //: is the name typed.
+        QCoreApplication::translate("Save", "Chirovel both hands - %1"),
+        //: The file name offered for a saved comparison when no name was typed, without ".pdf".
+        QCoreApplication::translate("Save", "Chirovel both hands"), u".pdf"_s);
 }
 
 void SaveComparisonAs(QWidget *owner, const Reading &left, const Reading &right)
 {
-    saveKeptAs(
-        owner, QCoreApplication::translate("Save", "Save Comparison As"),
-        keptComparison(left, right),
-        //: %1 is the file's full path, %2 the system's reason.
-        QCoreApplication::translate("Save", "The comparison could not be saved as\n%1\n\n%2"));
+    saveKeptAs(owner, QCoreApplication::translate("Save", "Save Comparison As"),
+               keptComparison(left, right));
 }
 
 void PrintComparison(QWidget *owner, const Reading &left, const Reading &right)

@@ -1,5 +1,6 @@
 #include "wizard/savereading.h"
 
+#include "content/identity.h"
 #include "ui/desktop.h"
 #include "ui/language.h"
 #include "wizard/composer.h"
@@ -48,12 +49,6 @@ QString shownFilter(const FormatInfo &f)
 // The longest file name offered, in UTF-8 bytes: within the 143 bytes of the most restrictive
 // file systems in use, with room left for the dialog's or a copy's additions.
 constexpr qsizetype kMaxFileNameBytes = 120;
-
-// Caption of the message boxes: the application title.
-QString appTitle()
-{
-    return u"Chirovel"_s;
-}
 
 const FormatInfo &info(ReadingFormat format)
 {
@@ -109,20 +104,29 @@ QString cutToBytes(const QString &text, qsizetype bytes)
 
 } // namespace
 
-QString suggestedFileName(const QString &userName)
+QString keptFileName(const QString &userName, const QString &named, const QString &nameless,
+                     const QString &suffix)
 {
-    const QString stem = u"Chirovel reading"_s;
-    const QString suffix = u".pdf"_s;
     const QString name = fileNamePart(userName);
     if (name.isEmpty())
-        return stem + suffix;
-    const QString joined = stem + u" - "_s;
-    const qsizetype room = kMaxFileNameBytes - joined.toUtf8().size() - suffix.toUtf8().size();
+        return nameless + suffix;
+    const qsizetype room =
+        kMaxFileNameBytes - named.arg(QString()).toUtf8().size() - suffix.toUtf8().size();
     // A cut may leave a blank or a dot at the end, which some file systems drop or refuse.
     QString cut = cutToBytes(name, room);
     while (cut.endsWith(u' ') || cut.endsWith(u'.'))
         cut.chop(1);
-    return cut.isEmpty() ? stem + suffix : joined + cut + suffix;
+    return cut.isEmpty() ? nameless + suffix : named.arg(cut) + suffix;
+}
+
+QString suggestedFileName(const QString &userName)
+{
+    return keptFileName(
+        userName,
+        //: The file name offered for a saved reading, without its ".pdf": %1 is the name typed.
+        QCoreApplication::translate("Save", "Chirovel reading - %1"),
+        //: The file name offered for a saved reading when no name was typed, without ".pdf".
+        QCoreApplication::translate("Save", "Chirovel reading"), u".pdf"_s);
 }
 
 QStringList readingFilters()
@@ -150,8 +154,9 @@ ReadingFormat readingFormat(const QString &path, const QString &filter)
 }
 
 bool saveKept(const KeptDocument &kept, const QString &path, ReadingFormat format,
-              const QDate &date, const QLocale &locale, QString *error)
+              const QDate &date, const QLocale &desktop, QString *error)
 {
+    const ui::KeptConventions conventions = ui::keptConventions(desktop);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
@@ -161,10 +166,10 @@ bool saveKept(const KeptDocument &kept, const QString &path, ReadingFormat forma
     switch (format) {
     case ReadingFormat::Pdf: {
         QPdfWriter pdf(&file);
-        pdf.setCreator(appTitle());
+        pdf.setCreator(content::programName());
         pdf.setTitle(kept.title);
-        pdf.setPageSize(ui::paperFor(locale));
-        printKept(*kept.document(date, locale), pdf);
+        pdf.setPageSize(conventions.paper);
+        printKept(*kept.document(date, conventions.dates), pdf);
         break;
     }
     case ReadingFormat::Odt: {
@@ -172,12 +177,14 @@ bool saveKept(const KeptDocument &kept, const QString &path, ReadingFormat forma
         // open until it is committed, so the package is made in memory first.
         QBuffer package;
         QTextDocumentWriter writer(&package, "odf");
-        written = writer.write(kept.document(date, locale).get()) &&
+        written = writer.write(kept.document(date, conventions.dates).get()) &&
                   file.write(package.data()) == package.data().size();
         break;
     }
     case ReadingFormat::Html:
-        written = file.write(standaloneHtml(*kept.document(date, locale)).toUtf8()) >= 0;
+        written =
+            file.write(standaloneHtml(*kept.document(date, conventions.dates), conventions.language)
+                           .toUtf8()) >= 0;
         break;
     case ReadingFormat::Text:
         written = file.write(kept.plainText().toUtf8()) >= 0;
@@ -195,8 +202,7 @@ bool saveKept(const KeptDocument &kept, const QString &path, ReadingFormat forma
     return true;
 }
 
-void saveKeptAs(QWidget *owner, const QString &caption, const KeptDocument &kept,
-                const QString &failure)
+void saveKeptAs(QWidget *owner, const QString &caption, const KeptDocument &kept)
 {
     ui::Desktop &desktop = ui::desktop();
     QString filter = shownFilter(kFormats[0]);
@@ -210,7 +216,7 @@ void saveKeptAs(QWidget *owner, const QString &caption, const KeptDocument &kept
     if (QFileInfo(path).suffix().isEmpty()) {
         path += u'.' + info(format).suffix.toString();
         if (QFileInfo::exists(path) &&
-            desktop.showMessage(owner, appTitle(),
+            desktop.showMessage(owner, content::programName(),
                                 //: %1 is the file's full path.
                                 QCoreApplication::translate(
                                     "Save", "%1 already exists.\nDo you want to replace it?")
@@ -220,10 +226,9 @@ void saveKeptAs(QWidget *owner, const QString &caption, const KeptDocument &kept
             return;
     }
     QString error;
-    // The date is written in the language of the screen, like the rest of what is kept.
-    if (!saveKept(kept, path, format, desktop.today(), ui::inScreenLanguage(desktop.locale()),
-                  &error)) {
-        desktop.showMessage(owner, appTitle(), failure.arg(QDir::toNativeSeparators(path), error),
+    if (!saveKept(kept, path, format, desktop.today(), desktop.locale(), &error)) {
+        desktop.showMessage(owner, content::programName(),
+                            kept.saveFailure.arg(QDir::toNativeSeparators(path), error),
                             ui::MessageIcon::Error, ui::MessageButtons::Ok);
     }
 }
@@ -232,11 +237,18 @@ void printKeptDocument(QWidget *owner, const KeptDocument &kept)
 {
     ui::Desktop &desktop = ui::desktop();
     const QDate date = desktop.today();
-    const QLocale locale = desktop.locale();
-    desktop.print(owner, QFileInfo(kept.fileName).completeBaseName(), ui::paperFor(locale),
-                  [&](QPagedPaintDevice &device) {
-                      printKept(*kept.document(date, ui::inScreenLanguage(locale)), device);
-                  });
+    const ui::KeptConventions conventions = ui::keptConventions(desktop.locale());
+    const ui::Printout printout =
+        desktop.print(owner, QFileInfo(kept.fileName).completeBaseName(), conventions.paper,
+                      [&](QPagedPaintDevice &device) {
+                          printKept(*kept.document(date, conventions.dates), device);
+                      });
+    if (printout.status == ui::Printout::Failed) {
+        desktop.showMessage(
+            owner, content::programName(),
+            kept.printFailure.arg(QDir::toNativeSeparators(printout.target), printout.error),
+            ui::MessageIcon::Error, ui::MessageButtons::Ok);
+    }
 }
 
 namespace
@@ -250,26 +262,28 @@ KeptDocument keptReading(const Reading &reading)
             //: The title of a kept reading: %1 is the name typed.
             : QCoreApplication::translate("Report", "Chirovel Analysis - %1").arg(reading.UserName),
         suggestedFileName(reading.UserName),
-        [reading](const QDate &date, const QLocale &locale) {
-            return KeptReading(reading, date, locale);
+        [reading](const QDate &date, const QLocale &dates) {
+            return KeptReading(reading, date, dates);
         },
         // Exactly what Copy takes from the report box: its lines, each ended by one break.
-        [reading] { return ComposeAnalysis(reading)->toPlainText(); }};
+        [reading] { return ComposeAnalysis(reading)->toPlainText(); },
+        //: %1 is the file's full path, %2 the system's reason.
+        QCoreApplication::translate("Save", "The reading could not be saved as\n%1\n\n%2"),
+        //: %1 is the file's full path (or the printer's name), %2 the system's reason.
+        QCoreApplication::translate("Save", "The reading could not be printed to\n%1\n\n%2")};
 }
 
 } // namespace
 
 bool saveReading(const Reading &reading, const QString &path, ReadingFormat format,
-                 const QDate &date, const QLocale &locale, QString *error)
+                 const QDate &date, const QLocale &desktop, QString *error)
 {
-    return saveKept(keptReading(reading), path, format, date, locale, error);
+    return saveKept(keptReading(reading), path, format, date, desktop, error);
 }
 
 void SaveReadingAs(QWidget *owner, const Reading &reading)
 {
-    saveKeptAs(owner, QCoreApplication::translate("Save", "Save Reading As"), keptReading(reading),
-               //: %1 is the file's full path, %2 the system's reason.
-               QCoreApplication::translate("Save", "The reading could not be saved as\n%1\n\n%2"));
+    saveKeptAs(owner, QCoreApplication::translate("Save", "Save Reading As"), keptReading(reading));
 }
 
 void PrintReading(QWidget *owner, const Reading &reading)
