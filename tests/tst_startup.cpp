@@ -447,6 +447,7 @@ void TestStartup::startsWhateverTheStoreAndLockHold_data()
     row("store lock is a folder");
     row("store lock of another process");
     row("store lock fresh and empty");
+    row("store lock of a killed writer, date due", true, kQuestionShown, "C");
     row("store is a symlink to a device node");
     row("store is a FIFO");
     row("date written in en_US, read in C", true, {}, "C");
@@ -519,6 +520,11 @@ void TestStartup::startsWhateverTheStoreAndLockHold()
         chownOther(lock);
     } else if (setup == u"store lock fresh and empty") {
         QCOMPARE(writeFile(places.store() + QStringLiteral(".lock"), {}), QString());
+    } else if (setup == u"store lock of a killed writer, date due") {
+        const QString lock = places.store() + QStringLiteral(".lock");
+        QCOMPARE(writeFile(lock, lockContent(deadPid(), host)), QString());
+        QCOMPARE(writeFile(places.store(), storeWithDate(today.addDays(-30))), QString());
+        mayChange << lock;
     } else if (setup == u"store is a symlink to a device node") {
         const QString node = places.path(QStringLiteral("devices/null"));
         QDir().mkpath(QFileInfo(node).absolutePath());

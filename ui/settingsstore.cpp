@@ -165,10 +165,10 @@ bool write(const QString &application, const QString &section, const QString &ke
     const uint owner = before.ownerId();
     const uint group = before.groupId();
     {
-        // QSettings waits on a held lock as long as its holder lives; here it is a moment. Once
-        // this one is let go, QSettings takes the lock again itself.
+        // QSettings waits on a held lock as long as its holder lives; one that is there is given
+        // a moment here. Once this one is let go, QSettings takes the lock again itself.
         QLockFile lock(*file + QStringLiteral(".lock"));
-        if (!lock.tryLock(lockWait))
+        if (QFileInfo::exists(*file + QStringLiteral(".lock")) && !lock.tryLock(lockWait))
             return false;
         keepWhatARunOnValueHides(*file, section, key);
     }
