@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -18,6 +19,10 @@
 #include <QTimer>
 
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 using shell::DecodeValue;
 using shell::EncodeValue;
@@ -56,10 +61,18 @@ QString freshStore(const QString &folder)
     return dir + u'/' + shell::applicationName() + QStringLiteral(".conf");
 }
 
-QByteArray fileBytes(const QString &path)
+// Every key of an INI file as QSettings reads it, one "key = value" line each, in order.
+QStringList keysAndValues(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QSettings settings(path, QSettings::IniFormat);
+    QStringList lines;
+    for (const QString &key : settings.allKeys()) {
+        QString line;
+        QDebug(&line) << key << "=" << settings.value(key);
+        lines << line;
+    }
+    lines.sort();
+    return lines;
 }
 
 // The real desktop, installed for the lifetime of this object.
@@ -143,6 +156,8 @@ private slots:
     void realStoreDamaged();
     void realStoreKeepsTheRestOfTheFile_data();
     void realStoreKeepsTheRestOfTheFile();
+    void realStoreAgreesWithQSettings_data();
+    void realStoreAgreesWithQSettings();
 };
 
 // A frame left by a failed check must not be taken for the next test's frame.
@@ -481,18 +496,27 @@ void TestReminder::realStoreDamaged_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("repaired");
+    // A key whose value "1" the repair keeps.
+    QTest::addColumn<QString>("kept");
     const QByteArray section = "[Other]\nkept=1\n[Settings]\nGxudwlrq=";
-    QTest::newRow("garbage bytes")
-        << QStringLiteral("file") << section + QByteArray("\x00\xff\xfe\x01\"\\x@\xc3(\n", 12)
-        << true;
-    QTest::newRow("not a date") << QStringLiteral("file") << section + "vrrq\n" << true;
-    QTest::newRow("very long") << QStringLiteral("file") << section + QByteArray(1 << 20, '4')
-                               << true;
-    // A list is no string this program wrote; the store counts as unreadable.
-    QTest::newRow("a list, not a string") << QStringLiteral("file") << section + "4257247, 9\n"
-                                          << false;
-    QTest::newRow("a folder in its place") << QStringLiteral("folder") << QByteArray() << false;
-    QTest::newRow("folder cannot be created") << QStringLiteral("blocked") << QByteArray() << false;
+    const auto row = [&](const char *name, const QByteArray &content, bool repaired = true,
+                         const char *kept = "Other/kept", const char *setup = "file") {
+        QTest::newRow(name) << QString::fromLatin1(setup) << content << repaired
+                            << QString::fromLatin1(kept);
+    };
+    row("garbage bytes", section + QByteArray("\x00\xff\xfe\x01\"\\x@\xc3(\n", 12));
+    row("not a date", section + "vrrq\n");
+    row("very long", section + QByteArray(1 << 20, '4'));
+    // A list or a typed value is no date either.
+    row("a list", section + "4257247, 9\n");
+    row("a byte array", section + "@ByteArray(xyz)\n");
+    row("a variant", section + "@Variant(\\0\\0\\0\\x7f\\0)\n");
+    row("a date and time", section + "@DateTime(x)\n");
+    // Its quote never closed: what was added after it by hand stays.
+    row("open quote, a section added after it",
+        "[Settings]\nGxudwlrq=\"unterminated\n[Keep]\nmine=1\n", true, "Keep/mine");
+    row("a folder in its place", {}, false, "", "folder");
+    row("folder cannot be created", {}, false, "", "blocked");
 }
 
 // A value that is not a date is mended without a word; a store that cannot be used is left as it
@@ -502,6 +526,7 @@ void TestReminder::realStoreDamaged()
     QFETCH(QString, setup);
     QFETCH(QByteArray, content);
     QFETCH(bool, repaired);
+    QFETCH(QString, kept);
 
     const QString folder = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
     if (setup == QStringLiteral("blocked")) {
@@ -534,10 +559,8 @@ void TestReminder::realStoreDamaged()
                      DecodeValue(after.value(QStringLiteral("Settings/Gxudwlrq")).toString()),
                      locale, locale.dateFormat(QLocale::ShortFormat), QDate::currentDate()),
                  QDate::currentDate());
-        QCOMPARE(after.value(QStringLiteral("Other/kept")), QVariant(QStringLiteral("1")));
-    } else if (setup == QStringLiteral("file"))
-        QCOMPARE(fileBytes(file), content);
-    else if (setup == QStringLiteral("folder"))
+        QCOMPARE(after.value(kept), QVariant(QStringLiteral("1")));
+    } else if (setup == QStringLiteral("folder"))
         QVERIFY(QFileInfo(file).isDir());
     else
         QVERIFY(!QFileInfo::exists(file));
@@ -576,6 +599,10 @@ void TestReminder::realStoreKeepsTheRestOfTheFile()
         QVERIFY(f.open(QIODevice::WriteOnly));
         QCOMPARE(f.write(content), content.size());
     }
+#ifdef Q_OS_UNIX
+    // Written as root, another user's file stays theirs.
+    const bool theirs = ::chown(QFile::encodeName(file).constData(), 65534, 65534) == 0;
+#endif
     const QString key = QStringLiteral("Settings/Gxudwlrq");
     QVariantMap before;
     {
@@ -597,6 +624,74 @@ void TestReminder::realStoreKeepsTheRestOfTheFile()
         QCOMPARE(after.value(it.key()), it.value());
     QCOMPARE(after.allKeys().size(), before.size() + 1);
     QCOMPARE(after.status(), QSettings::NoError);
+    QVERIFY(desktop.qt.readSetting(shell::applicationName(), kSection, kKey, &read));
+    QCOMPARE(read, every);
+#ifdef Q_OS_UNIX
+    if (theirs)
+        QCOMPARE(QFileInfo(file).ownerId(), 65534u);
+#endif
+}
+
+// Damaged files, each read and written once by the program and once by QSettings itself: the
+// two agree, and no other key changes.
+void TestReminder::realStoreAgreesWithQSettings_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray date = "Gxudwlrq=9248259\n";
+    QTest::newRow("open quote") << QByteArray("[Other]\nnote=\"unfinished");
+    QTest::newRow("open quote before the date")
+        << "[Other]\nnote=\"unfinished\n[Settings]\n" + date;
+    QTest::newRow("trailing backslash") << "[Other]\nnote=abc\\\n[Settings]\n" + date;
+    QTest::newRow("trailing backslash, last byte") << "[Settings]\n" + date + "note=abc\\";
+    QTest::newRow("byte-order mark and a blank") << "\xef\xbb\xbf x=1\n[Settings]\n" + date;
+    QTest::newRow("CR LF") << QByteArray("[Other]\r\nx=1\r\n[Settings]\r\nGxudwlrq=9248259\r\n");
+    QTest::newRow("duplicate keys and sections")
+        << QByteArray("[Settings]\nGxudwlrq=a\n[Other]\nx=1\nx=2\n[Settings]\nGxudwlrq=b\ny=3\n"
+                      "[Other]\nz=4\n");
+    QTest::newRow("leading-slash key") << "[Other]\n/x=1\n[Settings]\n" + date;
+    QTest::newRow("binary garbage")
+        << QByteArray("\x00\xff[\x01\"=\\\n\xfe]\x80=\x81\"\n;\x02\n[Settings]\n=\xc3(\\", 30);
+    QTest::newRow("a very long line")
+        << "[Other]\nlong=" + QByteArray(1 << 20, 'x') + "\n[Settings]\n" + date;
+}
+
+void TestReminder::realStoreAgreesWithQSettings()
+{
+    QFETCH(QByteArray, content);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    const QString file = freshStore(QStringLiteral("agree-") + tag);
+    const QString theirs =
+        g_scratch->filePath(QStringLiteral("qsettings-") + tag + QStringLiteral(".conf"));
+    for (const QString &path : {file, theirs}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(content), content.size());
+    }
+    const QString key = QStringLiteral("Settings/Gxudwlrq");
+    const QStringList before = keysAndValues(theirs);
+
+    RealDesktop desktop;
+    QString read;
+    QVERIFY(desktop.qt.readSetting(shell::applicationName(), kSection, kKey, &read));
+    const QVariant stored = QSettings(theirs, QSettings::IniFormat).value(key);
+    QCOMPARE(read, stored.typeId() == QMetaType::QString ? stored.toString() : QString());
+
+    const QString every = codes(0, 255);
+    QVERIFY(desktop.qt.writeSetting(shell::applicationName(), kSection, kKey, every));
+    QSettings(theirs, QSettings::IniFormat).setValue(key, every);
+    const QStringList after = keysAndValues(file);
+    QCOMPARE(after, keysAndValues(theirs));
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value(key), QVariant(every));
+    // Every other key as it was.
+    const auto others = [&](const QStringList &lines) {
+        QStringList result;
+        for (const QString &line : lines) {
+            if (!line.startsWith(u'"' + key + u'"'))
+                result << line;
+        }
+        return result;
+    };
+    QCOMPARE(others(after), others(before));
     QVERIFY(desktop.qt.readSetting(shell::applicationName(), kSection, kKey, &read));
     QCOMPARE(read, every);
 }

@@ -3,7 +3,7 @@
 #include "shell/startup.h"
 #include "shell/updatereminder.h"
 #include "ui/fakedesktop.h"
-#include "ui/instancelock.h"
+#include "ui/lockguard.h"
 #include "ui/qtdesktop.h"
 #include "ui/style.h"
 
@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -211,6 +212,17 @@ qint64 deadPid()
     return pid;
 }
 
+// The state letter of a process ('R', 'S', 'Z' for a zombie) from its /proc/<pid>/stat.
+char processState(const QString &stat)
+{
+    QFile file(stat);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = file.readAll();
+    const qsizetype end = line.lastIndexOf(") ");
+    return end < 0 || end + 2 >= line.size() ? 0 : line[end + 2];
+}
+
 bool canUseMountNamespace()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
@@ -395,7 +407,7 @@ void TestStartup::lockFolderIsTheUsersOwn()
     else
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(at(runtime)));
     qputenv("TMPDIR", QFile::encodeName(at(tmp)));
-    const QString found = ui::instancelock::folder(QStringLiteral("x"));
+    const QString found = ui::lockguard::folder(QStringLiteral("x"));
     qputenv("XDG_RUNTIME_DIR", oldRuntime);
     qputenv("TMPDIR", oldTmp);
 
@@ -435,6 +447,7 @@ void TestStartup::startsWhateverTheStoreAndLockHold_data()
     row("store lock is a folder");
     row("store lock of another process");
     row("store lock fresh and empty");
+    row("store lock of a killed writer, date due", true, kQuestionShown, "C");
     row("store is a symlink to a device node");
     row("store is a FIFO");
     row("date written in en_US, read in C", true, {}, "C");
@@ -454,6 +467,8 @@ void TestStartup::startsWhateverTheStoreAndLockHold_data()
     row("lock owned by another user");
     row("no usable runtime folder at all");
     row("no runtime folder, another user's lock in the temporary folder");
+    row("lock of a live copy that does not hold it");
+    row("lock of a copy killed a moment ago, not yet reaped");
     row("another instance runs", false, kAlreadyRunning);
 }
 
@@ -475,6 +490,7 @@ void TestStartup::startsWhateverTheStoreAndLockHold()
     QString program = QCoreApplication::applicationFilePath();
     QStringList arguments{QStringLiteral("--start")};
     QProcess holder;
+    QProcess zombieParent;
     const auto inNamespace = [&](const QString &script) {
         if (!canUseMountNamespace())
             return false;
@@ -504,6 +520,11 @@ void TestStartup::startsWhateverTheStoreAndLockHold()
         chownOther(lock);
     } else if (setup == u"store lock fresh and empty") {
         QCOMPARE(writeFile(places.store() + QStringLiteral(".lock"), {}), QString());
+    } else if (setup == u"store lock of a killed writer, date due") {
+        const QString lock = places.store() + QStringLiteral(".lock");
+        QCOMPARE(writeFile(lock, lockContent(deadPid(), host)), QString());
+        QCOMPARE(writeFile(places.store(), storeWithDate(today.addDays(-30))), QString());
+        mayChange << lock;
     } else if (setup == u"store is a symlink to a device node") {
         const QString node = places.path(QStringLiteral("devices/null"));
         QDir().mkpath(QFileInfo(node).absolutePath());
@@ -591,6 +612,36 @@ void TestStartup::startsWhateverTheStoreAndLockHold()
         QCOMPARE(writeFile(theirLock, {}), QString());
         if (!chownOther(theirRuntime) || !chownOther(theirLock))
             QSKIP("files cannot be given to another user here (not root)");
+    } else if (setup == u"lock of a live copy that does not hold it") {
+        // Its pid has since been given to a copy of the program that holds a lock of another
+        // name.
+        holder.setProcessEnvironment(places.environment);
+        QCOMPARE(startHolder(holder, QStringLiteral("tst_startup-other")),
+                 QStringLiteral("locked"));
+        QCOMPARE(writeFile(places.lock(), lockContent(holder.processId(), host) +
+                                              QSysInfo::machineUniqueId() + '\n' +
+                                              QSysInfo::bootUniqueId() + '\n'),
+                 QString());
+        mayChange << places.runtime() + QStringLiteral("/tst_startup-other.lock");
+    } else if (setup == u"lock of a copy killed a moment ago, not yet reaped") {
+        // The copy's parent never waits for it: killed, it stays a zombie while the parent runs.
+        zombieParent.setProcessEnvironment(places.environment);
+        zombieParent.start(QStringLiteral("sh"),
+                           {QStringLiteral("-c"),
+                            QStringLiteral("exec 3<&0; \"$0\" --hold-lock tst_startup <&3 & "
+                                           "exec sleep 60 3<&-"),
+                            program});
+        QVERIFY(zombieParent.waitForReadyRead(10000));
+        QCOMPARE(zombieParent.readLine().trimmed(), QByteArray("locked"));
+        QFile lock(places.lock());
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        const pid_t pid = pid_t(lock.readLine().trimmed().toLongLong());
+        QVERIFY(pid > 0);
+        QCOMPARE(::kill(pid, SIGKILL), 0);
+        const QString stat = QStringLiteral("/proc/%1/stat").arg(pid);
+        if (!QFileInfo::exists(stat))
+            QSKIP("no /proc to see the zombie in");
+        QTRY_VERIFY_WITH_TIMEOUT(processState(stat) == 'Z', 10000);
     } else if (setup == u"another instance runs") {
         holder.setProcessEnvironment(places.environment);
         QCOMPARE(startHolder(holder, QStringLiteral("tst_startup")), QStringLiteral("locked"));
@@ -613,6 +664,8 @@ void TestStartup::startsWhateverTheStoreAndLockHold()
     }
     holder.closeWriteChannel();
     holder.waitForFinished(10000);
+    zombieParent.kill();
+    zombieParent.waitForFinished(10000);
     const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
     QVERIFY2(ended,
              qPrintable(QStringLiteral("no end after %1 ms; said: %2").arg(took).arg(output)));

@@ -48,8 +48,9 @@ public:
     virtual bool openUrl(const QUrl &url) = 0;
 
     // The per-user store of strings, addressed by application, section and key. A missing
-    // key reads as the empty string. False when the store itself cannot be read or written,
-    // or the value under the key is not a string. Neither waits more than a moment.
+    // key, or a value that is no string (a list, a typed value written by hand), reads as the
+    // empty string. False when the store itself cannot be read or written. Neither waits more
+    // than a moment.
     virtual bool readSetting(const QString &application, const QString &section, const QString &key,
                              QString *value) = 0;
     virtual bool writeSetting(const QString &application, const QString &section,

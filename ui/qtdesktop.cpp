@@ -1,12 +1,11 @@
 #include "ui/qtdesktop.h"
 
-#ifdef Q_OS_UNIX
-#include "ui/instancelock.h"
-#include "ui/settingsfile.h"
-#endif
+#include "ui/lockguard.h"
+#include "ui/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -22,8 +21,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
-#include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace ui
@@ -85,74 +84,50 @@ bool QtDesktop::openUrl(const QUrl &url)
     return opened;
 }
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-#define CHIROVEL_SETTINGS_FILE 1
-#endif
-
-// The native per-user store: ~/.config/<application>.conf here, which the program reads and
-// writes itself so that nothing in or beside it can hold up the start; the registry on Windows
-// and the property list on macOS through QSettings.
 bool QtDesktop::readSetting(const QString &application, const QString &section, const QString &key,
                             QString *value)
 {
-#ifdef CHIROVEL_SETTINGS_FILE
-    return settingsfile::read(settingsfile::path(application), section, key, value);
-#else
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application);
-    if (settings.status() != QSettings::NoError)
-        return false;
-    settings.beginGroup(section);
-    const QVariant stored = settings.value(key);
-    // A hand-edited entry may read as a list ("a, b") or another type; it is not a string this
-    // program wrote, so it counts as unreadable rather than as missing and overwritten.
-    if (stored.isValid() && stored.typeId() != QMetaType::QString)
-        return false;
-    *value = stored.toString();
-    return true;
-#endif
+    return settingsstore::read(application, section, key, value);
 }
 
 bool QtDesktop::writeSetting(const QString &application, const QString &section, const QString &key,
                              const QString &value)
 {
-#ifdef CHIROVEL_SETTINGS_FILE
-    return settingsfile::write(settingsfile::path(application), section, key, value);
-#else
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application);
-    if (!settings.isWritable())
-        return false;
-    settings.beginGroup(section);
-    settings.setValue(key, value);
-    settings.endGroup();
-    settings.sync();
-    // A format error is about what the store held before; the value was written all the same.
-    return settings.status() != QSettings::AccessError;
-#endif
+    return settingsstore::write(application, section, key, value);
 }
 
 bool QtDesktop::acquireInstanceLock(const QString &name)
 {
-#if defined(Q_OS_UNIX)
-    instancelock::Result taken = instancelock::acquire(name);
-    if (taken.heldElsewhere)
-        return false;
-    m_lock = std::move(taken.lock);
-    return true;
-#else
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty() || !QDir().mkpath(dir))
-        dir = QDir::tempPath();
-    auto lock = std::make_unique<QLockFile>(QDir(dir).filePath(name + QStringLiteral(".lock")));
-    // Only the death of the holder makes a lock stale, never its age: a reading may last.
+    const QString folder = lockguard::folder(name);
+    if (folder.isEmpty())
+        return true; // no lock can be made: the program runs without one
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".lock"));
+    auto lock = std::make_unique<QLockFile>(path);
+    // Only the end of the holder makes a lock stale, never its age: a reading may last.
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        m_lock = std::move(lock);
-        return true;
+    // Another start making or taking over the lock this moment is given that long.
+    const QDeadlineTimer deadline(3000);
+    while (!deadline.hasExpired()) {
+        if (lock->tryLock(0)) {
+            m_lock = std::move(lock);
+            return true;
+        }
+        // Read-only, full, or refused: no lock can be made here.
+        if (lock->error() != QLockFile::LockFailedError)
+            return true;
+        switch (lockguard::clear(path)) {
+        case lockguard::Verdict::Held:
+            return false;
+        case lockguard::Verdict::Stuck:
+            return true;
+        case lockguard::Verdict::Busy:
+            QThread::msleep(20);
+            break;
+        case lockguard::Verdict::Gone:
+            break;
+        }
     }
-    // Only a lock that is there and held means another instance; one that cannot be made at
-    // all does not keep the program from starting.
-    return lock->error() != QLockFile::LockFailedError;
-#endif
+    return true;
 }
 
 QDate QtDesktop::today()

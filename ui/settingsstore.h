@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// QSettings alone reads whatever its file's path names (a FIFO blocks it, a device never ends),
+// waits on a held `.lock` as long as its holder lives, and drops what follows a value whose
+// quote never closes: the file is looked at first. Pinned by tst_startup's
+// startsWhateverTheStoreAndLockHold and tst_reminder's realStoreDamaged.
+namespace ui::settingsstore
+{
+
+// The per-user store of `application` through QSettings: an INI file on Linux and the other
+// Unix desktops, `<config>/<application>.conf`; the registry on Windows and the preferences on
+// macOS. A missing key, or a value that is no text (a list, a typed value written by hand),
+// reads as the empty string. False when the store cannot be read: on the INI desktops also when
+// the file or its `.lock` is there but is no regular file (a folder, a FIFO, a device, a link
+// to one), or is too large to be a settings file.
+bool read(const QString &application, const QString &section, const QString &key, QString *value);
+
+// Sets one key and keeps the others. Through a symlink the file it leads to is written and the
+// link stays. False when the store cannot be written, or another writer's lock on the file is
+// not let go of in a moment.
+bool write(const QString &application, const QString &section, const QString &key,
+           const QString &value);
+
+} // namespace ui::settingsstore
