@@ -43,11 +43,11 @@ if [ ! -d "$src/qtbase" ]; then
   mv "$src.tmp" "$src"
 fi
 
+# A build that was stopped part way goes on where it stopped.
 build="$cache/build-qt-mingw-$key"
-rm -rf "$build" "$prefix"
 mkdir -p "$build"
 echo "Building Qt $version for Windows (about 45 minutes on 2 cores) in $build" >&2
-cmake -S "$src/qtbase" -B "$build" -G Ninja \
+[ -f "$build/build.ninja" ] || cmake -S "$src/qtbase" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >"$build/configure.log" 2>&1 ||
