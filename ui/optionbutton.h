@@ -17,15 +17,14 @@ public:
     // The height the caption takes when wrapped inside the box as it is drawn.
     int captionHeight() const;
 
+    // Where the caption is drawn, beside the indicator over the box's whole height, and how.
+    QRect captionRect() const;
+    static constexpr int kCaptionFlags =
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
-
-private:
-    QRect captionRect() const;
-
-    static constexpr int kCaptionFlags =
-        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 };
 
 } // namespace ui

@@ -22,6 +22,8 @@ namespace
 constexpr QLatin1StringView kVerdana("Verdana");
 constexpr QLatin1StringView kMsSansSerif("MS Sans Serif");
 constexpr QLatin1StringView kFallback("DejaVu Sans");
+// Devanagari with a bold face of its own, so that Hindi headings and buttons are bold too.
+constexpr QLatin1StringView kDevanagari("Noto Sans Devanagari");
 } // namespace
 
 QFont font(const FontSpec &want)
@@ -45,10 +47,12 @@ QFont msSansSerif(double points)
 
 void installFontSubstitutes()
 {
-    // A substitute is only consulted when the face itself is missing, so this is safe where
-    // Verdana is installed, and it spares start-up a scan of every installed font.
+    // A substitute stands in for a face only where the face is missing, so this is safe where
+    // Verdana is installed, and it spares start-up a scan of every installed font. The
+    // substitutes are also the first fonts Qt asks for letters the face lacks: Devanagari comes
+    // from Noto Sans Devanagari before the desktop's own choice, which may have no bold face.
     for (QLatin1StringView face : {kVerdana, kMsSansSerif})
-        QFont::insertSubstitution(face, kFallback);
+        QFont::insertSubstitutions(face, {kFallback, kDevanagari});
 }
 
 void makeRoomAbove(QLabel *label)

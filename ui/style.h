@@ -25,7 +25,8 @@ struct FontSpec {
 };
 
 // The two faces the windows are designed with. Where they are not installed, Qt's font
-// substitution maps them to DejaVu Sans, whose metrics are close.
+// substitution maps them to DejaVu Sans, whose metrics are close; Devanagari, which neither
+// has, comes from Noto Sans Devanagari in both weights.
 QFont font(const FontSpec &want);
 QFont verdana(double points = 8.25, bool bold = false, bool underline = false);
 QFont msSansSerif(double points);
