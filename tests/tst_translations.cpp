@@ -373,8 +373,8 @@ QStringList cutOff(const QWidget *w, const Drawn &d)
                 sides << u"%1 px at the left"_s.arg(left);
             if (right > kRounding)
                 sides << u"%1 px at the right"_s.arg(right);
-            found << u"line %1 cut: %2"_s.arg(laid.lines.indexOf(line) + 1)
-                         .arg(sides.join(u", "_s));
+            found
+                << u"line %1 cut: %2"_s.arg(laid.lines.indexOf(line) + 1).arg(sides.join(u", "_s));
         }
     }
     return found;
