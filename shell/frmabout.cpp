@@ -89,6 +89,14 @@ FrmAbout::FrmAbout(QWidget *owner)
                                 linkFont, ui::colour::kText, this, &FrmAbout::lblCoBrand_Click);
     placeSizedToText(lblCoBrand, 4620, 2325);
 
+    // A text taller than its box (a longer translation, taller letters) grows the box
+    // downwards, and what stands below it moves down as much, above the line.
+    const int below = ui::growToText(label1);
+    for (QWidget *w : {static_cast<QWidget *>(lblHomePage), static_cast<QWidget *>(label3)})
+        w->move(w->x(), w->y() + below);
+    const int belowOffer = below + ui::growToText(label3);
+    lblCoBrand->move(lblCoBrand->x(), lblCoBrand->y() + belowOffer);
+
     // Both the default button (Enter) and the cancel button (Esc, through reject()).
     auto *cmdOK = new QPushButton(QCoreApplication::translate("About", "OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -245,6 +246,17 @@ void FrmNagScreen2::buildAdvert()
         ui::verdana(9, true, true), ui::colour::kTitle, this, &FrmNagScreen2::lblGoToHome_Click);
     ui::setGeometryTwips(m_lblGoToHome, {75, 4250, 0, 0});
     m_lblGoToHome->adjustSize();
+    // Sized to its text, the link is wider than the panel: it wraps within the panel instead,
+    // keeping its bottom edge, and the advert above it ends where it begins.
+    const int room = frame6->width() - 2 * m_lblGoToHome->x();
+    if (m_lblGoToHome->width() > room) {
+        m_lblGoToHome->setWordWrap(true);
+        const int height = m_lblGoToHome->heightForWidth(room);
+        const int bottom = m_lblGoToHome->geometry().bottom();
+        m_lblGoToHome->setGeometry(m_lblGoToHome->x(), bottom + 1 - height, room, height);
+        label3->resize(label3->width(),
+                       std::min(label3->height(), m_lblGoToHome->y() - label3->y()));
+    }
 }
 
 void FrmNagScreen2::Form_Load()

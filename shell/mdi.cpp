@@ -111,6 +111,9 @@ void Mdi::buildTopBand()
     m_lblURL->setAlignment(Qt::AlignCenter);
     m_lblURL->setWordWrap(true);
     ui::setGeometryTwips(m_lblURL, {0, 450, 5520, 465});
+    // Two lines of taller letters (Devanagari) need more than its two English lines: it grows
+    // into the band below it.
+    ui::growToText(m_lblURL);
 }
 
 void Mdi::buildBottomBand()
@@ -130,6 +133,10 @@ void Mdi::buildBottomBand()
         ui::verdana(8.25, true, true), ui::colour::kLink, this, &Mdi::lblCobrand_Click);
     ui::setBackground(m_lblCobrand, ui::colour::kWindow);
     m_lblCobrand->setWordWrap(true);
+    // Its lines start at the band's top edge: centred in the taller label, the band would cut
+    // the second one.
+    m_lblCobrand->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::makeRoomAbove(m_lblCobrand);
     // Taller than its band: the band cuts off its lower part.
     ui::setGeometryTwips(m_lblCobrand, {30, 0, 8985, 615});
     m_cmdExit->raise();

@@ -298,7 +298,25 @@ void TestExitScreen::controls()
     auto *w = m_screen->findChild<QWidget *>(name);
     QVERIFY(w);
     QCOMPARE(w->parentWidget()->objectName(), parent);
-    if (place.width > 0) {
+    auto *link = m_screen->findChild<QLabel *>(u"lblGoToHome"_s);
+    if (name == u"Label3") {
+        // The advert ends where the link below it begins.
+        const QRect r = place.toPixels();
+        QCOMPARE(w->geometry(), r.adjusted(0, 0, 0, std::min(0, link->y() - r.bottom() - 1)));
+    } else if (w == link) {
+        // Sized to its text it is wider than its panel: it wraps inside the panel, as far from
+        // its right edge as from its left, and keeps the bottom edge of its one line.
+        QLabel oneLine(link->text());
+        oneLine.setFont(link->font());
+        oneLine.setContentsMargins(link->contentsMargins());
+        const QRect r = place.toPixels();
+        QVERIFY(oneLine.sizeHint().width() > w->parentWidget()->width() - 2 * r.x());
+        QVERIFY(link->wordWrap());
+        QCOMPARE(w->geometry(), QRect(r.x(), r.y(), w->parentWidget()->width() - 2 * r.x(), 0)
+                                    .adjusted(0, oneLine.sizeHint().height() - link->height(), 0,
+                                              oneLine.sizeHint().height()));
+        QCOMPARE(link->height(), link->heightForWidth(link->width()));
+    } else if (place.width > 0) {
         QCOMPARE(w->geometry(), place.toPixels());
     } else {
         QCOMPARE(w->pos(), place.toPixels().topLeft());

@@ -274,9 +274,12 @@ std::optional<Drawn> drawnText(const QWidget *w)
 // Where the lines of `d` stand, laid out as QPainter::drawText lays them out: one under the
 // other on whole pixels, only as many as reach the bottom of the rectangle, the block centred
 // or aligned in it and each line aligned across it. A line's box runs from its ascent to its
-// descent, or to its underline where that lies lower; the box is in the control's coordinates.
+// descent, or to its underline where that lies lower; beside it, where its letters are drawn.
+// Both are in the control's coordinates.
 struct Laid {
     QList<QRectF> lines;
+    QList<QRectF> ink; // each line's letters, where they reach past its box
+    QRectF block;      // the lines' boxes together, without underlines
     bool whole = true; // every character is on a line that is drawn
 };
 Laid layOut(const Drawn &d)
@@ -310,36 +313,52 @@ Laid layOut(const Drawn &d)
     const qreal yoff = align & Qt::AlignBottom    ? r.height() - height
                        : align & Qt::AlignVCenter ? (r.height() - height) / 2
                                                   : 0;
+    qreal width = 0;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         const qreal advance = line.horizontalAdvance();
         const qreal xoff = align & Qt::AlignRight     ? r.width() - advance
                            : align & Qt::AlignHCenter ? (r.width() - advance) / 2
                                                       : 0;
-        qreal bottom = line.height();
-        if (d.font.underline() || text != d.text) {
-            // As QPainter places an underline: a whole pixel and a half below the baseline at
-            // least, kept within the descent where the font's own line lies within it.
-            for (const QGlyphRun &run : line.glyphRuns()) {
-                const QRawFont font = run.rawFont();
+        // The line's box, from the top of its ascent to the bottom of its descent, and the
+        // letters' own boxes, in the line's own coordinates.
+        QRectF box(line.x(), 0, line.naturalTextWidth(), line.height());
+        QRectF ink;
+        for (const QGlyphRun &run : line.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> at = run.positions();
+            for (qsizetype i = 0; i < glyphs.size(); ++i)
+                ink |= font.boundingRect(glyphs[i]).translated(at[i]);
+            if (d.font.underline() || text != d.text) {
+                // As QPainter places an underline: a whole pixel and a half below the baseline
+                // at least, kept within the descent where the font's own line lies within it.
                 const qreal offset = font.underlinePosition();
-                qreal at = std::ceil(offset) + 0.5;
+                qreal under = std::ceil(offset) + 0.5;
                 if (offset <= font.descent())
-                    at = std::min(at, font.descent() - 0.5);
-                bottom = std::max(bottom, line.ascent() + at + font.lineThickness() / 2);
+                    under = std::min(under, font.descent() - 0.5);
+                box.setBottom(
+                    std::max(box.bottom(), line.ascent() + under + font.lineThickness() / 2));
             }
         }
-        laid.lines << QRectF(r.x() + xoff + line.x(), r.y() + yoff + line.y(),
-                             line.naturalTextWidth(), bottom);
+        width = std::max(width, line.naturalTextWidth());
+        const QPointF to(r.x() + xoff, r.y() + yoff + line.y());
+        laid.lines << box.translated(to);
+        laid.ink << ink.translated(to.x(), to.y() - line.y());
     }
+    const qreal blockLeft = align & Qt::AlignRight     ? r.width() - width
+                            : align & Qt::AlignHCenter ? (r.width() - width) / 2
+                                                       : 0;
+    laid.block = QRectF(r.x() + blockLeft, r.y() + yoff, width, height);
     return laid;
 }
 
-// What can be seen of a rectangle of `w`: drawText clips to its rectangle, the control to its
-// own, and each container around it, up to the window, to its own.
-QRectF shownPart(const QWidget *w, const QRect &rect)
+// What can be seen of what `w` draws in `rect`: drawText clips to its rectangle where the
+// lines' boxes do not fit in it, the control to its own, and each container around it, up to
+// the window, to its own.
+QRectF shownPart(const QWidget *w, const QRect &rect, const QRectF &block)
 {
-    QRect shown = rect & w->rect();
+    QRect shown = QRectF(rect).contains(block) ? w->rect() : rect & w->rect();
     for (const QWidget *c = w->parentWidget(); c && !w->isWindow(); c = c->parentWidget()) {
         shown &= QRect(w->mapFrom(c, QPoint(0, 0)), c->size());
         if (c->isWindow())
@@ -351,31 +370,38 @@ QRectF shownPart(const QWidget *w, const QRect &rect)
 // The text a control draws, measured against what can be seen of it; empty when it all shows.
 // Text is placed in 64ths of a pixel: less than one of them is rounding, not a cut.
 constexpr qreal kRounding = 1.0 / 64;
+// Letters reach past their line's box where a script's marks stand above its font's ascent
+// (Devanagari's vowel signs): less than a pixel is the anti-aliased rim of a glyph placed at a
+// fraction of a pixel.
+constexpr qreal kRim = 1.0;
+
+// The text a control draws, measured against what can be seen of it: every line's box whole,
+// and the letters above and below it; empty when it all shows.
 QStringList cutOff(const QWidget *w, const Drawn &d)
 {
     QStringList found;
     const Laid laid = layOut(d);
-    const QRectF shown = shownPart(w, d.rect);
+    const QRectF shown = shownPart(w, d.rect, laid.block);
     if (!laid.whole)
         found << u"only %1 lines are drawn"_s.arg(laid.lines.size());
-    for (const QRectF &line : laid.lines) {
-        const qreal top = shown.top() - line.top();
-        const qreal bottom = line.bottom() - shown.bottom();
-        const qreal left = shown.left() - line.left();
-        const qreal right = line.right() - shown.right();
-        if (std::max({top, bottom, left, right}) > kRounding) {
-            QStringList sides;
-            if (top > kRounding)
-                sides << u"%1 px at the top"_s.arg(top);
-            if (bottom > kRounding)
-                sides << u"%1 px at the bottom"_s.arg(bottom);
-            if (left > kRounding)
-                sides << u"%1 px at the left"_s.arg(left);
-            if (right > kRounding)
-                sides << u"%1 px at the right"_s.arg(right);
-            found
-                << u"line %1 cut: %2"_s.arg(laid.lines.indexOf(line) + 1).arg(sides.join(u", "_s));
+    for (qsizetype i = 0; i < laid.lines.size(); ++i) {
+        const QRectF &line = laid.lines[i];
+        const QRectF &ink = laid.ink[i];
+        QStringList sides;
+        const auto side = [&sides](qreal past, qreal allowed, const char *where) {
+            if (past > allowed)
+                sides << u"%1 px %2"_s.arg(past).arg(QLatin1StringView(where));
+        };
+        side(shown.top() - line.top(), kRounding, "at the top");
+        side(line.bottom() - shown.bottom(), kRounding, "at the bottom");
+        side(shown.left() - line.left(), kRounding, "at the left");
+        side(line.right() - shown.right(), kRounding, "at the right");
+        if (!ink.isEmpty()) {
+            side(shown.top() - ink.top(), kRim, "of letters at the top");
+            side(ink.bottom() - shown.bottom(), kRim, "of letters at the bottom");
         }
+        if (!sides.isEmpty())
+            found << u"line %1 cut: %2"_s.arg(i + 1).arg(sides.join(u", "_s));
     }
     return found;
 }

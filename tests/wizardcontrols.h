@@ -75,3 +75,19 @@ inline OptionGroup opt(const FrmMain *w, int page)
 }
 
 } // namespace wizardcontrols
+
+namespace wizardcontrols
+{
+// Where a control of the catalogue stands: at its place in the catalogue, except that an option
+// whose caption needs more height than its box has grown about the box's centre by just that.
+inline QRect placeOf(const content::Element &e, const QWidget *control)
+{
+    QRect r = e.rect.toPixels();
+    if (const auto *option = qobject_cast<const ui::OptionButton *>(control)) {
+        const int extra = option->captionHeight() - r.height();
+        if (extra > 0)
+            r.adjust(0, -extra / 2, 0, extra - extra / 2);
+    }
+    return r;
+}
+} // namespace wizardcontrols

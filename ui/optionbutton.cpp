@@ -1,7 +1,11 @@
 #include "ui/optionbutton.h"
 
+#include "ui/style.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <cmath>
+#include <limits>
 
 namespace ui
 {
@@ -18,8 +22,13 @@ QRect OptionButton::captionRect() const
 
 int OptionButton::captionHeight() const
 {
-    const QRect caption = captionRect();
-    return fontMetrics().boundingRect(caption, kCaptionFlags, text()).height();
+    // Laid out from the top, so that the height is not rounded out at both ends.
+    QRect caption = captionRect();
+    caption.setHeight(std::numeric_limits<int>::max() / 4);
+    const int flags = (kCaptionFlags & ~Qt::AlignVCenter) | Qt::AlignTop;
+    // Centred: letters that rise above the first line need as much room below the last.
+    const int above = int(std::ceil(inkAboveLine(text(), font())));
+    return fontMetrics().boundingRect(caption, flags, text()).height() + 2 * above;
 }
 
 void OptionButton::paintEvent(QPaintEvent *)

@@ -14,7 +14,8 @@ class OptionButton : public QRadioButton
 public:
     using QRadioButton::QRadioButton;
 
-    // The height the caption takes when wrapped inside the box as it is drawn.
+    // The height the caption takes when wrapped inside the box as it is drawn, with room for
+    // letters that rise above its lines.
     int captionHeight() const;
 
     // Where the caption is drawn, beside the indicator over the box's whole height, and how.

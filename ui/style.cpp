@@ -55,43 +55,60 @@ void installFontSubstitutes()
         QFont::insertSubstitutions(face, {kFallback, kDevanagari});
 }
 
-void makeRoomAbove(QLabel *label)
+qreal inkAboveLine(const QString &text, const QFont &font)
 {
-    if (screenLanguage() == QLocale::AnyLanguage)
-        return;
     // The glyphs' own boxes against the top of their line, on one line: the first line of a
     // wrapped text holds some of the same letters.
-    QTextLayout layout(label->text(), label->font());
+    QTextLayout layout(text, font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid())
         line.setLineWidth(std::numeric_limits<int>::max() / 4);
     layout.endLayout();
-    // A frame sets its contents margins when it is polished: polished first, the label keeps ours.
-    label->ensurePolished();
     qreal top = 0;
-    qreal bottom = 0;
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> at = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            const QRectF ink = run.rawFont().boundingRect(glyphs[i]).translated(at[i]);
-            top = std::min(top, ink.top());
-            bottom = std::max(bottom, ink.bottom());
-        }
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            top = std::min(top, run.rawFont().boundingRect(glyphs[i]).translated(at[i]).top());
     }
+    return -top;
+}
+
+void makeRoomAbove(QLabel *label)
+{
+    if (screenLanguage() == QLocale::AnyLanguage)
+        return;
+    // A frame sets its contents margins when it is polished: polished first, the label keeps ours.
+    label->ensurePolished();
+    const qreal above = inkAboveLine(label->text(), label->font());
     if (label->alignment() & Qt::AlignVCenter) {
         // Centred in a box as high as the label's own font asks (its size hint): a line that
         // takes a taller fallback font is centred past both edges of that box.
+        QTextLayout layout(label->text(), label->font());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid())
+            line.setLineWidth(std::numeric_limits<int>::max() / 4);
+        layout.endLayout();
         const qreal box = QFontMetricsF(label->font()).height();
         const qreal at = (box - line.height()) / 2;
-        const int above = int(std::ceil(-(at + top)));
-        const int below = int(std::ceil(at + bottom - box));
-        if (above > 0 || below > 0)
-            label->setContentsMargins(0, std::max(above, 0), 0, std::max(below, 0));
-    } else if (top < 0) {
-        label->setContentsMargins(0, int(std::ceil(-top)), 0, 0);
+        const int top = int(std::ceil(above - at));
+        const int bottom = int(std::ceil(at + line.height() - box));
+        label->setContentsMargins(0, std::max(top, 0), 0, std::max(bottom, 0));
+    } else {
+        label->setContentsMargins(0, int(std::ceil(above)), 0, 0);
     }
+}
+
+int growToText(QLabel *label)
+{
+    const QRect r = label->geometry();
+    const int extra = label->heightForWidth(r.width()) - r.height();
+    if (extra <= 0)
+        return 0;
+    label->setGeometry(r.adjusted(0, 0, 0, extra));
+    return extra;
 }
 
 void dressLabel(QLabel *l, const char *name, const QFont &font, const QColor &colour)
