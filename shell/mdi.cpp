@@ -71,11 +71,16 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
     buildTopBand();
     buildBottomBand();
 
-    // Restored, the client area is 10470 x 5985 twips, centred on the screen.
-    const QSize restored = ui::pxSize(kClientWidthTwips, kClientHeightTwips);
-    setGeometry(QRect(ui::centredOnScreen(restored), restored));
-
     MDIForm_Load();
+
+    // Restored, the client area below the menu bar is 10470 x 5985 twips, the window centred on
+    // the screen; on a screen with less room it takes what there is, and the document area
+    // scrolls.
+    const QSize area = ui::pxSize(kClientWidthTwips, kClientHeightTwips);
+    const QSize restored =
+        QSize(area.width(), area.height() + menuBar()->heightForWidth(area.width()))
+            .boundedTo(ui::roomOnScreen());
+    setGeometry(QRect(ui::centredOnScreen(restored), restored));
 
     connect(qApp, &QApplication::focusChanged, this, &Mdi::showFocusedControl);
 }

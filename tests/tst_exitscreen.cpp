@@ -238,22 +238,22 @@ void TestExitScreen::controls_data()
     const QColor black(0, 0, 0);
     const QColor white(255, 255, 255);
     QTest::newRow("cmdClose") << "cmdClose"
-                              << "frmNagScreen2" << ui::TwipsRect{6000, 2760, 1245, 375} << "E&xit"
+                              << "client" << ui::TwipsRect{6000, 2760, 1245, 375} << "E&xit"
                               << F{} << black;
     QTest::newRow("Check1") << "Check1"
-                            << "frmNagScreen2" << ui::TwipsRect{30, 2040, 7185, 555} << QString()
+                            << "client" << ui::TwipsRect{30, 2040, 7185, 555} << QString()
                             << F{F::Verdana, 14.25} << QColor(0, 0, 192);
     QTest::newRow("picNagscreen2Icon")
         << "picNagscreen2Icon"
-        << "frmNagScreen2" << ui::TwipsRect{360, 120, 540, 540} << QString() << F{} << black;
+        << "client" << ui::TwipsRect{360, 120, 540, 540} << QString() << F{} << black;
     QTest::newRow("lblNagScreen2Caption") << "lblNagScreen2Caption"
-                                          << "frmNagScreen2" << ui::TwipsRect{1080, 240, 0, 0}
+                                          << "client" << ui::TwipsRect{1080, 240, 0, 0}
                                           << "Chirovel v1.15" << F{F::MsSansSerif, 18} << black;
     QTest::newRow("Label2") << "Label2"
-                            << "frmNagScreen2" << ui::TwipsRect{120, 840, 6975, 1095} << QString()
+                            << "client" << ui::TwipsRect{120, 840, 6975, 1095} << QString()
                             << F{F::Verdana, 9.75, true} << black;
     QTest::newRow("Frame2") << "Frame2"
-                            << "frmNagScreen2" << ui::TwipsRect{120, 3240, 7065, 1455}
+                            << "client" << ui::TwipsRect{120, 3240, 7065, 1455}
                             << "Refer A Friend" << F{F::Verdana, 9.75, true} << white;
     QTest::newRow("txtName") << "txtName"
                              << "Frame2" << ui::TwipsRect{85, 360, 3375, 285} << "Your Name" << F{}
@@ -275,7 +275,7 @@ void TestExitScreen::controls_data()
                                 << "Your Message\r\n"
                                 << F{} << black;
     QTest::newRow("Frame6") << "Frame6"
-                            << "frmNagScreen2" << ui::TwipsRect{7320, 120, 3735, 4575}
+                            << "client" << ui::TwipsRect{7320, 120, 3735, 4575}
                             << "Download Starloom Softwares" << F{F::Verdana, 9.75, true} << white;
     QTest::newRow("Label3") << "Label3"
                             << "Frame6" << ui::TwipsRect{120, 360, 3495, 3855} << QString()

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QPalette>
 #include <QPoint>
 #include <QSize>
@@ -63,9 +64,26 @@ LinkLabel *link(QWidget *parent, const char *name, const QString &caption, const
     return l;
 }
 
-// Where a window of `size` opens centred on the primary screen, kept on its available area.
+// The frame the desktop draws around a window, taken from a window of the program already on
+// the screen; none before the first is shown.
+QMargins windowFrame();
+
+// The most a window's inside may take of the primary screen's available area, its frame
+// around it.
+QSize roomOnScreen();
+
+// Where a window of `size` (its inside) opens centred on the primary screen, kept on its
+// available area with its frame.
 QPoint centredOnScreen(const QSize &size);
 // Moves a top-level window there.
 void centreOnScreen(QWidget *window);
+
+// Makes `window` a window of `size` whose controls stand at fixed places on the widget returned.
+// Where the screen has less room, the window takes what there is and scroll bars reach the rest.
+QWidget *fixedClient(QWidget *window, const QSize &size);
+
+// Whether a window manager runs on the display: one maximizes, places and decorates windows.
+// Only a bare X server has none; a Wayland compositor or another system's desktop always does.
+bool windowManagerRunning();
 
 } // namespace ui

@@ -51,6 +51,12 @@ if $managed; then
   frame_active() { [ "$(focused)" = "$frame" ]; }
   wait_for "the frame active" frame_active
 else
+  # Nobody maximizes the frame on a bare X server: it takes the whole screen itself.
+  frame_fills_screen() {
+    [ "$(xdotool getwindowgeometry --shell "$frame" | sed -n 's/^WIDTH=//p')" = \
+      "$(xdotool getdisplaygeometry | cut -d' ' -f1)" ]
+  }
+  wait_for "the frame over the whole screen" frame_fills_screen
   xdotool windowfocus --sync "$frame"
 fi
 sleep 0.5
