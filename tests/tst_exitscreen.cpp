@@ -238,8 +238,8 @@ void TestExitScreen::controls_data()
     const QColor black(0, 0, 0);
     const QColor white(255, 255, 255);
     QTest::newRow("cmdClose") << "cmdClose"
-                              << "client" << ui::TwipsRect{6000, 2760, 1245, 375} << "E&xit"
-                              << F{} << black;
+                              << "client" << ui::TwipsRect{6000, 2760, 1245, 375} << "E&xit" << F{}
+                              << black;
     QTest::newRow("Check1") << "Check1"
                             << "client" << ui::TwipsRect{30, 2040, 7185, 555} << QString()
                             << F{F::Verdana, 14.25} << QColor(0, 0, 192);
@@ -253,8 +253,8 @@ void TestExitScreen::controls_data()
                             << "client" << ui::TwipsRect{120, 840, 6975, 1095} << QString()
                             << F{F::Verdana, 9.75, true} << black;
     QTest::newRow("Frame2") << "Frame2"
-                            << "client" << ui::TwipsRect{120, 3240, 7065, 1455}
-                            << "Refer A Friend" << F{F::Verdana, 9.75, true} << white;
+                            << "client" << ui::TwipsRect{120, 3240, 7065, 1455} << "Refer A Friend"
+                            << F{F::Verdana, 9.75, true} << white;
     QTest::newRow("txtName") << "txtName"
                              << "Frame2" << ui::TwipsRect{85, 360, 3375, 285} << "Your Name" << F{}
                              << black;
