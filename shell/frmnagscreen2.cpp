@@ -153,6 +153,7 @@ void FrmNagScreen2::buildInvitation()
 {
     m_cmdClose = new QPushButton(QCoreApplication::translate("ExitScreen", "E&xit"), m_client);
     m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    ui::pressByKeyboard(m_cmdClose);
     ui::setGeometryTwips(m_cmdClose, {6000, 2760, 1245, 375});
     connect(m_cmdClose, &QPushButton::clicked, this, &FrmNagScreen2::cmdClose_Click);
 
@@ -161,6 +162,7 @@ void FrmNagScreen2::buildInvitation()
         QCoreApplication::translate("ExitScreen", "Click Here To Visit Our Forum Now!"), m_client);
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setCheckable(true);
+    ui::pressByKeyboard(m_check1);
     m_check1->setFont(ui::verdana(14.25));
     ui::setForeground(m_check1, ui::colour::kOffer);
     m_check1->setCursor(Qt::PointingHandCursor);
@@ -202,6 +204,7 @@ void FrmNagScreen2::buildReferral()
     m_cmdSubmit =
         new QPushButton(QCoreApplication::translate("ExitScreen", "Refer A Friend &Now"), frame2);
     m_cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
+    ui::pressByKeyboard(m_cmdSubmit);
     m_cmdSubmit->setFont(ui::verdana(8.25, true));
     ui::setForeground(m_cmdSubmit, ui::colour::kText);
     ui::setGeometryTwips(m_cmdSubmit, {1920, 1080, 3375, 285});

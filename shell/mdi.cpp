@@ -126,6 +126,7 @@ void Mdi::buildBottomBand()
     m_cmdExit = new QPushButton(QCoreApplication::translate("Frame", "&Exit"), m_picture1);
     m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
     m_cmdExit->setFont(ui::verdana());
+    ui::pressByKeyboard(m_cmdExit);
     ui::setGeometryTwips(m_cmdExit, {0, 60, 1000, 400});
     connect(m_cmdExit, &QPushButton::clicked, this, &Mdi::cmdExit_Click);
 

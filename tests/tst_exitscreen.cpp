@@ -88,10 +88,17 @@ int runProgram(const char *how)
         auto *other = new QWidget;
         other->setAttribute(Qt::WA_DeleteOnClose);
         other->show();
-        if (std::strcmp(how, "exit-button") == 0)
-            QTest::mouseClick(control<QPushButton>(screen, "cmdClose"), Qt::LeftButton);
-        else
+        auto *exit = control<QPushButton>(screen, "cmdClose");
+        if (std::strcmp(how, "exit-button") == 0) {
+            QTest::mouseClick(exit, Qt::LeftButton);
+        } else if (std::strcmp(how, "enter-on-exit") == 0) {
+            // The focused Exit button takes Enter as it takes Space.
+            QApplication::setActiveWindow(screen);
+            exit->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(exit, Qt::Key_Return);
+        } else {
             screen->close();
+        }
     });
     const int rc = QApplication::exec();
     int visible = 0;
@@ -117,6 +124,7 @@ private slots:
     void invitationDrawn_data();
     void invitationDrawn();
     void check1OpensHomePageOnEveryClick();
+    void enterPressesTheFocusedButton();
     void lblGoToHomeOpensProgramsPage();
     void placeholders_data();
     void placeholders();
@@ -413,6 +421,23 @@ void TestExitScreen::check1OpensHomePageOnEveryClick()
              QList<QUrl>(2, modHelp::webPageUrl(QStringLiteral("home-page"))));
     QVERIFY(m_desktop->messages.isEmpty());
     QVERIFY(m_screen->isVisible());
+}
+
+// Enter on the focused forum button and on the referral button presses them, as Space does.
+void TestExitScreen::enterPressesTheFocusedButton()
+{
+    QApplication::setActiveWindow(m_screen);
+    QVERIFY(QTest::qWaitForWindowActive(m_screen));
+    auto *check1 = control<QPushButton>(m_screen, "Check1");
+    check1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(check1, Qt::Key_Return);
+    QCOMPARE(m_desktop->openedUrls, QList<QUrl>{modHelp::webPageUrl(QStringLiteral("home-page"))});
+    QVERIFY(!check1->isChecked());
+    auto *submit = control<QPushButton>(m_screen, "cmdSubmit");
+    submit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(submit, Qt::Key_Enter, Qt::KeypadModifier);
+    // The boxes hold their placeholders: the referral is refused, with its message.
+    QCOMPARE(m_desktop->messages.size(), 1);
 }
 
 void TestExitScreen::lblGoToHomeOpensProgramsPage()
@@ -869,6 +894,9 @@ void TestExitScreen::programEnds_data()
     QTest::newRow("Exit") << "exit-button"
                           << QStringList{u"running windows=1 exit-screen-on-top=1"_s,
                                          u"ended rc=0 windows=0"_s};
+    QTest::newRow("Enter on Exit")
+        << "enter-on-exit"
+        << QStringList{u"running windows=1 exit-screen-on-top=1"_s, u"ended rc=0 windows=0"_s};
     QTest::newRow("close box") << "close-box"
                                << QStringList{u"running windows=1 exit-screen-on-top=1"_s,
                                               u"ended rc=0 windows=0"_s};

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 class TestFrame : public QObject
 {
     Q_OBJECT
@@ -255,14 +257,16 @@ void TestFrame::documentAreaScrollsToEveryControl()
 
 void TestFrame::closing_data()
 {
-    QTest::addColumn<bool>("byExitButton");
-    QTest::newRow("close box") << false;
-    QTest::newRow("Exit button") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close box") << u"close box"_s;
+    QTest::newRow("Exit button") << u"click"_s;
+    QTest::newRow("Enter on Exit") << u"Enter"_s;
+    QTest::newRow("Space on Exit") << u"Space"_s;
 }
 
 void TestFrame::closing()
 {
-    QFETCH(bool, byExitButton);
+    QFETCH(QString, how);
     QPointer<QMdiSubWindow> wizard = m_frame->frmMainWindow();
     QPointer<FrmMain> wizardWindow = m_frame->frmMain();
     // Shared with the handler, which outlives this function when a check below gives up early.
@@ -270,10 +274,19 @@ void TestFrame::closing()
     connect(m_frame.data(), &QObject::destroyed, this,
             [wizard, wizardGoneFirst] { *wizardGoneFirst = !wizard || !wizard->isVisible(); });
 
-    if (byExitButton)
-        QTest::mouseClick(control<QPushButton>(m_frame, "cmdExit"), Qt::LeftButton);
-    else
+    auto *exit = control<QPushButton>(m_frame, "cmdExit");
+    if (how == u"close box") {
         m_frame->close();
+    } else if (how == u"click") {
+        QTest::mouseClick(exit, Qt::LeftButton);
+    } else {
+        // The keyboard presses the button that has the focus, with Enter as with Space.
+        QApplication::setActiveWindow(m_frame);
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        exit->setFocus(Qt::TabFocusReason);
+        QVERIFY(exit->hasFocus());
+        QTest::keyClick(exit, how == u"Enter" ? Qt::Key_Return : Qt::Key_Space);
+    }
 
     QTRY_VERIFY(!m_frame);
     QVERIFY(*wizardGoneFirst);

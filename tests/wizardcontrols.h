@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <optional>
 
 // The wizard window's controls found by their names ("cmdNext(3)", "opt5(1)"); null when there
 // is none. The page that holds one is built first, as it is when the page comes forward.
@@ -72,6 +73,16 @@ struct OptionGroup {
 inline OptionGroup opt(const FrmMain *w, int page)
 {
     return {w, page};
+}
+// The Index of the option selected on `page`; none when none is.
+inline std::optional<int> checkedIndex(const FrmMain *w, int page)
+{
+    const OptionGroup group = opt(w, page);
+    for (int i = 0; i < group.size(); ++i) {
+        if (group(i)->isChecked())
+            return i;
+    }
+    return std::nullopt;
 }
 
 } // namespace wizardcontrols

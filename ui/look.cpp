@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -64,6 +66,41 @@ LinkLabel *link(QWidget *parent, const char *name, const QString &caption, const
     auto *l = new LinkLabel(caption, parent);
     dressLabel(l, name, font, colour);
     return l;
+}
+
+namespace
+{
+// Takes over an access key from QAbstractButton, which animates a click for 100 ms and drops a
+// second press of the key that comes within it.
+class AccessKeyAtOnce : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (!button || event->type() != QEvent::Shortcut ||
+            static_cast<QShortcutEvent *>(event)->isAmbiguous() || !button->isEnabled())
+            return false;
+        // As Qt's animated click: a checkable button takes the focus, a push button leaves it.
+        if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+            button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+        return true;
+    }
+};
+} // namespace
+
+void pressAtOnce(QAbstractButton *button)
+{
+    static AccessKeyAtOnce *const filter = new AccessKeyAtOnce;
+    button->installEventFilter(filter);
+}
+
+void pressByKeyboard(QPushButton *button)
+{
+    // Outside a dialog Qt presses only a default button with Enter.
+    button->setAutoDefault(true);
+    pressAtOnce(button);
 }
 
 QMargins windowFrame()

@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QSize>
 
+class QAbstractButton;
+class QPushButton;
 class QWidget;
 
 // The look of the hand-built windows: their colours by the role each plays, how a widget takes
@@ -63,6 +65,13 @@ LinkLabel *link(QWidget *parent, const char *name, const QString &caption, const
     QObject::connect(l, &LinkLabel::clicked, receiver, onClick);
     return l;
 }
+
+// A push button as on Windows: Enter presses it while it has the focus, as Space does, and its
+// access key presses it at once rather than after Qt's short animation, so that keys typed
+// ahead (Alt+N, Alt+N...) each reach the button in front when they are read.
+void pressByKeyboard(QPushButton *button);
+// An access key's press at once, for a button of any kind.
+void pressAtOnce(QAbstractButton *button);
 
 // The frame the desktop draws around a window, taken from a window of the program already on
 // the screen; none before the first is shown.

@@ -1,7 +1,9 @@
 #include "ui/optionbutton.h"
 
+#include "ui/look.h"
 #include "ui/style.h"
 
+#include <QFocusEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cmath>
@@ -56,6 +58,43 @@ void OptionButton::paintEvent(QPaintEvent *)
 bool OptionButton::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);
+}
+
+OptionButton::OptionButton(const QString &text, QWidget *parent) : QRadioButton(text, parent)
+{
+    pressAtOnce(this);
+}
+
+OptionButton *OptionButton::selectedSibling() const
+{
+    if (isChecked() || !autoExclusive() || !parentWidget())
+        return nullptr;
+    // Options in one parent form one exclusive group.
+    const auto siblings = parentWidget()->findChildren<OptionButton *>(Qt::FindDirectChildrenOnly);
+    for (OptionButton *option : siblings) {
+        if (option != this && option->isChecked())
+            return option;
+    }
+    return nullptr;
+}
+
+void OptionButton::focusInEvent(QFocusEvent *event)
+{
+    QRadioButton::focusInEvent(event);
+    OptionButton *selected = selectedSibling();
+    if (!selected)
+        return;
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:    // the click selects it
+    case Qt::ShortcutFocusReason: // so does its access key
+    case Qt::PopupFocusReason:
+        return;
+    default:
+        // Tab into the group, a page brought forward, the window activated: the focus goes to
+        // the selection. Qt then keeps the group's one tab stop on it.
+        selected->setFocus(event->reason());
+        return;
+    }
 }
 
 } // namespace ui

@@ -12,7 +12,7 @@ class OptionButton : public QRadioButton
 {
     Q_OBJECT
 public:
-    using QRadioButton::QRadioButton;
+    explicit OptionButton(const QString &text, QWidget *parent = nullptr);
 
     // The height the caption takes when wrapped inside the box as it is drawn, with room for
     // letters that rise above its lines.
@@ -26,6 +26,13 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
+    // The keyboard reaches a group at its selected option, as on Windows: Space then keeps the
+    // answer instead of changing it.
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    // The selected option of this one's group, when it is another one.
+    OptionButton *selectedSibling() const;
 };
 
 } // namespace ui

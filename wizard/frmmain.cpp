@@ -194,6 +194,7 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
     case content::Kind::Button: {
         auto *button = new QPushButton(content::shownText(e), frame);
         button->setFont(ui::verdana(8.25, true));
+        ui::pressByKeyboard(button);
         ui::setGeometryTwips(button, e.rect);
         if (e.index >= 0)
             m_cmdNext.add(e.index, button);
@@ -390,6 +391,7 @@ void FrmMain::keepReading()
                             fraSteps(content::kReportPage));
         m_cmdCompare->setObjectName(QStringLiteral("cmdCompare"));
         m_cmdCompare->setFont(ui::verdana(8.25, true));
+        ui::pressByKeyboard(m_cmdCompare);
         ui::setGeometryTwips(m_cmdCompare, kCompareRect);
         connect(m_cmdCompare, &QPushButton::clicked, this, &FrmMain::cmdCompare_Click);
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A whole reading as a user does it, with the keyboard only, in a real X server: start the
 # program, open and close the About box, type a name, answer every page with its access keys,
-# copy the report, close the frame, check that the exit screen is the only window left and
+# copy the report, read the other hand with every key typed ahead, close the frame, check that the exit screen is the only window left and
 # takes the keyboard without a click, close it, and see the process end.
 # Usage: walkthrough.sh PROGRAM   (run on an X server, with or without a window manager;
 # needs xdotool, xclip and xprop)
@@ -109,6 +109,20 @@ expect_line "Location: "
 expect_line "The Mercury Line is strong and without breaks"
 expect_line "You will have success in life with good health."
 [ "$(grep -cxF 'You Chose: ' <<<"$report")" = 13 ] || fail "the report has not 13 sections"
+
+# The other hand, typed ahead: Alt+N thirteen times 50 ms apart, without waiting for a page to
+# show. Every press counts: the report of the left hand comes.
+keys alt+a
+xdotool type --delay 60 "Ann"
+printf '' | xclip -selection clipboard
+xdotool key --clearmodifiers --delay 50 alt+g $(printf 'alt+n %.0s' $(seq 13))
+sleep 1
+keys ctrl+a ctrl+c
+report=$(xclip -o -selection clipboard)
+expect_line "Chirovel Analysis"
+expect_line "Name Ann"
+[ "$(grep -cxF 'You Chose: ' <<<"$report")" = 13 ] ||
+  fail "typed ahead, the second pass did not reach the report"
 
 # Close the frame with its Exit button's access key: the exit screen is all that is left.
 keys alt+e
