@@ -2,6 +2,7 @@
 
 #include "content/catalogue.h"
 #include "content/identity.h"
+#include "content/illustrations.h"
 #include "content/interpretations.h"
 #include "content/pictures.h"
 #include "ui/autosizelabel.h"
@@ -178,6 +179,9 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
         // Decoded when its page is first shown, not while the window is built.
         auto *picture = new ui::PictureBox(
             [file = e.picture.toString()] { return content::picture(file); }, frame);
+        // Named by what it shows: without a name of its own a picture is read out as the
+        // frame's title.
+        picture->setAccessibleName(content::pictureName(e.page, e.picture));
         ui::setGeometryTwips(picture, e.rect);
         control = picture;
         break;
