@@ -797,17 +797,32 @@ void TestTranslations::readingInTheScreenLanguage()
     QVERIFY(dir.isValid());
     m_desktop->documents = dir.path();
     const QString month = QLocale(language).monthName(m_desktop->todayDate.month());
-    for (const QString &file : {u"kept.txt"_s, u"kept.html"_s}) {
+    // Each of these keeps the text whole, Hindi included, where the PDF's text layer does not
+    // (as the README says): its words come back letter for letter.
+    for (const QString &file : {u"kept.txt"_s, u"kept.html"_s, u"kept.odt"_s}) {
         m_desktop->saveAnswers.append({dir.filePath(file), QString()});
         w->mnuSaveReading()->trigger();
         QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
         QFile saved(dir.filePath(file));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QTextDocument doc;
-        if (file.endsWith(u".html"_s))
+        if (file.endsWith(u".html"_s)) {
             doc.setHtml(QString::fromUtf8(saved.readAll()));
-        else
+        } else if (file.endsWith(u".odt"_s)) {
+            QProcess unzip;
+            unzip.start(u"unzip"_s, {u"-p"_s, saved.fileName(), u"content.xml"_s});
+            QVERIFY(unzip.waitForFinished(30000));
+            QCOMPARE(unzip.exitCode(), 0);
+            // The text of the paragraphs, without the markup between them.
+            QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
+            xml.replace(QRegularExpression(u"<text:s[^>]*/>"_s), u" "_s);
+            xml.replace(QRegularExpression(u"</text:(p|h)>"_s), u"\n"_s);
+            xml.remove(QRegularExpression(u"<[^>]*>"_s));
+            doc.setHtml(u"<pre>"_s + xml + u"</pre>"_s);
+            doc.setPlainText(doc.toPlainText());
+        } else {
             doc.setPlainText(QString::fromUtf8(saved.readAll()));
+        }
         const QString text = doc.toPlainText();
         for (const QString &heading : std::as_const(headings))
             QVERIFY2(text.contains(heading), qPrintable(file + u": "_s + heading));
