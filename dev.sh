@@ -10,8 +10,8 @@ cd "$(dirname "$0")"
 
 packages=(
   cmake ninja-build g++ pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-dejavu-core fonts-lohit-deva
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  fonts-dejavu-core fonts-noto-core
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libbenchmark-dev hyperfine
   libgif-dev

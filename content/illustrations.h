@@ -19,6 +19,12 @@ QStringView optionPicture(int page, int index);
 // shows them; empty on pages without them.
 std::span<const QStringView> signPictures(int page);
 
+// What the picture `file` on page `page` shows, for a screen reader, as the screen shows it: an
+// option's own picture is named by its option's caption, the others by what they show (a sun
+// sign's or planet's symbol, the hand with its fingers and mounts). Empty for a file the page
+// does not show.
+QString pictureName(int page, QStringView file);
+
 // The Index of the option of page `page` whose caption is `caption`, in English or as the
 // screen shows it; -1 when none is.
 int optionIndex(int page, QAnyStringView caption);

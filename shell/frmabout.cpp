@@ -39,27 +39,28 @@ FrmAbout::FrmAbout(QWidget *owner)
     setWindowIcon(content::programIcon());
     setFont(ui::msSansSerif(8.25));
     ui::setBackground(this, ui::colour::kWindow);
-    setFixedSize(ui::pxSize(kClientWidthTwips, kClientHeightTwips));
+    // Fixed, or on a screen with less room as much as there is, scrolling.
+    QWidget *client = ui::fixedClient(this, ui::pxSize(kClientWidthTwips, kClientHeightTwips));
 
     const QFont linkFont = ui::verdana(8.25, false, true);
 
-    auto *picture1 = new QLabel(this);
+    auto *picture1 = new QLabel(client);
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setPixmap(content::programIcon().pixmap(32, 32));
     picture1->setGeometry(ui::px(120), ui::px(150), 32, 32);
 
-    auto *label2 = ui::label(this, "Label2", shell::windowCaption(), ui::verdana(14.25, true),
+    auto *label2 = ui::label(client, "Label2", shell::windowCaption(), ui::verdana(14.25, true),
                              ui::colour::kText);
     placeSizedToText(label2, 690, 285);
 
-    auto *line1 = new QWidget(this);
+    auto *line1 = new QWidget(client);
     line1->setObjectName(QStringLiteral("Line1(2)"));
     ui::setBackground(line1, ui::colour::kText);
     // Two pixels wide, centred on its row.
     line1->setGeometry(ui::px(-60), ui::px(2670) - 1, ui::px(7680 - -60), 2);
 
     auto *label1 =
-        ui::label(this, "Label1",
+        ui::label(client, "Label1",
                   QCoreApplication::translate(
                       "About", "Chirovel is an unique software that combines the knowledge of "
                                "astrology and palmistry to add new conclusions about the lines on "
@@ -71,12 +72,12 @@ FrmAbout::FrmAbout(QWidget *owner)
     ui::setGeometryTwips(label1, {120, 750, 6795, 825});
 
     auto *lblHomePage = ui::link(
-        this, "lblHomePage", QCoreApplication::translate("About", "Click to visit ") + siteHost(),
+        client, "lblHomePage", QCoreApplication::translate("About", "Click to visit ") + siteHost(),
         linkFont, ui::colour::kText, this, &FrmAbout::lblHomePage_Click);
     placeSizedToText(lblHomePage, 2865, 1575);
 
     auto *label3 = ui::label(
-        this, "Label3",
+        client, "Label3",
         QCoreApplication::translate("About", "Home Business Opportunity. Start your own Internet "
                                              "business and make money online. Get this software "
                                              "fully branded for your website."),
@@ -84,13 +85,21 @@ FrmAbout::FrmAbout(QWidget *owner)
     label3->setWordWrap(true);
     ui::setGeometryTwips(label3, {120, 1890, 6795, 435});
 
-    auto *lblCoBrand = ui::link(this, "lblCoBrand",
+    auto *lblCoBrand = ui::link(client, "lblCoBrand",
                                 QCoreApplication::translate("About", "Click here for more details"),
                                 linkFont, ui::colour::kText, this, &FrmAbout::lblCoBrand_Click);
     placeSizedToText(lblCoBrand, 4620, 2325);
 
+    // A text taller than its box (a longer translation, taller letters) grows the box
+    // downwards, and what stands below it moves down as much, above the line.
+    const int below = ui::growToText(label1);
+    for (QWidget *w : {static_cast<QWidget *>(lblHomePage), static_cast<QWidget *>(label3)})
+        w->move(w->x(), w->y() + below);
+    const int belowOffer = below + ui::growToText(label3);
+    lblCoBrand->move(lblCoBrand->x(), lblCoBrand->y() + belowOffer);
+
     // Both the default button (Enter) and the cancel button (Esc, through reject()).
-    auto *cmdOK = new QPushButton(QCoreApplication::translate("About", "OK"), this);
+    auto *cmdOK = new QPushButton(QCoreApplication::translate("About", "OK"), client);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     // The desktop's own button colour, not the box's white.
     ui::setRole(cmdOK, QPalette::Button, QApplication::palette().color(QPalette::Button));

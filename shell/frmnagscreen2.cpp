@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -76,8 +77,9 @@ FrmNagScreen2::FrmNagScreen2(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(ui::verdana());
     ui::fill(this, ui::colour::kWindow);
-    // The controls sit at fixed places, so the window keeps its size.
-    setFixedSize(ui::pxSize(kClientWidthTwips, kClientHeightTwips));
+    // The controls sit at fixed places, so the window keeps its size; on a screen with less
+    // room it takes what there is and scrolls.
+    m_client = ui::fixedClient(this, ui::pxSize(kClientWidthTwips, kClientHeightTwips));
     ui::centreOnScreen(this);
 
     buildInvitation();
@@ -149,23 +151,25 @@ QStringList FrmNagScreen2::invitations()
 
 void FrmNagScreen2::buildInvitation()
 {
-    m_cmdClose = new QPushButton(QCoreApplication::translate("ExitScreen", "E&xit"), this);
+    m_cmdClose = new QPushButton(QCoreApplication::translate("ExitScreen", "E&xit"), m_client);
     m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    ui::pressByKeyboard(m_cmdClose);
     ui::setGeometryTwips(m_cmdClose, {6000, 2760, 1245, 375});
     connect(m_cmdClose, &QPushButton::clicked, this, &FrmNagScreen2::cmdClose_Click);
 
     // A check box drawn as a push button: pressed in while set.
     m_check1 = new QPushButton(
-        QCoreApplication::translate("ExitScreen", "Click Here To Visit Our Forum Now!"), this);
+        QCoreApplication::translate("ExitScreen", "Click Here To Visit Our Forum Now!"), m_client);
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setCheckable(true);
+    ui::pressByKeyboard(m_check1);
     m_check1->setFont(ui::verdana(14.25));
     ui::setForeground(m_check1, ui::colour::kOffer);
     m_check1->setCursor(Qt::PointingHandCursor);
     ui::setGeometryTwips(m_check1, {30, 2040, 7185, 555});
     connect(m_check1, &QPushButton::toggled, this, &FrmNagScreen2::Check1_Click);
 
-    m_picNagscreen2Icon = new QLabel(this);
+    m_picNagscreen2Icon = new QLabel(m_client);
     m_picNagscreen2Icon->setObjectName(QStringLiteral("picNagscreen2Icon"));
     m_picNagscreen2Icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picNagscreen2Icon->setFocusPolicy(Qt::TabFocus);
@@ -173,13 +177,13 @@ void FrmNagScreen2::buildInvitation()
     m_picNagscreen2Icon->setAccessibleName(shell::appTitle());
     ui::setGeometryTwips(m_picNagscreen2Icon, {360, 120, 540, 540});
 
-    m_lblNagScreen2Caption = ui::label(this, "lblNagScreen2Caption", shell::windowCaption(),
+    m_lblNagScreen2Caption = ui::label(m_client, "lblNagScreen2Caption", shell::windowCaption(),
                                        ui::msSansSerif(18), ui::colour::kText);
     ui::setGeometryTwips(m_lblNagScreen2Caption, {1080, 240, 0, 0});
     m_lblNagScreen2Caption->adjustSize();
 
-    m_label2 =
-        ui::label(this, "Label2", invitations().at(1), ui::verdana(9.75, true), ui::colour::kText);
+    m_label2 = ui::label(m_client, "Label2", invitations().at(1), ui::verdana(9.75, true),
+                         ui::colour::kText);
     m_label2->setWordWrap(true);
     m_label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::setGeometryTwips(m_label2, {120, 840, 6975, 1095});
@@ -187,8 +191,8 @@ void FrmNagScreen2::buildInvitation()
 
 void FrmNagScreen2::buildReferral()
 {
-    QGroupBox *frame2 = navyFrame(QCoreApplication::translate("ExitScreen", "Refer A Friend"), this,
-                                  "Frame2", {120, 3240, 7065, 1455});
+    QGroupBox *frame2 = navyFrame(QCoreApplication::translate("ExitScreen", "Refer A Friend"),
+                                  m_client, "Frame2", {120, 3240, 7065, 1455});
     m_txtName = textBox(placeholder(Field::SenderName), frame2, "txtName", {85, 360, 3375, 285});
     m_txtEmail =
         textBox(placeholder(Field::SenderEmail), frame2, "txtEmail", {3600, 360, 3375, 285});
@@ -200,6 +204,7 @@ void FrmNagScreen2::buildReferral()
     m_cmdSubmit =
         new QPushButton(QCoreApplication::translate("ExitScreen", "Refer A Friend &Now"), frame2);
     m_cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
+    ui::pressByKeyboard(m_cmdSubmit);
     m_cmdSubmit->setFont(ui::verdana(8.25, true));
     ui::setForeground(m_cmdSubmit, ui::colour::kText);
     ui::setGeometryTwips(m_cmdSubmit, {1920, 1080, 3375, 285});
@@ -220,8 +225,8 @@ void FrmNagScreen2::buildReferral()
 void FrmNagScreen2::buildAdvert()
 {
     QGroupBox *frame6 =
-        navyFrame(QCoreApplication::translate("ExitScreen", "Download Starloom Softwares"), this,
-                  "Frame6", {7320, 120, 3735, 4575});
+        navyFrame(QCoreApplication::translate("ExitScreen", "Download Starloom Softwares"),
+                  m_client, "Frame6", {7320, 120, 3735, 4575});
 
     QLabel *label3 =
         ui::label(frame6, "Label3",
@@ -245,6 +250,17 @@ void FrmNagScreen2::buildAdvert()
         ui::verdana(9, true, true), ui::colour::kTitle, this, &FrmNagScreen2::lblGoToHome_Click);
     ui::setGeometryTwips(m_lblGoToHome, {75, 4250, 0, 0});
     m_lblGoToHome->adjustSize();
+    // Sized to its text, the link is wider than the panel: it wraps within the panel instead,
+    // keeping its bottom edge, and the advert above it ends where it begins.
+    const int room = frame6->width() - 2 * m_lblGoToHome->x();
+    if (m_lblGoToHome->width() > room) {
+        m_lblGoToHome->setWordWrap(true);
+        const int height = m_lblGoToHome->heightForWidth(room);
+        const int bottom = m_lblGoToHome->geometry().bottom();
+        m_lblGoToHome->setGeometry(m_lblGoToHome->x(), bottom + 1 - height, room, height);
+        label3->resize(label3->width(),
+                       std::min(label3->height(), m_lblGoToHome->y() - label3->y()));
+    }
 }
 
 void FrmNagScreen2::Form_Load()

@@ -63,6 +63,7 @@ private:
     bool txtFriendEmail_KeyPress(const QString &typed);
     bool refuseSpace(QWidget *box, const QString &typed);
 
+    QWidget *m_client = nullptr; // what holds the controls
     QPushButton *m_cmdClose = nullptr;
     QPushButton *m_check1 = nullptr;
     QLabel *m_picNagscreen2Icon = nullptr;

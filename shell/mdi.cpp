@@ -69,11 +69,16 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
     buildTopBand();
     buildBottomBand();
 
-    // Restored, the client area is 10470 x 5985 twips, centred on the screen.
-    const QSize restored = ui::pxSize(kClientWidthTwips, kClientHeightTwips);
-    setGeometry(QRect(ui::centredOnScreen(restored), restored));
-
     MDIForm_Load();
+
+    // Restored, the client area below the menu bar is 10470 x 5985 twips, the window centred on
+    // the screen; on a screen with less room it takes what there is, and the document area
+    // scrolls.
+    const QSize area = ui::pxSize(kClientWidthTwips, kClientHeightTwips);
+    const QSize restored =
+        QSize(area.width(), area.height() + menuBar()->heightForWidth(area.width()))
+            .boundedTo(ui::roomOnScreen());
+    setGeometry(QRect(ui::centredOnScreen(restored), restored));
 
     connect(qApp, &QApplication::focusChanged, this, &Mdi::showFocusedControl);
 }
@@ -109,6 +114,9 @@ void Mdi::buildTopBand()
     m_lblURL->setAlignment(Qt::AlignCenter);
     m_lblURL->setWordWrap(true);
     ui::setGeometryTwips(m_lblURL, {0, 450, 5520, 465});
+    // Two lines of taller letters (Devanagari) need more than its two English lines: it grows
+    // into the band below it.
+    ui::growToText(m_lblURL);
 }
 
 void Mdi::buildBottomBand()
@@ -116,6 +124,7 @@ void Mdi::buildBottomBand()
     m_cmdExit = new QPushButton(QCoreApplication::translate("Frame", "&Exit"), m_picture1);
     m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
     m_cmdExit->setFont(ui::verdana());
+    ui::pressByKeyboard(m_cmdExit);
     ui::setGeometryTwips(m_cmdExit, {0, 60, 1000, 400});
     connect(m_cmdExit, &QPushButton::clicked, this, &Mdi::cmdExit_Click);
 
@@ -128,6 +137,10 @@ void Mdi::buildBottomBand()
         ui::verdana(8.25, true, true), ui::colour::kLink, this, &Mdi::lblCobrand_Click);
     ui::setBackground(m_lblCobrand, ui::colour::kWindow);
     m_lblCobrand->setWordWrap(true);
+    // Its lines start at the band's top edge: centred in the taller label, the band would cut
+    // the second one.
+    m_lblCobrand->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::makeRoomAbove(m_lblCobrand);
     // Taller than its band: the band cuts off its lower part.
     ui::setGeometryTwips(m_lblCobrand, {30, 0, 8985, 615});
     m_cmdExit->raise();

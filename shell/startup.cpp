@@ -6,6 +6,7 @@
 #include "shell/updatereminder.h"
 #include "ui/desktop.h"
 #include "ui/guarded.h"
+#include "ui/look.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -39,6 +40,9 @@ Mdi *startUp()
 
     auto *frame = new Mdi;
     frame->showMaximized();
+    // With no window manager (a bare X server) nobody maximizes it: it takes the screen itself.
+    if (!ui::windowManagerRunning())
+        frame->setGeometry(desktop.availableGeometry());
     return frame;
 }
 

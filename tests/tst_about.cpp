@@ -4,6 +4,7 @@
 #include "shell/menus.h"
 #include "ui/fakedesktop.h"
 #include "ui/linklabel.h"
+#include "ui/style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,6 +70,7 @@ class TestAbout : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void window();
     void controls_data();
     void controls();
@@ -76,6 +78,12 @@ private slots:
     void shownModal_data();
     void shownModal();
 };
+
+void TestAbout::initTestCase()
+{
+    // The faces the program draws in, as it installs them at its start.
+    ui::installFontSubstitutes();
+}
 
 void TestAbout::window()
 {

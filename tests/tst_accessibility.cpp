@@ -1,8 +1,12 @@
+#include "content/catalogue.h"
+#include "content/illustrations.h"
 #include "shell/frmabout.h"
 #include "shell/frmnagscreen2.h"
+#include "shell/language.h"
 #include "shell/mdi.h"
 #include "ui/fakedesktop.h"
 #include "ui/linklabel.h"
+#include "ui/picturebox.h"
 #include "wizard/frmmain.h"
 #include "wizardcontrols.h"
 
@@ -15,6 +19,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+using namespace Qt::StringLiterals;
+
 // Every control that takes input or acts as a link can be announced by a screen reader, and
 // the whole reading can be done from the keyboard.
 class TestAccessibility : public QObject
@@ -24,6 +30,8 @@ private slots:
     void everyControlHasAName_data();
     void everyControlHasAName();
     void reportBoxIsReachedByKeyboard();
+    void picturesNamedByWhatTheyShow_data();
+    void picturesNamedByWhatTheyShow();
 };
 
 namespace
@@ -131,6 +139,56 @@ void TestAccessibility::reportBoxIsReachedByKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
     QTRY_COMPARE(wizard->frontPage(), 0);
     QTRY_VERIFY(wizardcontrols::txtName(wizard)->hasFocus());
+}
+
+void TestAccessibility::picturesNamedByWhatTheyShow_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : QStringList{u"en"_s} + shell::translatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Every picture of the pages is read out as a picture named by what it shows, in the screen's
+// language: an option's own picture by its option, the others by their sign, planet or hand;
+// never by its page's title, and no two pictures of a page alike.
+void TestAccessibility::picturesNamedByWhatTheyShow()
+{
+    QFETCH(QString, language);
+    QVERIFY(shell::useLanguage(language));
+    FrmMain wizard;
+    wizard.buildAllPages();
+    int pictures = 0;
+    for (const content::Element &e : content::catalogue()) {
+        if (e.kind != content::Kind::Picture)
+            continue;
+        ++pictures;
+        auto *picture = wizard.findChild<ui::PictureBox *>(content::controlName(e));
+        QVERIFY(picture);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(picture);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Graphic);
+        const QString name = iface->text(QAccessible::Name);
+        const QString where = content::controlName(e) + u": "_s + name;
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(where));
+        QVERIFY2(name != content::shownTitle(e.page), qPrintable(where));
+        if (language != u"en")
+            QVERIFY2(!name.startsWith(u"Symbol of"_s), qPrintable(where));
+        const int option = content::optionIndex(e.page, name);
+        if (option >= 0)
+            QCOMPARE(content::optionPicture(e.page, option), e.picture);
+        else
+            QVERIFY2(content::optionPicture(e.page, 0).isEmpty() || e.page == 8 ||
+                         e.picture == u"hand-diagram.jpg",
+                     qPrintable(where));
+        for (const content::Element &other : content::catalogue()) {
+            if (other.page == e.page && other.kind == content::Kind::Picture &&
+                other.picture != e.picture)
+                QVERIFY2(content::pictureName(other.page, other.picture) != name,
+                         qPrintable(where));
+        }
+    }
+    QVERIFY(pictures > 40);
+    shell::useLanguage(u"en"_s);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -91,10 +91,17 @@ int runProgram(const char *how)
         auto *other = new QWidget;
         other->setAttribute(Qt::WA_DeleteOnClose);
         other->show();
-        if (std::strcmp(how, "exit-button") == 0)
-            QTest::mouseClick(control<QPushButton>(screen, "cmdClose"), Qt::LeftButton);
-        else
+        auto *exit = control<QPushButton>(screen, "cmdClose");
+        if (std::strcmp(how, "exit-button") == 0) {
+            QTest::mouseClick(exit, Qt::LeftButton);
+        } else if (std::strcmp(how, "enter-on-exit") == 0) {
+            // The focused Exit button takes Enter as it takes Space.
+            QApplication::setActiveWindow(screen);
+            exit->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(exit, Qt::Key_Return);
+        } else {
             screen->close();
+        }
     });
     const int rc = QApplication::exec();
     int visible = 0;
@@ -120,6 +127,7 @@ private slots:
     void invitationDrawn_data();
     void invitationDrawn();
     void check1OpensHomePageOnEveryClick();
+    void enterPressesTheFocusedButton();
     void lblGoToHomeOpensProgramsPage();
     void placeholders_data();
     void placeholders();
@@ -242,23 +250,23 @@ void TestExitScreen::controls_data()
     const QColor black(0, 0, 0);
     const QColor white(255, 255, 255);
     QTest::newRow("cmdClose") << "cmdClose"
-                              << "frmNagScreen2" << ui::TwipsRect{6000, 2760, 1245, 375} << "E&xit"
-                              << F{} << black;
+                              << "client" << ui::TwipsRect{6000, 2760, 1245, 375} << "E&xit" << F{}
+                              << black;
     QTest::newRow("Check1") << "Check1"
-                            << "frmNagScreen2" << ui::TwipsRect{30, 2040, 7185, 555} << QString()
+                            << "client" << ui::TwipsRect{30, 2040, 7185, 555} << QString()
                             << F{F::Verdana, 14.25} << QColor(0, 0, 192);
     QTest::newRow("picNagscreen2Icon")
         << "picNagscreen2Icon"
-        << "frmNagScreen2" << ui::TwipsRect{360, 120, 540, 540} << QString() << F{} << black;
+        << "client" << ui::TwipsRect{360, 120, 540, 540} << QString() << F{} << black;
     QTest::newRow("lblNagScreen2Caption") << "lblNagScreen2Caption"
-                                          << "frmNagScreen2" << ui::TwipsRect{1080, 240, 0, 0}
+                                          << "client" << ui::TwipsRect{1080, 240, 0, 0}
                                           << "Chirovel v1.15" << F{F::MsSansSerif, 18} << black;
     QTest::newRow("Label2") << "Label2"
-                            << "frmNagScreen2" << ui::TwipsRect{120, 840, 6975, 1095} << QString()
+                            << "client" << ui::TwipsRect{120, 840, 6975, 1095} << QString()
                             << F{F::Verdana, 9.75, true} << black;
     QTest::newRow("Frame2") << "Frame2"
-                            << "frmNagScreen2" << ui::TwipsRect{120, 3240, 7065, 1455}
-                            << "Refer A Friend" << F{F::Verdana, 9.75, true} << white;
+                            << "client" << ui::TwipsRect{120, 3240, 7065, 1455} << "Refer A Friend"
+                            << F{F::Verdana, 9.75, true} << white;
     QTest::newRow("txtName") << "txtName"
                              << "Frame2" << ui::TwipsRect{85, 360, 3375, 285} << "Your Name" << F{}
                              << black;
@@ -279,7 +287,7 @@ void TestExitScreen::controls_data()
                                 << "Your Message\r\n"
                                 << F{} << black;
     QTest::newRow("Frame6") << "Frame6"
-                            << "frmNagScreen2" << ui::TwipsRect{7320, 120, 3735, 4575}
+                            << "client" << ui::TwipsRect{7320, 120, 3735, 4575}
                             << "Download Starloom Softwares" << F{F::Verdana, 9.75, true} << white;
     QTest::newRow("Label3") << "Label3"
                             << "Frame6" << ui::TwipsRect{120, 360, 3495, 3855} << QString()
@@ -302,7 +310,25 @@ void TestExitScreen::controls()
     auto *w = m_screen->findChild<QWidget *>(name);
     QVERIFY(w);
     QCOMPARE(w->parentWidget()->objectName(), parent);
-    if (place.width > 0) {
+    auto *link = m_screen->findChild<QLabel *>(u"lblGoToHome"_s);
+    if (name == u"Label3") {
+        // The advert ends where the link below it begins.
+        const QRect r = place.toPixels();
+        QCOMPARE(w->geometry(), r.adjusted(0, 0, 0, std::min(0, link->y() - r.bottom() - 1)));
+    } else if (w == link) {
+        // Sized to its text it is wider than its panel: it wraps inside the panel, as far from
+        // its right edge as from its left, and keeps the bottom edge of its one line.
+        QLabel oneLine(link->text());
+        oneLine.setFont(link->font());
+        oneLine.setContentsMargins(link->contentsMargins());
+        const QRect r = place.toPixels();
+        QVERIFY(oneLine.sizeHint().width() > w->parentWidget()->width() - 2 * r.x());
+        QVERIFY(link->wordWrap());
+        QCOMPARE(w->geometry(), QRect(r.x(), r.y(), w->parentWidget()->width() - 2 * r.x(), 0)
+                                    .adjusted(0, oneLine.sizeHint().height() - link->height(), 0,
+                                              oneLine.sizeHint().height()));
+        QCOMPARE(link->height(), link->heightForWidth(link->width()));
+    } else if (place.width > 0) {
         QCOMPARE(w->geometry(), place.toPixels());
     } else {
         QCOMPARE(w->pos(), place.toPixels().topLeft());
@@ -399,6 +425,23 @@ void TestExitScreen::check1OpensHomePageOnEveryClick()
              QList<QUrl>(2, modHelp::webPageUrl(QStringLiteral("home-page"))));
     QVERIFY(m_desktop->messages.isEmpty());
     QVERIFY(m_screen->isVisible());
+}
+
+// Enter on the focused forum button and on the referral button presses them, as Space does.
+void TestExitScreen::enterPressesTheFocusedButton()
+{
+    QApplication::setActiveWindow(m_screen);
+    QVERIFY(QTest::qWaitForWindowActive(m_screen));
+    auto *check1 = control<QPushButton>(m_screen, "Check1");
+    check1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(check1, Qt::Key_Return);
+    QCOMPARE(m_desktop->openedUrls, QList<QUrl>{modHelp::webPageUrl(QStringLiteral("home-page"))});
+    QVERIFY(!check1->isChecked());
+    auto *submit = control<QPushButton>(m_screen, "cmdSubmit");
+    submit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(submit, Qt::Key_Enter, Qt::KeypadModifier);
+    // The boxes hold their placeholders: the referral is refused, with its message.
+    QCOMPARE(m_desktop->messages.size(), 1);
 }
 
 void TestExitScreen::lblGoToHomeOpensProgramsPage()
@@ -898,6 +941,9 @@ void TestExitScreen::programEnds_data()
     QTest::newRow("Exit") << "exit-button"
                           << QStringList{u"running windows=1 exit-screen-on-top=1"_s,
                                          u"ended rc=0 windows=0"_s};
+    QTest::newRow("Enter on Exit")
+        << "enter-on-exit"
+        << QStringList{u"running windows=1 exit-screen-on-top=1"_s, u"ended rc=0 windows=0"_s};
     QTest::newRow("close box") << "close-box"
                                << QStringList{u"running windows=1 exit-screen-on-top=1"_s,
                                               u"ended rc=0 windows=0"_s};

@@ -11,14 +11,18 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 class TestFrame : public QObject
 {
@@ -136,20 +140,21 @@ void TestFrame::smallScreens_data()
     QTest::addColumn<double>("wizardLeft"); // twips
     QTest::addColumn<QPoint>("about");
 
-    // Where the windows fit, centred as ever; the frame's client area is 698 x 399 pixels,
-    // the exit screen 741 x 315, the About box 471 x 211, the wizard 737 wide.
+    // Where the windows fit, centred as ever; the frame's client area below its menu bar is
+    // 698 x 399 pixels, the exit screen 741 x 315, the About box 471 x 211, the wizard 737
+    // wide. The menu bar here is 20 pixels high.
     // clang-format off
-    QTest::newRow("1024 x 768") << QSize(1024, 768) << QRect() << QPoint(163, 184)
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << QRect() << QPoint(163, 174)
         << QPoint(141, 226) << 2152.5 << QPoint(276, 278);
     QTest::newRow("1024 x 768, panel on top") << QSize(1024, 768) << QRect(0, 30, 1024, 738)
-        << QPoint(163, 184) << QPoint(141, 226) << 2152.5 << QPoint(276, 278);
-    QTest::newRow("150 % on 1366 x 768") << QSize(910, 512) << QRect() << QPoint(106, 56)
+        << QPoint(163, 174) << QPoint(141, 226) << 2152.5 << QPoint(276, 278);
+    QTest::newRow("150 % on 1366 x 768") << QSize(910, 512) << QRect() << QPoint(106, 46)
         << QPoint(84, 98) << 1297.5 << QPoint(219, 150);
-    // Too small: the windows stay on the screen, their top-left corners at least.
-    QTest::newRow("640 x 480") << QSize(640, 480) << QRect() << QPoint(0, 40) << QPoint(0, 82)
+    // Too small: each window takes what room there is, and scrolls.
+    QTest::newRow("640 x 480") << QSize(640, 480) << QRect() << QPoint(0, 30) << QPoint(0, 82)
         << 0.0 << QPoint(84, 134);
     QTest::newRow("640 x 480, panel on the left") << QSize(640, 480) << QRect(48, 0, 592, 480)
-        << QPoint(48, 40) << QPoint(48, 82) << 0.0 << QPoint(84, 134);
+        << QPoint(48, 30) << QPoint(48, 82) << 0.0 << QPoint(84, 134);
     QTest::newRow("800 x 400, panel at the bottom") << QSize(800, 400) << QRect(0, 0, 800, 360)
         << QPoint(51, 0) << QPoint(29, 42) << 472.5 << QPoint(164, 94);
     QTest::newRow("320 x 240") << QSize(320, 240) << QRect() << QPoint(0, 0) << QPoint(0, 0)
@@ -168,19 +173,32 @@ void TestFrame::smallScreens()
 
     m_desktop->screen = screen;
     m_desktop->available = available;
+    const QRect area = m_desktop->availableGeometry();
     Mdi mdi;
     mdi.setAttribute(Qt::WA_DeleteOnClose, false);
     QCOMPARE(mdi.geometry().topLeft(), frame);
-    QCOMPARE(mdi.geometry().size(), QSize(698, 399));
+    // The client area below the menu bar, as much of it as the screen has room for.
+    const int bar = mdi.menuBar()->heightForWidth(698);
+    QVERIFY(bar > 0);
+    QCOMPARE(mdi.geometry().size(), QSize(698, 399 + bar).boundedTo(area.size()));
+    mdi.layout()->activate();
+    QCOMPARE(mdi.centralWidget()->geometry(),
+             QRect(0, bar, 698, 399) & QRect(QPoint(0, 0), mdi.size()));
     QVERIFY(mdi.frmMainWindow());
     QCOMPARE(ui::leftTwips(mdi.frmMainWindow()), wizardLeft);
 
     FrmNagScreen2 nag;
     nag.setAttribute(Qt::WA_DeleteOnClose, false);
     QCOMPARE(nag.pos(), exitScreen);
+    QCOMPARE(nag.size(), QSize(741, 315).boundedTo(area.size()));
 
     FrmAbout box;
     QCOMPARE(box.pos(), about);
+    QCOMPARE(box.size(), QSize(471, 211).boundedTo(area.size()));
+    // Every window within the room the screen has.
+    for (const QWidget *w :
+         {static_cast<QWidget *>(&mdi), static_cast<QWidget *>(&nag), static_cast<QWidget *>(&box)})
+        QVERIFY2(area.contains(w->geometry()), qPrintable(w->objectName()));
 }
 
 // With less room under the bands than the wizard window needs (1366 x 768 at 150 %, 910 x 512,
@@ -239,14 +257,16 @@ void TestFrame::documentAreaScrollsToEveryControl()
 
 void TestFrame::closing_data()
 {
-    QTest::addColumn<bool>("byExitButton");
-    QTest::newRow("close box") << false;
-    QTest::newRow("Exit button") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close box") << u"close box"_s;
+    QTest::newRow("Exit button") << u"click"_s;
+    QTest::newRow("Enter on Exit") << u"Enter"_s;
+    QTest::newRow("Space on Exit") << u"Space"_s;
 }
 
 void TestFrame::closing()
 {
-    QFETCH(bool, byExitButton);
+    QFETCH(QString, how);
     QPointer<QMdiSubWindow> wizard = m_frame->frmMainWindow();
     QPointer<FrmMain> wizardWindow = m_frame->frmMain();
     // Shared with the handler, which outlives this function when a check below gives up early.
@@ -254,10 +274,19 @@ void TestFrame::closing()
     connect(m_frame.data(), &QObject::destroyed, this,
             [wizard, wizardGoneFirst] { *wizardGoneFirst = !wizard || !wizard->isVisible(); });
 
-    if (byExitButton)
-        QTest::mouseClick(control<QPushButton>(m_frame, "cmdExit"), Qt::LeftButton);
-    else
+    auto *exit = control<QPushButton>(m_frame, "cmdExit");
+    if (how == u"close box") {
         m_frame->close();
+    } else if (how == u"click") {
+        QTest::mouseClick(exit, Qt::LeftButton);
+    } else {
+        // The keyboard presses the button that has the focus, with Enter as with Space.
+        QApplication::setActiveWindow(m_frame);
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        exit->setFocus(Qt::TabFocusReason);
+        QVERIFY(exit->hasFocus());
+        QTest::keyClick(exit, how == u"Enter" ? Qt::Key_Return : Qt::Key_Space);
+    }
 
     QTRY_VERIFY(!m_frame);
     QVERIFY(*wizardGoneFirst);

@@ -79,7 +79,7 @@ void TestHighDpi::pagesKeepTheirLayout()
         auto *control = frame->findChild<QWidget *>(content::controlName(e));
         QVERIFY2(control, qPrintable(content::controlName(e)));
         if (e.kind != content::Kind::Text) // fitted labels size themselves to their text
-            QCOMPARE(control->geometry(), e.rect.toPixels());
+            QCOMPARE(control->geometry(), wizardcontrols::placeOf(e, control));
     }
 
     QImage normal(frame->size(), QImage::Format_ARGB32_Premultiplied);

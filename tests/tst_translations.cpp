@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QStackedWidget>
 #include <QStyle>
@@ -227,156 +228,219 @@ bool everyGlyphDrawn(const QString &text, const QFont &font, QSet<QString> *fami
     return true;
 }
 
-// Where the ink of `text` lies when laid out in `font`, wrapped at words within `width`: its
-// top and bottom from the top of the first line, the height of all lines together and the
-// widest line. What counts is the ink: a line's box may reach past its control by a pixel of
-// leading without cutting off anything that is drawn.
-// Less than a pixel past the edge is the anti-aliased rim of a glyph, placed at a fraction
-// of a pixel: the letters themselves are whole.
-constexpr qreal kEdge = 1.0;
-
-struct Ink {
-    qreal top = 0;
-    qreal bottom = 0;
-    qreal height = 0;
-    qreal width = 0;
-};
-Ink inkOf(const QString &text, const QFont &font, qreal width)
+// Whether the letters come from a bold face of their own: a font without one is emboldened by
+// Qt, and its letters are then still called regular by their face.
+bool boldFace(const QRawFont &font)
 {
-    Ink ink;
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, ink.height));
-        ink.height += line.height();
-        ink.width = std::max(ink.width, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    // Each glyph's own box: a run's bounding rectangle is that of its line.
-    QRectF bounds;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> at = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            const QRectF box = run.rawFont().boundingRect(glyphs[i]).translated(at[i]);
-            if (!box.isEmpty())
-                bounds |= box;
-        }
-    }
-    ink.top = bounds.top();
-    ink.bottom = bounds.bottom();
-    return ink;
+    return font.styleName().contains(u"Bold"_s);
 }
 
-// What does not fit in a page or window: each text control's ink measured against its
-// rectangle with the font it draws in, wrapped where the control wraps, centred where it
-// centres; the controls inside frames and bands as well.
-QStringList overflows(const QWidget *page, QSet<QString> *families)
+// How a control hands its text to QPainter::drawText: the text, the font, the rectangle it is
+// laid out in (in the control's own coordinates) and the alignment and wrapping flags.
+struct Drawn {
+    QString text;
+    QFont font;
+    QRect rect;
+    int flags = 0;
+};
+
+std::optional<Drawn> drawnText(const QWidget *w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        if (!label->pixmap().isNull() || label->text().isEmpty())
+            return std::nullopt;
+        // A label without a buddy shows "&" as it stands.
+        return Drawn{label->text(), label->font(), label->contentsRect(),
+                     int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0)};
+    }
+    if (const auto *option = qobject_cast<const ui::OptionButton *>(w))
+        return Drawn{option->text(), option->font(), option->captionRect(),
+                     ui::OptionButton::kCaptionFlags};
+    if (const auto *button = qobject_cast<const QPushButton *>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        return Drawn{button->text(), button->font(),
+                     button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button),
+                     Qt::AlignCenter | Qt::TextShowMnemonic};
+    }
+    if (const auto *frame = qobject_cast<const ui::TitledFrame *>(w)) {
+        if (frame->title().isEmpty())
+            return std::nullopt;
+        return Drawn{frame->title(), frame->titleFont(), frame->titleRect(),
+                     int(frame->alignment()) | Qt::TextShowMnemonic};
+    }
+    return std::nullopt;
+}
+
+// Where the lines of `d` stand, laid out as QPainter::drawText lays them out: one under the
+// other on whole pixels, only as many as reach the bottom of the rectangle, the block centred
+// or aligned in it and each line aligned across it. A line's box runs from its ascent to its
+// descent, or to its underline where that lies lower; beside it, where its letters are drawn.
+// Both are in the control's coordinates.
+struct Laid {
+    QList<QRectF> lines;
+    QList<QRectF> ink; // each line's letters, where they reach past its box
+    QRectF block;      // the lines' boxes together, without underlines
+    bool whole = true; // every character is on a line that is drawn
+};
+Laid layOut(const Drawn &d)
+{
+    QString text = d.flags & Qt::TextShowMnemonic ? shownCaption(d.text) : d.text;
+    text.replace(u'\r', u' ').replace(u'\n', QChar::LineSeparator);
+    const bool wrap = d.flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
+    QTextLayout layout(text, d.font);
+    QTextOption option;
+    option.setWrapMode(d.flags & Qt::TextWrapAnywhere ? QTextOption::WrapAnywhere
+                                                      : QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(d.font).leading();
+    const QRectF r(d.rect);
+    qreal height = -leading;
+    int laidUpTo = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrap ? std::max<qreal>(0, r.width()) : 0x01000000);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        laidUpTo = line.textStart() + line.textLength();
+        if (height >= r.height())
+            break;
+    }
+    layout.endLayout();
+    Laid laid;
+    laid.whole = laidUpTo >= text.size();
+    const Qt::Alignment align(d.flags);
+    const qreal yoff = align & Qt::AlignBottom    ? r.height() - height
+                       : align & Qt::AlignVCenter ? (r.height() - height) / 2
+                                                  : 0;
+    qreal width = 0;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const qreal advance = line.horizontalAdvance();
+        const qreal xoff = align & Qt::AlignRight     ? r.width() - advance
+                           : align & Qt::AlignHCenter ? (r.width() - advance) / 2
+                                                      : 0;
+        // The line's box, from the top of its ascent to the bottom of its descent, and the
+        // letters' own boxes, in the line's own coordinates.
+        QRectF box(line.x(), 0, line.naturalTextWidth(), line.height());
+        QRectF ink;
+        for (const QGlyphRun &run : line.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> at = run.positions();
+            for (qsizetype i = 0; i < glyphs.size(); ++i)
+                ink |= font.boundingRect(glyphs[i]).translated(at[i]);
+            if (d.font.underline() || text != d.text) {
+                // As QPainter places an underline: a whole pixel and a half below the baseline
+                // at least, kept within the descent where the font's own line lies within it.
+                const qreal offset = font.underlinePosition();
+                qreal under = std::ceil(offset) + 0.5;
+                if (offset <= font.descent())
+                    under = std::min(under, font.descent() - 0.5);
+                box.setBottom(
+                    std::max(box.bottom(), line.ascent() + under + font.lineThickness() / 2));
+            }
+        }
+        width = std::max(width, line.naturalTextWidth());
+        const QPointF to(r.x() + xoff, r.y() + yoff + line.y());
+        laid.lines << box.translated(to);
+        laid.ink << ink.translated(to.x(), to.y() - line.y());
+    }
+    const qreal blockLeft = align & Qt::AlignRight     ? r.width() - width
+                            : align & Qt::AlignHCenter ? (r.width() - width) / 2
+                                                       : 0;
+    laid.block = QRectF(r.x() + blockLeft, r.y() + yoff, width, height);
+    return laid;
+}
+
+// What can be seen of what `w` draws in `rect`: drawText clips to its rectangle where the
+// lines' boxes do not fit in it, the control to its own, and each container around it, up to
+// the window, to its own.
+QRectF shownPart(const QWidget *w, const QRect &rect, const QRectF &block)
+{
+    QRect shown = QRectF(rect).contains(block) ? w->rect() : rect & w->rect();
+    for (const QWidget *c = w->parentWidget(); c && !w->isWindow(); c = c->parentWidget()) {
+        shown &= QRect(w->mapFrom(c, QPoint(0, 0)), c->size());
+        if (c->isWindow())
+            break;
+    }
+    return shown;
+}
+
+// The text a control draws, measured against what can be seen of it; empty when it all shows.
+// Text is placed in 64ths of a pixel: less than one of them is rounding, not a cut.
+constexpr qreal kRounding = 1.0 / 64;
+// Letters reach past their line's box where a script's marks stand above its font's ascent
+// (Devanagari's vowel signs): less than a pixel is the anti-aliased rim of a glyph placed at a
+// fraction of a pixel.
+constexpr qreal kRim = 1.0;
+
+// The text a control draws, measured against what can be seen of it: every line's box whole,
+// and the letters above and below it; empty when it all shows.
+QStringList cutOff(const QWidget *w, const Drawn &d)
 {
     QStringList found;
-    const auto report = [&found](const QWidget *w, const QString &text, const QString &what) {
-        found << u"%1 \"%2\": %3"_s.arg(w->objectName(), text, what);
-    };
-    // The ink laid out in `box` from `top` (or centred on it when `top` is null) must stay in it.
-    const auto check = [&report](const QWidget *w, const QString &text, const QRect &box,
-                                 std::optional<qreal> top, bool wrap = true) {
-        const Ink ink = inkOf(shownCaption(text), w->font(), wrap ? box.width() : 100000);
-        // Laid out in `box`; what leaves the widget itself is cut off.
-        const qreal at = box.top() + (top ? *top : (box.height() - ink.height) / 2);
-        if (at + ink.top < -kEdge || at + ink.bottom > w->height() + kEdge)
-            report(w, text,
-                   u"ink from %1 to %2 px in a box %3 px high"_s.arg(at + ink.top)
-                       .arg(at + ink.bottom)
-                       .arg(w->height()));
-        if (ink.width > box.width() + kEdge)
-            report(w, text, u"%1 px wide in a box of %2"_s.arg(ink.width).arg(box.width()));
-    };
-    const QRect inside = page->rect();
-    QList<const QWidget *> texts;
-    for (const QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!w->isVisibleTo(page))
-            continue;
-        QString text;
-        if (const auto *label = qobject_cast<const QLabel *>(w)) {
-            if (!label->pixmap().isNull() || label->text().isEmpty())
-                continue;
-            text = label->text();
-            const std::optional<qreal> top =
-                label->alignment() & Qt::AlignVCenter ? std::nullopt : std::optional<qreal>(0.0);
-            if (qobject_cast<const ui::AutoSizeLabel *>(label)) {
-                if (label->size() != label->sizeHint())
-                    report(w, text, u"the box does not fit its text"_s);
-            } else {
-                check(w, text, label->contentsRect(), top, label->wordWrap());
-            }
-        } else if (const auto *option = qobject_cast<const ui::OptionButton *>(w)) {
-            text = option->text();
-            QStyleOptionButton opt;
-            opt.initFrom(option);
-            opt.text = text;
-            QRect caption =
-                option->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, option);
-            caption.setTop(0);
-            caption.setHeight(option->height());
-            check(w, text, caption, std::nullopt);
-        } else if (const auto *button = qobject_cast<const QPushButton *>(w)) {
-            text = button->text();
-            QStyleOptionButton opt;
-            opt.initFrom(button);
-            opt.text = text;
-            // On one line: a push button does not wrap.
-            QRect contents =
-                button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
-            const Ink ink = inkOf(shownCaption(text), button->font(), 100000);
-            if (ink.width > contents.width() + kEdge)
-                report(w, text,
-                       u"%1 px wide on a button of %2"_s.arg(ink.width).arg(contents.width()));
-            contents.setWidth(100000);
-            check(w, text, contents, std::nullopt);
-        } else {
-            if (!qobject_cast<const QLineEdit *>(w) &&
-                !qobject_cast<const QAbstractScrollArea *>(w))
-                found << overflows(w, families);
-            continue;
+    const Laid laid = layOut(d);
+    const QRectF shown = shownPart(w, d.rect, laid.block);
+    if (!laid.whole)
+        found << u"only %1 lines are drawn"_s.arg(laid.lines.size());
+    for (qsizetype i = 0; i < laid.lines.size(); ++i) {
+        const QRectF &line = laid.lines[i];
+        const QRectF &ink = laid.ink[i];
+        QStringList sides;
+        const auto side = [&sides](qreal past, qreal allowed, const char *where) {
+            if (past > allowed)
+                sides << u"%1 px %2"_s.arg(past).arg(QLatin1StringView(where));
+        };
+        side(shown.top() - line.top(), kRounding, "at the top");
+        side(line.bottom() - shown.bottom(), kRounding, "at the bottom");
+        side(shown.left() - line.left(), kRounding, "at the left");
+        side(line.right() - shown.right(), kRounding, "at the right");
+        if (!ink.isEmpty()) {
+            side(shown.top() - ink.top(), kRim, "of letters at the top");
+            side(ink.bottom() - shown.bottom(), kRim, "of letters at the bottom");
         }
-        if (!inside.contains(w->geometry()))
-            report(w, text, u"leaves the page"_s);
-        if (!everyGlyphDrawn(shownCaption(text), w->font(), families))
-            report(w, text, u"a character without a glyph"_s);
-        for (const QWidget *other : std::as_const(texts)) {
-            if (other->geometry().intersects(w->geometry()))
-                report(w, text, u"overlaps "_s + other->objectName());
-        }
-        texts << w;
-    }
-    const auto *box = qobject_cast<const QGroupBox *>(page);
-    const QString title = box ? box->title() : QString();
-    if (!title.isEmpty()) {
-        const QFont font =
-            qobject_cast<const ui::TitledFrame *>(box) ? ui::verdana(9, true) : box->font();
-        // The title stands in the top border, after a short run of it at the left.
-        const qreal room = page->width() - 2 * QFontMetrics(font).height();
-        if (inkOf(title, font, 100000).width > room)
-            found << u"the title \"%1\" is wider than the page"_s.arg(title);
-        if (!everyGlyphDrawn(title, font, families))
-            found << u"the title \"%1\" has a character without a glyph"_s.arg(title);
+        if (!sides.isEmpty())
+            found << u"line %1 cut: %2"_s.arg(i + 1).arg(sides.join(u", "_s));
     }
     return found;
 }
 
-// A problem found by overflows() without its text and figures: which control, what kind.
-QString problemKey(const QString &problem)
+// What does not fit in a page or window: each text, every line of it, measured against what
+// shows of its control, in the font it is drawn with; no two texts overlap, and every
+// character has a glyph. Controls inside frames and bands are measured too; what is typed
+// into a box and the report box scroll, and are not.
+QStringList overflows(const QWidget *container, QSet<QString> *families)
 {
-    for (const char *kind : {"ink from", "px wide", "leaves the page", "overlaps",
-                             "without a glyph", "does not fit", "wider than the page"}) {
-        if (problem.contains(QLatin1StringView(kind)))
-            return problem.section(u' ', 0, 0) + u'|' + QLatin1StringView(kind);
+    QStringList found;
+    if (const std::optional<Drawn> drawn = drawnText(container)) {
+        const auto report = [&](const QString &what) {
+            found << u"%1 \"%2\": %3"_s.arg(container->objectName(), drawn->text, what);
+        };
+        for (const QString &problem : cutOff(container, *drawn))
+            report(problem);
+        const QString shown =
+            drawn->flags & Qt::TextShowMnemonic ? shownCaption(drawn->text) : drawn->text;
+        if (!everyGlyphDrawn(shown, drawn->font, families))
+            report(u"a character without a glyph"_s);
     }
-    return problem;
+    QList<const QWidget *> texts;
+    for (const QWidget *w : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisibleTo(container))
+            continue;
+        if (drawnText(w) && !qobject_cast<const QGroupBox *>(w)) {
+            for (const QWidget *other : std::as_const(texts)) {
+                if (other->geometry().intersects(w->geometry()))
+                    found << u"%1 overlaps %2"_s.arg(w->objectName(), other->objectName());
+            }
+            texts << w;
+        }
+        if (!qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QAbstractScrollArea *>(w))
+            found << overflows(w, families);
+    }
+    return found;
 }
 
 // The whole start as the program makes it, in a process of its own: --lang and the
@@ -428,7 +492,9 @@ private slots:
     void referralCarriesWhatWasTyped_data();
     void referralCarriesWhatWasTyped();
     void reminderDateReadsUnderAnyLanguage();
+    void devanagariDrawnAndShaped_data();
     void devanagariDrawnAndShaped();
+    void hindiReportHeadingsBold();
     void messageBoxButtonsSpeakTheLanguage_data();
     void messageBoxButtonsSpeakTheLanguage();
     void languageFollowsTheDesktop_data();
@@ -623,7 +689,7 @@ void TestTranslations::textsFitTheirControls_data()
 
 // Every label, option, button and page title of the page holds its text in the font it is
 // drawn with, wrapped where the control wraps; no two texts overlap, none leaves the page,
-// and every character has a glyph (Hindi's from Lohit Devanagari beside DejaVu Sans).
+// and every character has a glyph (Hindi's from Noto Sans Devanagari beside DejaVu Sans).
 void TestTranslations::textsFitTheirControls()
 {
     QFETCH(QString, language);
@@ -642,9 +708,9 @@ void TestTranslations::textsFitTheirControls()
     QSet<QString> families;
     const QStringList found = overflows(frame, &families);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
-    // Hindi's letters come from Lohit Devanagari, the Latin ones from DejaVu Sans.
+    // Hindi's letters come from Noto Sans Devanagari, the Latin ones from DejaVu Sans.
     if (language == u"hi" && content::shownTitle(1) != content::pageTitle(1).toString())
-        QVERIFY2(families.contains(u"lohit devanagari"_s),
+        QVERIFY2(families.contains(u"noto sans devanagari"_s),
                  qPrintable(QStringList(families.values()).join(u", "_s)));
     if (page == content::kReportPage) {
         // The report box still shows its text.
@@ -658,47 +724,36 @@ void TestTranslations::windowTextsFit_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
-    for (const QString &language : shell::translatedLanguages()) {
+    for (const QString &language : allLanguages()) {
         for (const QString &window : {u"frame"_s, u"about"_s, u"exit screen"_s})
             QTest::addRow("%s %s", qPrintable(language), qPrintable(window)) << language << window;
     }
 }
 
-// The frame's bands, the About box and the exit screen hold their translated texts as well as
-// they hold the English ones. Some English texts there reach past their band or frame by
-// design (the co-branding line, the link under the maker's programs): a translation may do
-// what English does, nothing more.
+// The frame as it opens (maximized, its bands across the screen), the About box and the exit
+// screen hold every line of their texts, underlines included, in every language.
 void TestTranslations::windowTextsFit()
 {
     QFETCH(QString, language);
     QFETCH(QString, window);
-    const auto problems = [this, &window](const QString &lang) {
-        QStringList found;
-        if (!shell::useLanguage(lang))
-            return QStringList{u"no translation"_s};
-        QWidget *w = nullptr;
-        if (window == u"frame")
-            w = new Mdi;
-        else if (window == u"about")
-            w = new FrmAbout(nullptr);
-        else
-            w = new FrmNagScreen2;
-        m_windows << w;
+    QVERIFY(shell::useLanguage(language));
+    m_desktop->screen = QGuiApplication::primaryScreen()->size();
+    QWidget *w = nullptr;
+    if (window == u"frame")
+        w = new Mdi;
+    else if (window == u"about")
+        w = new FrmAbout(nullptr);
+    else
+        w = new FrmNagScreen2;
+    m_windows << w;
+    if (window == u"frame")
+        w->showMaximized();
+    else
         w->show();
-        if (!QTest::qWaitForWindowExposed(w))
-            return QStringList{u"not shown"_s};
-        QSet<QString> families;
-        return overflows(w, &families);
-    };
-    QSet<QString> english;
-    for (const QString &problem : problems(u"en"_s))
-        english.insert(problemKey(problem));
-    QStringList worse;
-    for (const QString &problem : problems(language)) {
-        if (!english.contains(problemKey(problem)))
-            worse << problem;
-    }
-    QVERIFY2(worse.isEmpty(), qPrintable(worse.join(u'\n')));
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QSet<QString> families;
+    const QStringList found = overflows(w, &families);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 void TestTranslations::readingInTheScreenLanguage_data()
@@ -748,17 +803,32 @@ void TestTranslations::readingInTheScreenLanguage()
     QVERIFY(dir.isValid());
     m_desktop->documents = dir.path();
     const QString month = QLocale(language).monthName(m_desktop->todayDate.month());
-    for (const QString &file : {u"kept.txt"_s, u"kept.html"_s}) {
+    // Each of these keeps the text whole, Hindi included, where the PDF's text layer does not
+    // (as the README says): its words come back letter for letter.
+    for (const QString &file : {u"kept.txt"_s, u"kept.html"_s, u"kept.odt"_s}) {
         m_desktop->saveAnswers.append({dir.filePath(file), QString()});
         w->mnuSaveReading()->trigger();
         QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
         QFile saved(dir.filePath(file));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QTextDocument doc;
-        if (file.endsWith(u".html"_s))
+        if (file.endsWith(u".html"_s)) {
             doc.setHtml(QString::fromUtf8(saved.readAll()));
-        else
+        } else if (file.endsWith(u".odt"_s)) {
+            QProcess unzip;
+            unzip.start(u"unzip"_s, {u"-p"_s, saved.fileName(), u"content.xml"_s});
+            QVERIFY(unzip.waitForFinished(30000));
+            QCOMPARE(unzip.exitCode(), 0);
+            // The text of the paragraphs, without the markup between them.
+            QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
+            xml.replace(QRegularExpression(u"<text:s[^>]*/>"_s), u" "_s);
+            xml.replace(QRegularExpression(u"</text:(p|h)>"_s), u"\n"_s);
+            xml.remove(QRegularExpression(u"<[^>]*>"_s));
+            doc.setHtml(u"<pre>"_s + xml + u"</pre>"_s);
+            doc.setPlainText(doc.toPlainText());
+        } else {
             doc.setPlainText(QString::fromUtf8(saved.readAll()));
+        }
         const QString text = doc.toPlainText();
         for (const QString &heading : std::as_const(headings))
             QVERIFY2(text.contains(heading), qPrintable(file + u": "_s + heading));
@@ -1008,12 +1078,21 @@ void TestTranslations::reminderDateReadsUnderAnyLanguage()
     }
 }
 
-// The pages keep DejaVu Sans (for Verdana) and take Devanagari from Lohit Devanagari, which the
-// test command and the package bring; Qt's shaping joins a conjunct into fewer glyphs than it
-// has characters.
+void TestTranslations::devanagariDrawnAndShaped_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("Verdana") << ui::verdana(8.25);
+    QTest::newRow("Verdana bold") << ui::verdana(9, true);
+    QTest::newRow("Verdana bold underlined") << ui::verdana(8.25, true, true);
+    QTest::newRow("MS Sans Serif") << ui::msSansSerif(18);
+}
+
+// The windows keep DejaVu Sans (for Verdana and MS Sans Serif) and take Devanagari from Noto
+// Sans Devanagari, which the test command and the package bring: a bold text is bold in
+// Devanagari too. Qt's shaping joins a conjunct into fewer glyphs than it has characters.
 void TestTranslations::devanagariDrawnAndShaped()
 {
-    const QFont font = ui::verdana(8.25);
+    QFETCH(QFont, font);
     QCOMPARE(QFontInfo(font).family(), u"DejaVu Sans"_s);
     const QString conjunct = u"\u0915\u094D\u0937"_s; // ka, virama, ssa
     QTextLayout layout(conjunct + u" Jupiter"_s, font);
@@ -1025,12 +1104,41 @@ void TestTranslations::devanagariDrawnAndShaped()
     for (const QGlyphRun &run : layout.glyphRuns()) {
         families.insert(run.rawFont().familyName().toLower());
         QVERIFY(!run.glyphIndexes().contains(0u));
-        if (run.rawFont().familyName() == u"Lohit Devanagari")
+        QCOMPARE(boldFace(run.rawFont()), font.bold());
+        if (run.rawFont().familyName().toLower() == u"noto sans devanagari")
             devanagariGlyphs += run.glyphIndexes().size();
     }
-    QCOMPARE(families, (QSet<QString>{u"dejavu sans"_s, u"lohit devanagari"_s}));
+    QCOMPARE(families, (QSet<QString>{u"dejavu sans"_s, u"noto sans devanagari"_s}));
     QVERIFY(devanagariGlyphs > 0);
     QVERIFY2(devanagariGlyphs < conjunct.size(), qPrintable(QString::number(devanagariGlyphs)));
+}
+
+// The report's title and headings are bold in Hindi as they are in English.
+void TestTranslations::hindiReportHeadingsBold()
+{
+    FrmMain *w = wizard(u"hi"_s);
+    QVERIFY(w);
+    read(w, u"Ann"_s);
+    // Laid out whole now, as the box lays it out when it is painted.
+    const std::unique_ptr<QTextDocument> report(wizardcontrols::RTB(w)->document()->clone());
+    report->setTextWidth(600);
+    QVERIFY(report->size().height() > 0);
+    const QStringList headings{QCoreApplication::translate("Report", "Chirovel Analysis"),
+                               content::shownTitle(1)};
+    int seen = 0;
+    for (QTextBlock b = report->begin(); b.isValid(); b = b.next()) {
+        if (!headings.contains(b.text()))
+            continue;
+        ++seen;
+        // A block's layout takes its text from the document: the range is given.
+        const QList<QGlyphRun> runs = b.layout()->glyphRuns(0, int(b.text().size()));
+        QVERIFY(!runs.isEmpty());
+        for (const QGlyphRun &run : runs)
+            QVERIFY2(boldFace(run.rawFont()),
+                     qPrintable(b.text() + u": "_s + run.rawFont().familyName() + u' ' +
+                                run.rawFont().styleName()));
+    }
+    QCOMPARE(seen, 2);
 }
 
 void TestTranslations::messageBoxButtonsSpeakTheLanguage_data()

@@ -34,6 +34,10 @@ private slots:
     void namePastedOnOneLine();
     void failingStatementIsSkipped_data();
     void failingStatementIsSkipped();
+    void keyboardReachesTheSelectedOption_data();
+    void keyboardReachesTheSelectedOption();
+    void accessKeysTypedAheadAllCount();
+    void enterPressesTheFocusedButton();
 
 private:
     void next(int page) { wizardcontrols::cmdNext(m_frm, page)->click(); }
@@ -331,6 +335,90 @@ void TestWizardFlow::failingStatementIsSkipped()
     wizardcontrols::cmdBack(m_frm)->click();
     QCOMPARE(m_frm->frontPage(), 0);
     QVERIFY(wizardcontrols::opt(m_frm, 9)(0)->isChecked());
+}
+
+void TestWizardFlow::keyboardReachesTheSelectedOption_data()
+{
+    QTest::addColumn<QList<int>>("clicked"); // in the first pass: page, Index, ...
+    QTest::newRow("nothing clicked") << QList<int>{};
+    QTest::newRow("options clicked") << QList<int>{1, 1, 4, 3, 11, 6, 13, 2};
+}
+
+// A whole reading with Alt+N, a first pass with or without options clicked, then Start Again
+// and a second pass: on every page the focus is never on an option that is not selected, so
+// Space keeps the answer. On the first page, Tab reaches the hand that is selected.
+void TestWizardFlow::keyboardReachesTheSelectedOption()
+{
+    QFETCH(QList<int>, clicked);
+    const auto pass = [&](bool clicking) {
+        QTest::keyClick(wizardcontrols::txtName(m_frm), Qt::Key_G, Qt::AltModifier);
+        for (int page = 1; page <= content::kLastQuestionPage; ++page) {
+            QTRY_COMPARE(m_frm->frontPage(), page);
+            for (qsizetype i = 0; clicking && i + 1 < clicked.size(); i += 2) {
+                if (clicked[i] == page)
+                    QTest::mouseClick(wizardcontrols::opt(m_frm, page)(clicked[i + 1]),
+                                      Qt::LeftButton);
+            }
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            if (auto *option = qobject_cast<ui::OptionButton *>(focus))
+                QVERIFY2(option->isChecked(), qPrintable(option->objectName()));
+            // Space on whatever has the focus keeps the page's answer.
+            const int before = *wizardcontrols::checkedIndex(m_frm, page);
+            QTest::keyClick(focus, Qt::Key_Space);
+            QCOMPARE(*wizardcontrols::checkedIndex(m_frm, page), before);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        }
+        QTRY_COMPARE(m_frm->frontPage(), content::kReportPage);
+    };
+    pass(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(m_frm->frontPage(), 0);
+    // The other hand is selected now; Tab from the button reaches it, and passes on from it.
+    QTRY_COMPARE(QApplication::focusWidget(), wizardcontrols::txtName(m_frm));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), wizardcontrols::cmdNext(m_frm, 0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), wizardcontrols::opt(m_frm, 0)(1));
+    QVERIFY(wizardcontrols::opt(m_frm, 0)(1)->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), wizardcontrols::txtName(m_frm));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), wizardcontrols::opt(m_frm, 0)(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), wizardcontrols::cmdNext(m_frm, 0));
+    wizardcontrols::txtName(m_frm)->setFocus();
+    pass(false);
+    for (int page = 1; page <= content::kLastQuestionPage; ++page)
+        QCOMPARE(reading().ChoiceCaption.at(page - 1), wizardcontrols::opt(m_frm, page)(0)->text());
+}
+
+// Alt+N pressed thirteen times as fast as keys come, without waiting for a page to show: every
+// press counts, and the report comes; the hand chosen by its access key just before the first
+// Next is the one read.
+void TestWizardFlow::accessKeysTypedAheadAllCount()
+{
+    QWidget *name = wizardcontrols::txtName(m_frm);
+    QTest::keyClick(name, Qt::Key_L, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    for (int i = 0; i < content::kLastQuestionPage; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(m_frm->frontPage(), content::kReportPage);
+    QCOMPARE(reading().hand, modChirovel::Hand::Left);
+    QVERIFY(!wizardcontrols::RTB(m_frm)->toPlainText().isEmpty());
+}
+
+// Enter presses the button that has the focus, as Space does.
+void TestWizardFlow::enterPressesTheFocusedButton()
+{
+    QPushButton *get = wizardcontrols::cmdNext(m_frm, 0);
+    get->setFocus();
+    QTest::keyClick(get, Qt::Key_Return);
+    QCOMPARE(m_frm->frontPage(), 1);
+    QPushButton *next = wizardcontrols::cmdNext(m_frm, 1);
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(m_frm->frontPage(), 2);
 }
 
 QTEST_MAIN(TestWizardFlow)

@@ -147,7 +147,7 @@ void TestWizardWindow::controls()
         QCOMPARE(w->pos(), e.rect.toPixels().topLeft());
         QCOMPARE(w->size(), w->sizeHint());
     } else {
-        QCOMPARE(w->geometry(), e.rect.toPixels());
+        QCOMPARE(w->geometry(), wizardcontrols::placeOf(e, w));
     }
 
     struct Look {

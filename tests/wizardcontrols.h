@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <optional>
 
 // The wizard window's controls found by their names ("cmdNext(3)", "opt5(1)"); null when there
 // is none. The page that holds one is built first, as it is when the page comes forward.
@@ -73,5 +74,31 @@ inline OptionGroup opt(const FrmMain *w, int page)
 {
     return {w, page};
 }
+// The Index of the option selected on `page`; none when none is.
+inline std::optional<int> checkedIndex(const FrmMain *w, int page)
+{
+    const OptionGroup group = opt(w, page);
+    for (int i = 0; i < group.size(); ++i) {
+        if (group(i)->isChecked())
+            return i;
+    }
+    return std::nullopt;
+}
 
+} // namespace wizardcontrols
+
+namespace wizardcontrols
+{
+// Where a control of the catalogue stands: at its place in the catalogue, except that an option
+// whose caption needs more height than its box has grown about the box's centre by just that.
+inline QRect placeOf(const content::Element &e, const QWidget *control)
+{
+    QRect r = e.rect.toPixels();
+    if (const auto *option = qobject_cast<const ui::OptionButton *>(control)) {
+        const int extra = option->captionHeight() - r.height();
+        if (extra > 0)
+            r.adjust(0, -extra / 2, 0, extra - extra / 2);
+    }
+    return r;
+}
 } // namespace wizardcontrols

@@ -1249,6 +1249,105 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <location filename="../content/illustrations.cpp" line="+34"/>
+        <source></source>
+        <comment>What a picture on the pages shows, as a screen reader names it: the symbols of the sun signs and planets beside the &quot;Associated Sun Sign&quot; lines, the diagram of the hand on the finger pages, and the two small hands of the Mars page. Use the same names as the pages do.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Symbol of Sagittarius</source>
+        <translation>Symbol des Schützen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Jupiter</source>
+        <translation>Symbol des Jupiter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Leo</source>
+        <translation>Symbol des Löwen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of the Sun</source>
+        <translation>Symbol der Sonne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Cancer</source>
+        <translation>Symbol des Krebses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of the Moon</source>
+        <translation>Symbol des Mondes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Gemini</source>
+        <translation>Symbol der Zwillinge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Virgo</source>
+        <translation>Symbol der Jungfrau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Mercury</source>
+        <translation>Symbol des Merkur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Libra</source>
+        <translation>Symbol der Waage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Taurus</source>
+        <translation>Symbol des Stiers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Aries</source>
+        <translation>Symbol des Widders</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Mars</source>
+        <translation>Symbol des Mars</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Capricorn</source>
+        <translation>Symbol des Steinbocks</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Saturn</source>
+        <translation>Symbol des Saturn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hand with the upper mount of Mars marked</source>
+        <translation>Hand mit markiertem oberem Marsberg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hand with the lower mount of Mars marked</source>
+        <translation>Hand mit markiertem unterem Marsberg</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The hand with the names of its fingers and mounts</source>
+        <translation>Die Hand mit den Namen ihrer Finger und Berge</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <location filename="../shell/language.cpp" line="+18"/>

@@ -1249,6 +1249,105 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <location filename="../content/illustrations.cpp" line="+34"/>
+        <source></source>
+        <comment>What a picture on the pages shows, as a screen reader names it: the symbols of the sun signs and planets beside the &quot;Associated Sun Sign&quot; lines, the diagram of the hand on the finger pages, and the two small hands of the Mars page. Use the same names as the pages do.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Symbol of Sagittarius</source>
+        <translation>Símbolo de Sagitario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Jupiter</source>
+        <translation>Símbolo de Júpiter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Leo</source>
+        <translation>Símbolo de Leo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of the Sun</source>
+        <translation>Símbolo del Sol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Cancer</source>
+        <translation>Símbolo de Cáncer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of the Moon</source>
+        <translation>Símbolo de la Luna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Gemini</source>
+        <translation>Símbolo de Géminis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Virgo</source>
+        <translation>Símbolo de Virgo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Mercury</source>
+        <translation>Símbolo de Mercurio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Libra</source>
+        <translation>Símbolo de Libra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Taurus</source>
+        <translation>Símbolo de Tauro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Aries</source>
+        <translation>Símbolo de Aries</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Mars</source>
+        <translation>Símbolo de Marte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Capricorn</source>
+        <translation>Símbolo de Capricornio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Saturn</source>
+        <translation>Símbolo de Saturno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hand with the upper mount of Mars marked</source>
+        <translation>Mano con el Marte superior marcado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hand with the lower mount of Mars marked</source>
+        <translation>Mano con el Marte inferior marcado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The hand with the names of its fingers and mounts</source>
+        <translation>La mano con los nombres de sus dedos y montes</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <location filename="../shell/language.cpp" line="+18"/>

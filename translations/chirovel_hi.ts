@@ -1249,6 +1249,105 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <location filename="../content/illustrations.cpp" line="+34"/>
+        <source></source>
+        <comment>What a picture on the pages shows, as a screen reader names it: the symbols of the sun signs and planets beside the &quot;Associated Sun Sign&quot; lines, the diagram of the hand on the finger pages, and the two small hands of the Mars page. Use the same names as the pages do.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Symbol of Sagittarius</source>
+        <translation>धनु का चिह्न</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Jupiter</source>
+        <translation>गुरु का चिह्न</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Leo</source>
+        <translation>सिंह का चिह्न</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of the Sun</source>
+        <translation>सूर्य का चिह्न</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Cancer</source>
+        <translation>कर्क का चिह्न</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of the Moon</source>
+        <translation>चंद्र का चिह्न</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Gemini</source>
+        <translation>मिथुन का चिह्न</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Virgo</source>
+        <translation>कन्या का चिह्न</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Mercury</source>
+        <translation>बुध का चिह्न</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Libra</source>
+        <translation>तुला का चिह्न</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Taurus</source>
+        <translation>वृषभ का चिह्न</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Aries</source>
+        <translation>मेष का चिह्न</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Mars</source>
+        <translation>मंगल का चिह्न</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Capricorn</source>
+        <translation>मकर का चिह्न</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol of Saturn</source>
+        <translation>शनि का चिह्न</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hand with the upper mount of Mars marked</source>
+        <translation>उच्च मंगल चिह्नित हाथ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hand with the lower mount of Mars marked</source>
+        <translation>निम्न मंगल चिह्नित हाथ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The hand with the names of its fingers and mounts</source>
+        <translation>उँगलियों और पर्वतों के नामों सहित हाथ</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <location filename="../shell/language.cpp" line="+18"/>

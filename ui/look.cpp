@@ -4,8 +4,20 @@
 #include "ui/guarded.h"
 #include "ui/style.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcutEvent>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
+
+#if CHIROVEL_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <xcb/xcb.h>
+#endif
 
 namespace ui
 {
@@ -56,11 +68,80 @@ LinkLabel *link(QWidget *parent, const char *name, const QString &caption, const
     return l;
 }
 
+namespace
+{
+// Takes over an access key from QAbstractButton, which animates a click for 100 ms and drops a
+// second press of the key that comes within it.
+class AccessKeyAtOnce : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (!button || event->type() != QEvent::Shortcut ||
+            static_cast<QShortcutEvent *>(event)->isAmbiguous() || !button->isEnabled())
+            return false;
+        // As Qt's animated click: a checkable button takes the focus, a push button leaves it.
+        if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+            button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+        return true;
+    }
+};
+} // namespace
+
+void pressAtOnce(QAbstractButton *button)
+{
+    static AccessKeyAtOnce *const filter = new AccessKeyAtOnce;
+    button->installEventFilter(filter);
+}
+
+void pressByKeyboard(QPushButton *button)
+{
+    // Outside a dialog Qt presses only a default button with Enter.
+    button->setAutoDefault(true);
+    pressAtOnce(button);
+}
+
+QMargins windowFrame()
+{
+    // A maximized window's frame is thinner than a movable one's: only those are measured.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *w : windows) {
+        if (!w->isVisible() || w->isMinimized() || w->isMaximized() || w->isFullScreen())
+            continue;
+        const QRect inside = w->geometry();
+        const QRect outside = w->frameGeometry();
+        if (inside != outside)
+            return {inside.left() - outside.left(), inside.top() - outside.top(),
+                    outside.right() - inside.right(), outside.bottom() - inside.bottom()};
+    }
+    // On X11 a window learns its frame only once the manager has framed it: until then it is
+    // taken to be a title bar and thin borders, as the style draws them.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && windowManagerRunning()) {
+        const int title = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const int border = QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        return {border, title + border, border, border};
+    }
+    return {};
+}
+
+QSize roomOnScreen()
+{
+    const QRect area = desktop().availableGeometry();
+    const QMargins frame = windowFrame();
+    return area.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+}
+
 QPoint centredOnScreen(const QSize &size)
 {
     const QSize screen = desktop().screenSize();
+    // The frame's top-left corner: a window is moved by its frame.
+    const QMargins frame = windowFrame();
+    const QSize outside = size.grownBy(frame);
     return placeOnScreen(
-        {(screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2}, size);
+        {(screen.width() - outside.width()) / 2, (screen.height() - outside.height()) / 2},
+        outside);
 }
 
 void centreOnScreen(QWidget *window)
@@ -70,6 +151,52 @@ void centreOnScreen(QWidget *window)
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         qCInfo(lcSkipped) << "centring" << window->objectName()
                           << "on the screen: the window system places it";
+}
+
+QWidget *fixedClient(QWidget *window, const QSize &size)
+{
+    auto *scroller = new QScrollArea(window);
+    scroller->setObjectName(QStringLiteral("scroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    // The tab order runs through the controls, not the area around them.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    // The window's own ground shows through.
+    scroller->viewport()->setAutoFillBackground(false);
+    auto *client = new QWidget;
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(size);
+    scroller->setWidget(client);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
+    window->setFixedSize(size.boundedTo(roomOnScreen()));
+    return client;
+}
+
+bool windowManagerRunning()
+{
+#if CHIROVEL_HAVE_XCB
+    // The manager names its check window on the root window (EWMH); a bare X server has none.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return true;
+    xcb_connection_t *c = x11->connection();
+    const char name[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+    bool running = false;
+    if (atom && atom->atom != XCB_ATOM_NONE) {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        xcb_get_property_reply_t *check = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, screen->root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        running = check && xcb_get_property_value_length(check) > 0;
+        free(check);
+    }
+    free(atom);
+    return running;
+#else
+    return true;
+#endif
 }
 
 } // namespace ui

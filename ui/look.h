@@ -4,10 +4,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QPalette>
 #include <QPoint>
 #include <QSize>
 
+class QAbstractButton;
+class QPushButton;
 class QWidget;
 
 // The look of the hand-built windows: their colours by the role each plays, how a widget takes
@@ -63,9 +66,33 @@ LinkLabel *link(QWidget *parent, const char *name, const QString &caption, const
     return l;
 }
 
-// Where a window of `size` opens centred on the primary screen, kept on its available area.
+// A push button as on Windows: Enter presses it while it has the focus, as Space does, and its
+// access key presses it at once rather than after Qt's short animation, so that keys typed
+// ahead (Alt+N, Alt+N...) each reach the button in front when they are read.
+void pressByKeyboard(QPushButton *button);
+// An access key's press at once, for a button of any kind.
+void pressAtOnce(QAbstractButton *button);
+
+// The frame the desktop draws around a window, taken from a window of the program already on
+// the screen; none before the first is shown.
+QMargins windowFrame();
+
+// The most a window's inside may take of the primary screen's available area, its frame
+// around it.
+QSize roomOnScreen();
+
+// Where a window of `size` (its inside) opens centred on the primary screen, kept on its
+// available area with its frame.
 QPoint centredOnScreen(const QSize &size);
 // Moves a top-level window there.
 void centreOnScreen(QWidget *window);
+
+// Makes `window` a window of `size` whose controls stand at fixed places on the widget returned.
+// Where the screen has less room, the window takes what there is and scroll bars reach the rest.
+QWidget *fixedClient(QWidget *window, const QSize &size);
+
+// Whether a window manager runs on the display: one maximizes, places and decorates windows.
+// Only a bare X server has none; a Wayland compositor or another system's desktop always does.
+bool windowManagerRunning();
 
 } // namespace ui

@@ -12,20 +12,27 @@ class OptionButton : public QRadioButton
 {
     Q_OBJECT
 public:
-    using QRadioButton::QRadioButton;
+    explicit OptionButton(const QString &text, QWidget *parent = nullptr);
 
-    // The height the caption takes when wrapped inside the box as it is drawn.
+    // The height the caption takes when wrapped inside the box as it is drawn, with room for
+    // letters that rise above its lines.
     int captionHeight() const;
+
+    // Where the caption is drawn, beside the indicator over the box's whole height, and how.
+    QRect captionRect() const;
+    static constexpr int kCaptionFlags =
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
+    // The keyboard reaches a group at its selected option, as on Windows: Space then keeps the
+    // answer instead of changing it.
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
-    QRect captionRect() const;
-
-    static constexpr int kCaptionFlags =
-        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    // The selected option of this one's group, when it is another one.
+    OptionButton *selectedSibling() const;
 };
 
 } // namespace ui

@@ -22,6 +22,8 @@ namespace
 constexpr QLatin1StringView kVerdana("Verdana");
 constexpr QLatin1StringView kMsSansSerif("MS Sans Serif");
 constexpr QLatin1StringView kFallback("DejaVu Sans");
+// Devanagari with a bold face of its own, so that Hindi headings and buttons are bold too.
+constexpr QLatin1StringView kDevanagari("Noto Sans Devanagari");
 } // namespace
 
 QFont font(const FontSpec &want)
@@ -45,49 +47,68 @@ QFont msSansSerif(double points)
 
 void installFontSubstitutes()
 {
-    // A substitute is only consulted when the face itself is missing, so this is safe where
-    // Verdana is installed, and it spares start-up a scan of every installed font.
+    // A substitute stands in for a face only where the face is missing, so this is safe where
+    // Verdana is installed, and it spares start-up a scan of every installed font. The
+    // substitutes are also the first fonts Qt asks for letters the face lacks: Devanagari comes
+    // from Noto Sans Devanagari before the desktop's own choice, which may have no bold face.
     for (QLatin1StringView face : {kVerdana, kMsSansSerif})
-        QFont::insertSubstitution(face, kFallback);
+        QFont::insertSubstitutions(face, {kFallback, kDevanagari});
+}
+
+qreal inkAboveLine(const QString &text, const QFont &font)
+{
+    // The glyphs' own boxes against the top of their line, on one line: the first line of a
+    // wrapped text holds some of the same letters.
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(std::numeric_limits<int>::max() / 4);
+    layout.endLayout();
+    qreal top = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            top = std::min(top, run.rawFont().boundingRect(glyphs[i]).translated(at[i]).top());
+    }
+    return -top;
 }
 
 void makeRoomAbove(QLabel *label)
 {
     if (screenLanguage() == QLocale::AnyLanguage)
         return;
-    // The glyphs' own boxes against the top of their line, on one line: the first line of a
-    // wrapped text holds some of the same letters.
-    QTextLayout layout(label->text(), label->font());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid())
-        line.setLineWidth(std::numeric_limits<int>::max() / 4);
-    layout.endLayout();
     // A frame sets its contents margins when it is polished: polished first, the label keeps ours.
     label->ensurePolished();
-    qreal top = 0;
-    qreal bottom = 0;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> at = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            const QRectF ink = run.rawFont().boundingRect(glyphs[i]).translated(at[i]);
-            top = std::min(top, ink.top());
-            bottom = std::max(bottom, ink.bottom());
-        }
-    }
+    const qreal above = inkAboveLine(label->text(), label->font());
     if (label->alignment() & Qt::AlignVCenter) {
         // Centred in a box as high as the label's own font asks (its size hint): a line that
         // takes a taller fallback font is centred past both edges of that box.
+        QTextLayout layout(label->text(), label->font());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid())
+            line.setLineWidth(std::numeric_limits<int>::max() / 4);
+        layout.endLayout();
         const qreal box = QFontMetricsF(label->font()).height();
         const qreal at = (box - line.height()) / 2;
-        const int above = int(std::ceil(-(at + top)));
-        const int below = int(std::ceil(at + bottom - box));
-        if (above > 0 || below > 0)
-            label->setContentsMargins(0, std::max(above, 0), 0, std::max(below, 0));
-    } else if (top < 0) {
-        label->setContentsMargins(0, int(std::ceil(-top)), 0, 0);
+        const int top = int(std::ceil(above - at));
+        const int bottom = int(std::ceil(at + line.height() - box));
+        label->setContentsMargins(0, std::max(top, 0), 0, std::max(bottom, 0));
+    } else {
+        label->setContentsMargins(0, int(std::ceil(above)), 0, 0);
     }
+}
+
+int growToText(QLabel *label)
+{
+    const QRect r = label->geometry();
+    const int extra = label->heightForWidth(r.width()) - r.height();
+    if (extra <= 0)
+        return 0;
+    label->setGeometry(r.adjusted(0, 0, 0, extra));
+    return extra;
 }
 
 void dressLabel(QLabel *l, const char *name, const QFont &font, const QColor &colour)

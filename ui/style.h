@@ -25,7 +25,8 @@ struct FontSpec {
 };
 
 // The two faces the windows are designed with. Where they are not installed, Qt's font
-// substitution maps them to DejaVu Sans, whose metrics are close.
+// substitution maps them to DejaVu Sans, whose metrics are close; Devanagari, which neither
+// has, comes from Noto Sans Devanagari in both weights.
 QFont font(const FontSpec &want);
 QFont verdana(double points = 8.25, bool bold = false, bool underline = false);
 QFont msSansSerif(double points);
@@ -33,10 +34,18 @@ QFont msSansSerif(double points);
 // Call once after the QApplication exists, before any window is built.
 void installFontSubstitutes();
 
-// Letters of some scripts (Devanagari's vowel signs) rise above their font's ascent, where a
-// label cuts them off at its top edge: while the texts are translated, such a label's text
-// starts lower by that much. English as written never does and is not measured.
+// How far the letters of `text` rise above the top of their line's box: some scripts'
+// marks (Devanagari's vowel signs) stand above their font's ascent. 0 where none does.
+qreal inkAboveLine(const QString &text, const QFont &font);
+
+// Where such letters would be cut off at a label's top edge, while the texts are translated,
+// the label's text starts lower by that much; called again after its alignment changes.
+// English as written never does and is not measured.
 void makeRoomAbove(QLabel *label);
+
+// Where a label's text, wrapped in its width, needs more height than its box, the box grows
+// downwards by the difference, which is returned (0 when it fits).
+int growToText(QLabel *label);
 
 // Names a label and gives it its font, its colour on a transparent background, and room above
 // for translated texts: what every label of the windows starts with.

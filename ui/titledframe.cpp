@@ -56,19 +56,35 @@ void drawFrameBorder(QPainter &painter, const QRect &r, const QColor &ground)
     line(right - 1, top + 2, right - 1, bottom - 2, shadow);
 }
 
-void TitledFrame::paintEvent(QPaintEvent *)
+QStyleOptionGroupBox TitledFrame::titleOption() const
 {
-    QStylePainter painter(this);
     QStyleOptionGroupBox option;
     initStyleOption(&option);
     // The style places the title by these metrics and draws it with the painter's font and
     // the option's text colour. A frame without a title keeps the widget's own metrics, so
     // the title font is not loaded for the frames that never use it.
-    int top = kTopGap;
     if (!option.text.isEmpty()) {
         option.fontMetrics = QFontMetrics(m_titleFont, this);
         option.textColor = m_titleColour;
         option.palette.setColor(QPalette::WindowText, m_titleColour);
+    }
+    return option;
+}
+
+QRect TitledFrame::titleRect() const
+{
+    if (title().isEmpty())
+        return {};
+    const QStyleOptionGroupBox option = titleOption();
+    return style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+}
+
+void TitledFrame::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option = titleOption();
+    int top = kTopGap;
+    if (!option.text.isEmpty()) {
         painter.setFont(m_titleFont);
         // The border runs below the title, clear of it.
         top += std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this),

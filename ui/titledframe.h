@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGroupBox>
+#include <QStyleOptionGroupBox>
 
 class QPainter;
 
@@ -20,11 +21,16 @@ public:
 
     QFont titleFont() const { return m_titleFont; }
     QColor titleColour() const { return m_titleColour; }
+    // Where the title is drawn in the border; empty without a title.
+    QRect titleRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The style's description of the frame, with the title's own font and colour.
+    QStyleOptionGroupBox titleOption() const;
+
     QFont m_titleFont;
     QColor m_titleColour;
 };

@@ -66,6 +66,8 @@ FrmCompare::FrmCompare(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(m_cmdPrint, &QPushButton::clicked, this, &FrmCompare::cmdPrint_Click);
     m_cmdClose = new QPushButton(QCoreApplication::translate("Comparison", "&Close"), this);
     m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    for (QPushButton *button : {m_cmdSave, m_cmdPrint, m_cmdClose})
+        ui::pressByKeyboard(button);
     connect(m_cmdClose, &QPushButton::clicked, this, &QWidget::close);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);

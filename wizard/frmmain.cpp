@@ -2,11 +2,11 @@
 
 #include "content/catalogue.h"
 #include "content/identity.h"
+#include "content/illustrations.h"
 #include "content/interpretations.h"
 #include "content/pictures.h"
 #include "ui/autosizelabel.h"
 #include "ui/guarded.h"
-#include "ui/language.h"
 #include "ui/look.h"
 #include "ui/optionbutton.h"
 #include "ui/picturebox.h"
@@ -40,16 +40,14 @@ constexpr ui::TwipsRect kCompareRect{6450, 7750, 2400, 400};
 constexpr int kRightHandIndex = 0;
 constexpr int kLeftHandIndex = 1;
 
-// A translated text may take more lines, or taller ones, than the English one its box was drawn
-// for: the box then grows, downwards for a label and about its centre for an option, so that
-// nothing is cut off. English as written fits every box and keeps its place to the pixel.
-// `needed` is measured only then, so English costs no font work here.
-template <typename Measure> void makeRoomForText(QWidget *control, Measure needed, bool aboutCentre)
+// A text may take more lines, or taller ones, than its box was drawn for: a translation longer
+// than the English, letters taller than the design's font, or an English caption that wraps
+// onto one line more than its box holds. The box then grows, downwards for a label and about
+// its centre for an option, by just as much as its text needs, so that nothing is cut off.
+void makeRoomForText(QWidget *control, int needed, bool aboutCentre)
 {
-    if (ui::screenLanguage() == QLocale::AnyLanguage)
-        return;
     const QRect r = control->geometry();
-    const int extra = needed() - r.height();
+    const int extra = needed - r.height();
     if (extra <= 0)
         return;
     control->setGeometry(
@@ -80,10 +78,11 @@ QLabel *textLabel(QWidget *frame, const content::Element &e)
         ui::setRole(label, QPalette::WindowText, ui::colour::kText);
         break;
     }
+    // Room above for letters that rise over their line, then the box's height for the text.
+    ui::makeRoomAbove(label);
     ui::setGeometryTwips(label, e.rect);
     if (!fitsText)
-        makeRoomForText(
-            label, [label] { return label->heightForWidth(label->width()); }, false);
+        makeRoomForText(label, label->heightForWidth(label->width()), false);
     return label;
 }
 } // namespace
@@ -179,6 +178,9 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
         // Decoded when its page is first shown, not while the window is built.
         auto *picture = new ui::PictureBox(
             [file = e.picture.toString()] { return content::picture(file); }, frame);
+        // Named by what it shows: without a name of its own a picture is read out as the
+        // frame's title.
+        picture->setAccessibleName(content::pictureName(e.page, e.picture));
         ui::setGeometryTwips(picture, e.rect);
         control = picture;
         break;
@@ -187,8 +189,7 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
         auto *option = new ui::OptionButton(content::shownText(e), frame);
         option->setChecked(e.selectedAtStart);
         ui::setGeometryTwips(option, e.rect);
-        makeRoomForText(
-            option, [option] { return option->captionHeight(); }, true);
+        makeRoomForText(option, option->captionHeight(), true);
         m_opt.at(static_cast<std::size_t>(e.page)).add(e.index, option);
         control = option;
         break;
@@ -196,6 +197,7 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
     case content::Kind::Button: {
         auto *button = new QPushButton(content::shownText(e), frame);
         button->setFont(ui::verdana(8.25, true));
+        ui::pressByKeyboard(button);
         ui::setGeometryTwips(button, e.rect);
         if (e.index >= 0)
             m_cmdNext.add(e.index, button);
@@ -391,6 +393,7 @@ void FrmMain::keepReading()
                             fraSteps(content::kReportPage));
         m_cmdCompare->setObjectName(QStringLiteral("cmdCompare"));
         m_cmdCompare->setFont(ui::verdana(8.25, true));
+        ui::pressByKeyboard(m_cmdCompare);
         ui::setGeometryTwips(m_cmdCompare, kCompareRect);
         connect(m_cmdCompare, &QPushButton::clicked, this, &FrmMain::cmdCompare_Click);
     }

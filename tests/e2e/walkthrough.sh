@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A whole reading as a user does it, with the keyboard only, in a real X server: start the
 # program, open and close the About box, type a name, answer every page with its access keys,
-# copy the report, close the frame, check that the exit screen is the only window left and
+# copy the report, read the other hand with every key typed ahead, close the frame, check that the exit screen is the only window left and
 # takes the keyboard without a click, close it, and see the process end.
 # Usage: walkthrough.sh PROGRAM   (run on an X server, with or without a window manager;
 # needs xdotool, xclip and xprop)
@@ -52,6 +52,12 @@ if $managed; then
   frame_active() { [ "$(focused)" = "$frame" ]; }
   wait_for "the frame active" frame_active
 else
+  # Nobody maximizes the frame on a bare X server: it takes the whole screen itself.
+  frame_fills_screen() {
+    [ "$(xdotool getwindowgeometry --shell "$frame" | sed -n 's/^WIDTH=//p')" = \
+      "$(xdotool getdisplaygeometry | cut -d' ' -f1)" ]
+  }
+  wait_for "the frame over the whole screen" frame_fills_screen
   xdotool windowfocus --sync "$frame"
 fi
 sleep 0.5
@@ -90,6 +96,20 @@ for _ in $(seq 13); do keys alt+n; done
 keys ctrl+a ctrl+c
 report=$(xclip -o -selection clipboard)
 check_report "$report"
+
+# The other hand, typed ahead: Alt+N thirteen times 50 ms apart, without waiting for a page to
+# show. Every press counts: the report of the left hand comes.
+keys alt+a
+xdotool type --delay 60 "Ann"
+printf '' | xclip -selection clipboard
+xdotool key --clearmodifiers --delay 50 alt+g $(printf 'alt+n %.0s' $(seq 13))
+sleep 1
+keys ctrl+a ctrl+c
+report=$(xclip -o -selection clipboard)
+expect_line "Chirovel Analysis"
+expect_line "Name Ann"
+[ "$(grep -cxF 'You Chose: ' <<<"$report")" = 13 ] ||
+  fail "typed ahead, the second pass did not reach the report"
 
 # Close the frame with its Exit button's access key: the exit screen is all that is left.
 keys alt+e

@@ -6,10 +6,12 @@ has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "_NET_WM_STATE_$2"; }
 
 # Visible top-level windows of the program, one "id width height title" line each.
 windows() {
-  local id
+  local id WIDTH HEIGHT geometry
   for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    echo "$id $WIDTH $HEIGHT $(xdotool getwindowname "$id")"
+    # A window that closes meanwhile is no longer listed.
+    geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
+    eval "$geometry"
+    echo "$id $WIDTH $HEIGHT $(xdotool getwindowname "$id" 2>/dev/null)"
   done
 }
 
