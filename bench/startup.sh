@@ -10,6 +10,9 @@
 #   MODES="offscreen xvfb due" (the default) picks what is measured; RUNS=30 the runs of each program.
 #   MODES=instructions counts, offscreen under valgrind, the instructions each program runs to
 #   its first paint: slow, but the same on a busy machine as on an idle one.
+#   MODES=fonts weighs what Debian's fonts-noto-core (Hindi's font) costs every start: Chirovel
+#   in English and in Hindi with the fonts as installed, against the same with fontconfig told
+#   to leave that package's files out, run by run in turn; then the same by instructions.
 #   BEFORE=other-build-dir adds that build's Chirovel, as "chirovel-before", to the same runs.
 #   MODES=compare with COMPARE="name=build-dir ..." starts each named build's Chirovel and the
 #   empty program on Xvfb, the runs interleaved so that other work on the machine weighs on
@@ -213,8 +216,61 @@ PY
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=""
     ;;
+  fonts)
+    echo "== fonts (offscreen: with fonts-noto-core against without it, in turn)"
+    if ! ls /usr/share/fonts/truetype/noto/*.ttf >/dev/null 2>&1; then
+      echo "fonts-noto-core is not installed, skipped"
+      continue
+    fi
+    # Without: the system's configuration, less that package's files.
+    cat >"$scratch/without-noto.conf" <<'XML'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont><rejectfont><glob>/usr/share/fonts/truetype/noto/*</glob></rejectfont></selectfont>
+</fontconfig>
+XML
+    QT_QPA_PLATFORM=offscreen python3 - "$scratch" "$build/bench/startup_chirovel" "${RUNS:-30}" <<'PY'
+import os, statistics, subprocess, sys, time
+scratch, program, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+kinds = [(lang, fonts) for lang in ("en", "hi") for fonts in ("without", "with")]
+def env(lang, fonts):
+    e = dict(os.environ, LANGUAGE=lang, LANG="C.UTF-8")
+    e.pop("LC_ALL", None)
+    if fonts == "without":
+        e["FONTCONFIG_FILE"] = f"{scratch}/without-noto.conf"
+    return e
+times = {k: [] for k in kinds}
+for i in range(runs + 3):
+    order = kinds if i % 2 else list(reversed(kinds))
+    for kind in order:
+        start = time.perf_counter()
+        subprocess.run([program], env=env(*kind), check=True, stderr=subprocess.DEVNULL)
+        if i >= 3:  # the first rounds warm up
+            times[kind].append(time.perf_counter() - start)
+for lang in ("en", "hi"):
+    without = statistics.median(times[(lang, "without")])
+    with_ = statistics.median(times[(lang, "with")])
+    print(f"start-up median {lang} without noto-core {without*1000:7.1f} ms  with {with_*1000:7.1f} ms"
+          f"  ratio {with_/without:.3f}")
+# Instructions to the first paint, which a busy machine does not change.
+if subprocess.run(["sh", "-c", "command -v valgrind"], capture_output=True).returncode == 0:
+    for lang in ("en", "hi"):
+        ir = {}
+        for fonts in ("without", "with"):
+            out = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                                  program], env=env(lang, fonts), capture_output=True,
+                                 text=True).stderr
+            refs = [l for l in out.splitlines() if "refs:" in l]
+            ir[fonts] = int(refs[-1].split()[-1].replace(",", "")) if refs else 0
+        if ir["without"]:
+            print(f"instructions    {lang} without noto-core {ir['without']/1e6:7.1f} M   with "
+                  f"{ir['with']/1e6:7.1f} M   ratio {ir['with']/ir['without']:.3f}")
+PY
+    ;;
   *)
-    echo "unknown mode $mode (offscreen, xvfb, due, instructions, compare)" >&2
+    echo "unknown mode $mode (offscreen, xvfb, due, instructions, compare, fonts)" >&2
     ;;
   esac
 done

@@ -108,6 +108,17 @@ FrmAbout::FrmAbout(QWidget *owner)
     cmdOK->setFocus();
     connect(cmdOK, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);
 
+    // Where the texts above the line have grown past it, the line and the button move down
+    // below them and the box grows by as much.
+    constexpr int kGap = 2; // between the link's underline and the line
+    const int lower = lblCoBrand->geometry().bottom() + 1 + kGap - line1->y();
+    if (lower > 0) {
+        for (QWidget *w : {line1, static_cast<QWidget *>(cmdOK)})
+            w->move(w->x(), w->y() + lower);
+        client->setFixedSize(client->width(), client->height() + lower);
+        setFixedSize(client->size().boundedTo(ui::roomOnScreen()));
+    }
+
     // Centred on the screen, whoever owns it.
     ui::centreOnScreen(this);
 }

@@ -4,6 +4,7 @@
 #include "shell/mdi.h"
 #include "ui/fakedesktop.h"
 #include "ui/linklabel.h"
+#include "ui/style.h"
 #include "ui/twips.h"
 #include "wizard/frmmain.h"
 #include "wizardcontrols.h"
@@ -28,6 +29,7 @@ class TestFrame : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void wizardCentredOnScreenWidth();
@@ -44,6 +46,12 @@ private:
     ui::FakeDesktop *m_desktop = nullptr;
     QPointer<Mdi> m_frame;
 };
+
+void TestFrame::initTestCase()
+{
+    // The faces the program draws in, as it installs them at its start.
+    ui::installFontSubstitutes();
+}
 
 void TestFrame::init()
 {
@@ -142,19 +150,19 @@ void TestFrame::smallScreens_data()
 
     // Where the windows fit, centred as ever; the frame's client area below its menu bar is
     // 698 x 399 pixels, the exit screen 741 x 315, the About box 471 x 211, the wizard 737
-    // wide. The menu bar here is 20 pixels high.
+    // wide. The menu bar here is 18 pixels high.
     // clang-format off
-    QTest::newRow("1024 x 768") << QSize(1024, 768) << QRect() << QPoint(163, 174)
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << QRect() << QPoint(163, 175)
         << QPoint(141, 226) << 2152.5 << QPoint(276, 278);
     QTest::newRow("1024 x 768, panel on top") << QSize(1024, 768) << QRect(0, 30, 1024, 738)
-        << QPoint(163, 174) << QPoint(141, 226) << 2152.5 << QPoint(276, 278);
-    QTest::newRow("150 % on 1366 x 768") << QSize(910, 512) << QRect() << QPoint(106, 46)
+        << QPoint(163, 175) << QPoint(141, 226) << 2152.5 << QPoint(276, 278);
+    QTest::newRow("150 % on 1366 x 768") << QSize(910, 512) << QRect() << QPoint(106, 47)
         << QPoint(84, 98) << 1297.5 << QPoint(219, 150);
     // Too small: each window takes what room there is, and scrolls.
-    QTest::newRow("640 x 480") << QSize(640, 480) << QRect() << QPoint(0, 30) << QPoint(0, 82)
+    QTest::newRow("640 x 480") << QSize(640, 480) << QRect() << QPoint(0, 31) << QPoint(0, 82)
         << 0.0 << QPoint(84, 134);
     QTest::newRow("640 x 480, panel on the left") << QSize(640, 480) << QRect(48, 0, 592, 480)
-        << QPoint(48, 30) << QPoint(48, 82) << 0.0 << QPoint(84, 134);
+        << QPoint(48, 31) << QPoint(48, 82) << 0.0 << QPoint(84, 134);
     QTest::newRow("800 x 400, panel at the bottom") << QSize(800, 400) << QRect(0, 0, 800, 360)
         << QPoint(51, 0) << QPoint(29, 42) << 472.5 << QPoint(164, 94);
     QTest::newRow("320 x 240") << QSize(320, 240) << QRect() << QPoint(0, 0) << QPoint(0, 0)
