@@ -1,12 +1,12 @@
 #include "shell/mdi.h"
 
 #include "content/pictures.h"
+#include "services/desktop.h"
 #include "shell/apptitle.h"
 #include "shell/endprogram.h"
 #include "shell/frmnagscreen2.h"
 #include "shell/menus.h"
 #include "shell/modhelp.h"
-#include "ui/desktop.h"
 #include "ui/look.h"
 #include "ui/style.h"
 #include "ui/twips.h"

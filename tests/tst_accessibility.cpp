@@ -1,7 +1,7 @@
+#include "services/fakedesktop.h"
 #include "shell/frmabout.h"
 #include "shell/frmnagscreen2.h"
 #include "shell/mdi.h"
-#include "ui/fakedesktop.h"
 #include "ui/linklabel.h"
 #include "wizard/frmmain.h"
 #include "wizardcontrols.h"

@@ -1545,7 +1545,7 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/qtdesktop.cpp" line="+254"/>
+        <location filename="../services/qtdesktop.cpp" line="+230"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
         <translation>पूर्वावलोकन (&amp;V)...</translation>

@@ -1,7 +1,7 @@
 #include "wizard/frmcompare.h"
 
 #include "content/pictures.h"
-#include "ui/desktop.h"
+#include "services/desktop.h"
 #include "ui/guarded.h"
 #include "ui/look.h"
 #include "ui/style.h"

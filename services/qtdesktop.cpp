@@ -1,7 +1,7 @@
-#include "ui/qtdesktop.h"
+#include "services/qtdesktop.h"
 
-#include "ui/lockguard.h"
-#include "ui/settingsstore.h"
+#include "services/lockguard.h"
+#include "services/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "ui/desktop.h"
+#include "services/desktop.h"
 
-#include "ui/qtdesktop.h"
+#include "services/qtdesktop.h"
 
 #include <algorithm>
 
