@@ -2,7 +2,7 @@
 #include "services/fakedesktop.h"
 #include "shell/frmabout.h"
 #include "shell/mdi.h"
-#include "shell/menus.h"
+#include "shell/windowmenus.h"
 #include "ui/linklabel.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "services/desktop.h"
 #include "services/language.h"
 #include "wizard/composer.h"
-#include "wizard/readingdocument.h"
+#include "wizard/keptreading.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

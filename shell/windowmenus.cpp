@@ -1,4 +1,4 @@
-#include "shell/menus.h"
+#include "shell/windowmenus.h"
 
 #include "shell/frmabout.h"
 #include "shell/mdi.h"
