@@ -1,34 +1,11 @@
 #include "services/desktop.h"
 
-#include "services/qtdesktop.h"
-
 #include <algorithm>
 
 namespace ui
 {
 
 Desktop::~Desktop() = default;
-
-namespace
-{
-Desktop *g_installed = nullptr;
-
-Desktop &qtDesktop()
-{
-    static QtDesktop instance;
-    return instance;
-}
-} // namespace
-
-Desktop &desktop()
-{
-    return g_installed ? *g_installed : qtDesktop();
-}
-
-void setDesktop(Desktop *d)
-{
-    g_installed = d;
-}
 
 QPoint placeOnScreen(const QPoint &wanted, const QSize &size)
 {

@@ -281,4 +281,26 @@ Printout printOn(QPrinter &printer, const std::function<void(QPagedPaintDevice &
     return {Printout::Printed, path, {}};
 }
 
+// The seam's default is Qt's own desktop; tests install their double over it.
+namespace
+{
+Desktop *g_installed = nullptr;
+
+Desktop &qtDesktop()
+{
+    static QtDesktop instance;
+    return instance;
+}
+} // namespace
+
+Desktop &desktop()
+{
+    return g_installed ? *g_installed : qtDesktop();
+}
+
+void setDesktop(Desktop *d)
+{
+    g_installed = d;
+}
+
 } // namespace ui
