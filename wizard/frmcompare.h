@@ -19,16 +19,15 @@ public:
 
     // Shows the comparison of these two readings in place of what the window showed.
     void setReadings(const modChirovel::Reading &left, const modChirovel::Reading &right);
+    // The comparison's context menu, made when asked for: Copy, Select All, then "&Save
+    // Comparison As…" and "&Print Comparison…".
+    QMenu *createContextMenu(QWidget *parent);
 
 public slots:
     void cmdSave_Click();
     void cmdPrint_Click();
 
 private:
-    // The comparison's context menu, made when asked for: Copy, Select All, then "&Save
-    // Comparison As…" and "&Print Comparison…".
-    QMenu *createContextMenu(QWidget *parent);
-
     QTextEdit *m_txtCompare = nullptr;
     QPushButton *m_cmdSave = nullptr;
     QPushButton *m_cmdPrint = nullptr;
