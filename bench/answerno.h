@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/qtdesktop.h"
+#include "services/qtdesktop.h"
 
 // The real desktop, but a message box is answered No (or OK) at once without being shown.
 class AnswerNo final : public ui::Desktop

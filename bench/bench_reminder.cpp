@@ -2,10 +2,10 @@
 // the first start (writes), the usual quiet start (reads), a damaged store holding a very long
 // value, and the reminder's own work alone on the in-memory store.
 #include "answerno.h"
+#include "services/fakedesktop.h"
+#include "services/qtdesktop.h"
 #include "shell/apptitle.h"
 #include "shell/updatereminder.h"
-#include "ui/fakedesktop.h"
-#include "ui/qtdesktop.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,11 +1,11 @@
 #include "shell/frmnagscreen2.h"
 
 #include "content/pictures.h"
+#include "services/desktop.h"
 #include "shell/apptitle.h"
 #include "shell/endprogram.h"
 #include "shell/modhelp.h"
 #include "shell/modtellafriend.h"
-#include "ui/desktop.h"
 #include "ui/look.h"
 #include "ui/multilinetextbox.h"
 #include "ui/style.h"

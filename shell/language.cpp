@@ -1,7 +1,7 @@
 #include "shell/language.h"
 
 #include "content/pictures.h"
-#include "ui/language.h"
+#include "services/language.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

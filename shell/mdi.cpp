@@ -1,12 +1,12 @@
 #include "shell/mdi.h"
 
 #include "content/pictures.h"
+#include "services/desktop.h"
 #include "shell/apptitle.h"
 #include "shell/endprogram.h"
 #include "shell/frmnagscreen2.h"
-#include "shell/menus.h"
 #include "shell/modhelp.h"
-#include "ui/desktop.h"
+#include "shell/windowmenus.h"
 #include "ui/look.h"
 #include "ui/style.h"
 #include "ui/twips.h"
@@ -192,13 +192,12 @@ void Mdi::showFocusedControl(QWidget *old, QWidget *now)
     scroll(m_mdiArea->verticalScrollBar(), r.top(), r.bottom() + 1, viewport->height());
 }
 
-FrameMenus *Mdi::menus() const
+FrameMenus *Mdi::menus()
 {
     if (!m_menus) {
-        auto *self = const_cast<Mdi *>(this);
-        m_menus = new FrameMenus(self);
+        m_menus = new FrameMenus(this, [this] { cmdExit_Click(); });
         // Kept out of sight while the wizard window's bar is shown.
-        m_menus->menuBar()->setParent(self);
+        m_menus->menuBar()->setParent(this);
         m_menus->menuBar()->hide();
     }
     return m_menus;

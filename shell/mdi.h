@@ -31,7 +31,7 @@ public:
     QMdiSubWindow *frmMainWindow() const { return m_frmMainWindow; }
 
     // The frame's own menus, shown once the wizard window has closed; built when first needed.
-    FrameMenus *menus() const;
+    FrameMenus *menus();
 
 public slots:
     void cmdExit_Click();
@@ -59,6 +59,6 @@ private:
     QPushButton *m_cmdExit = nullptr;
     ui::LinkLabel *m_lblCobrand = nullptr;
     QMdiArea *m_mdiArea = nullptr;
-    mutable FrameMenus *m_menus = nullptr;
+    FrameMenus *m_menus = nullptr;
     QPointer<QMdiSubWindow> m_frmMainWindow;
 };

@@ -1,6 +1,6 @@
 #include "shell/modhelp.h"
 
-#include "ui/desktop.h"
+#include "services/desktop.h"
 #include "ui/guarded.h"
 
 namespace modHelp

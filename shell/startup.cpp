@@ -1,10 +1,10 @@
 #include "shell/startup.h"
 
+#include "services/desktop.h"
 #include "shell/apptitle.h"
 #include "shell/endprogram.h"
 #include "shell/mdi.h"
 #include "shell/updatereminder.h"
-#include "ui/desktop.h"
 #include "ui/guarded.h"
 #include "ui/look.h"
 

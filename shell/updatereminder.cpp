@@ -1,8 +1,8 @@
 #include "shell/updatereminder.h"
 
+#include "services/desktop.h"
 #include "shell/apptitle.h"
 #include "shell/modhelp.h"
-#include "ui/desktop.h"
 #include "ui/guarded.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "controls.h"
+#include "services/fakedesktop.h"
 #include "shell/frmabout.h"
 #include "shell/mdi.h"
-#include "shell/menus.h"
-#include "ui/fakedesktop.h"
+#include "shell/windowmenus.h"
 #include "ui/linklabel.h"
 #include "ui/style.h"
 

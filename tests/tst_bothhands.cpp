@@ -1,8 +1,8 @@
 #include "content/catalogue.h"
 #include "content/interpretations.h"
 #include "runtool.h"
+#include "services/fakedesktop.h"
 #include "shell/mdi.h"
-#include "ui/fakedesktop.h"
 #include "ui/optionbutton.h"
 #include "ui/style.h"
 #include "wizard/comparison.h"
@@ -102,6 +102,18 @@ QList<Section> sections(const QTextDocument *doc)
 }
 
 // What one column says for `page`: the column's name, the choice and what it means.
+// A control of the comparison window found by its name, as the user's tools find it.
+template <typename T> T *inCompare(const FrmCompare *window, const QString &name)
+{
+    return window->findChild<T *>(name);
+}
+
+// The text the comparison window shows.
+QString shownComparison(const FrmCompare *window)
+{
+    return inCompare<QTextEdit>(window, u"txtCompare"_s)->toPlainText();
+}
+
 QString expectedColumn(FrmMain &frm, const QString &name, const Answers &answers, int page)
 {
     QString text =
@@ -356,7 +368,7 @@ void TestBothHands::pairSideBySide()
     FrmCompare *window = openComparison();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), u"Chirovel - Both Hands"_s);
-    const QTextDocument *doc = window->txtCompare()->document();
+    const QTextDocument *doc = inCompare<QTextEdit>(window, u"txtCompare"_s)->document();
     const QString text = doc->toPlainText();
     for (const QString &line : summary)
         QVERIFY2(text.split(u'\n').contains(line), qPrintable(line));
@@ -385,7 +397,8 @@ void TestBothHands::latestReadingOfEachHandKept()
     const modChirovel::Reading left = m_frm->reading();
     FrmCompare *window = openComparison();
     QVERIFY(window);
-    QCOMPARE(window->right(), firstRight);
+    QCOMPARE(shownComparison(window),
+             modChirovel::ComposeComparison(left, firstRight)->toPlainText());
 
     startAgain();
     QVERIFY(wizardcontrols::opt(m_frm, 0)(0)->isChecked());
@@ -399,9 +412,10 @@ void TestBothHands::latestReadingOfEachHandKept()
     QVERIFY(wizardcontrols::cmdCompare(m_frm)->isVisible());
 
     QCOMPARE(wizardcontrols::frmCompare(m_frm), window);
-    QCOMPARE(window->right(), secondRight);
-    QCOMPARE(window->left(), left);
-    const QList<Section> found = sections(window->txtCompare()->document());
+    QCOMPARE(shownComparison(window),
+             modChirovel::ComposeComparison(left, secondRight)->toPlainText());
+    const QList<Section> found =
+        sections(inCompare<QTextEdit>(window, u"txtCompare"_s)->document());
     QCOMPARE(found.size(), 13);
     QVERIFY(found.at(12).right.contains(u"The Mercury Line is missing"_s));
     QVERIFY(found.at(12).marked);
@@ -455,7 +469,7 @@ void TestBothHands::readByKeyboardAndScreenReader()
                 wizardcontrols::frmCompare(m_frm)->isVisible());
     FrmCompare *window = wizardcontrols::frmCompare(m_frm);
     QTRY_COMPARE(QApplication::activeWindow(), window);
-    QTextEdit *box = window->txtCompare();
+    QTextEdit *box = inCompare<QTextEdit>(window, u"txtCompare"_s);
     QCOMPARE(QApplication::focusWidget(), box);
 
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
@@ -483,12 +497,12 @@ void TestBothHands::readByKeyboardAndScreenReader()
 
     // Tab goes on to the buttons: Save, Print, Close.
     QTest::keyClick(box, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window->cmdSave());
-    QTest::keyClick(window->cmdSave(), Qt::Key_Tab);
-    QTest::keyClick(window->cmdPrint(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window->cmdClose());
+    QCOMPARE(QApplication::focusWidget(), inCompare<QPushButton>(window, u"cmdSave"_s));
+    QTest::keyClick(inCompare<QPushButton>(window, u"cmdSave"_s), Qt::Key_Tab);
+    QTest::keyClick(inCompare<QPushButton>(window, u"cmdPrint"_s), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), inCompare<QPushButton>(window, u"cmdClose"_s));
     QPointer<FrmCompare> guard = window;
-    QTest::keyClick(window->cmdClose(), Qt::Key_Escape);
+    QTest::keyClick(inCompare<QPushButton>(window, u"cmdClose"_s), Qt::Key_Escape);
     QTRY_VERIFY(!guard);
 }
 
@@ -500,7 +514,7 @@ void TestBothHands::copiedColumnsStayApart()
     read(u"Ann"_s, changed(kFirst, {{10, 3}}));
     FrmCompare *window = openComparison();
     QVERIFY(window);
-    QTextEdit *box = window->txtCompare();
+    QTextEdit *box = inCompare<QTextEdit>(window, u"txtCompare"_s);
     QApplication::clipboard()->clear();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
@@ -570,14 +584,14 @@ void TestBothHands::savedAsTextAndPdf()
 
     const QString text = dir.filePath(u"both.txt"_s);
     m_desktop->saveAnswers.append({text, u"Plain text (*.txt)"_s});
-    window->cmdSave()->click();
+    inCompare<QPushButton>(window, u"cmdSave"_s)->click();
     QCOMPARE(m_desktop->saveDialogs.size(), 1);
     QCOMPARE(m_desktop->saveDialogs.at(0).caption, u"Save Comparison As"_s);
     QCOMPARE(m_desktop->saveDialogs.at(0).suggestedPath,
              dir.filePath(u"Chirovel both hands - Ann.pdf"_s));
     QApplication::clipboard()->clear();
-    QTest::keyClick(window->txtCompare(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(window->txtCompare(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(inCompare<QTextEdit>(window, u"txtCompare"_s), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(inCompare<QTextEdit>(window, u"txtCompare"_s), Qt::Key_C, Qt::ControlModifier);
     QFile saved(text);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(saved.readAll()), QApplication::clipboard()->text());
@@ -635,8 +649,8 @@ void TestBothHands::savedAsWebPageAndOpenDocument()
     QVERIFY(window);
     m_desktop->saveAnswers.append({dir.filePath(u"both.html"_s), QString()});
     m_desktop->saveAnswers.append({dir.filePath(u"both.odt"_s), QString()});
-    window->cmdSave()->click();
-    window->cmdSave()->click();
+    inCompare<QPushButton>(window, u"cmdSave"_s)->click();
+    inCompare<QPushButton>(window, u"cmdSave"_s)->click();
     QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
 
     QFile html(dir.filePath(u"both.html"_s));
@@ -664,7 +678,7 @@ void TestBothHands::printed()
     QVERIFY(window);
 
     // Cancelled: nothing is printed.
-    window->cmdPrint()->click();
+    inCompare<QPushButton>(window, u"cmdPrint"_s)->click();
     QCOMPARE(m_desktop->printDialogs.size(), 1);
     QCOMPARE(m_desktop->printDialogs.at(0).documentName, u"Chirovel both hands - Ann"_s);
 
@@ -694,7 +708,7 @@ void TestBothHands::failedSaveSaysWhichFile()
         const QString path = dir.filePath(name);
         m_desktop->messages.clear();
         m_desktop->saveAnswers.append({path, QString()});
-        window->cmdSave()->click();
+        inCompare<QPushButton>(window, u"cmdSave"_s)->click();
         QCOMPARE(m_desktop->messages.size(), 1);
         QCOMPARE(m_desktop->messages.at(0).icon, ui::MessageIcon::Error);
         QVERIFY2(m_desktop->messages.at(0).text.contains(QDir::toNativeSeparators(path)),
@@ -715,8 +729,8 @@ void TestBothHands::contextMenu()
         items << (a->isSeparator() ? u"-"_s : a->text());
     QCOMPARE(items, QStringList({u"&Copy"_s, u"Select &All"_s, u"-"_s, u"&Save Comparison As…"_s,
                                  u"&Print Comparison…"_s}));
-    QCOMPARE(window->mnuSave()->shortcut(), QKeySequence(u"Ctrl+S"_s));
-    QCOMPARE(window->mnuPrint()->shortcut(), QKeySequence(u"Ctrl+P"_s));
+    QCOMPARE(inCompare<QAction>(window, u"mnuSave"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
+    QCOMPARE(inCompare<QAction>(window, u"mnuPrint"_s)->shortcut(), QKeySequence(u"Ctrl+P"_s));
 }
 
 QTEST_MAIN(TestBothHands)

@@ -1,5 +1,5 @@
 #include "content/catalogue.h"
-#include "ui/fakedesktop.h"
+#include "services/fakedesktop.h"
 #include "ui/picturebox.h"
 #include "ui/style.h"
 #include "wizard/frmmain.h"

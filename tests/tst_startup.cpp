@@ -1,10 +1,10 @@
+#include "services/fakedesktop.h"
+#include "services/lockguard.h"
+#include "services/qtdesktop.h"
 #include "shell/apptitle.h"
 #include "shell/mdi.h"
 #include "shell/startup.h"
 #include "shell/updatereminder.h"
-#include "ui/fakedesktop.h"
-#include "ui/lockguard.h"
-#include "ui/qtdesktop.h"
 #include "ui/style.h"
 
 #include <QAbstractButton>

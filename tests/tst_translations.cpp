@@ -4,17 +4,17 @@
 // language follows the desktop or --lang. English as written is one row of every table.
 #include "content/catalogue.h"
 #include "runtool.h"
+#include "services/desktop.h"
+#include "services/fakedesktop.h"
+#include "services/language.h"
 #include "shell/frmabout.h"
 #include "shell/frmnagscreen2.h"
 #include "shell/language.h"
 #include "shell/launch.h"
 #include "shell/mdi.h"
-#include "shell/menus.h"
 #include "shell/updatereminder.h"
+#include "shell/windowmenus.h"
 #include "ui/autosizelabel.h"
-#include "ui/desktop.h"
-#include "ui/fakedesktop.h"
-#include "ui/language.h"
 #include "ui/multilinetextbox.h"
 #include "ui/optionbutton.h"
 #include "ui/style.h"
@@ -525,7 +525,7 @@ void TestTranslations::initTestCase()
     lupdate.start(QStringLiteral(CHIROVEL_LUPDATE),
                   {u"-silent"_s, u"-no-obsolete"_s, u"-locations"_s, u"none"_s, u"-extensions"_s,
                    u"cpp,h"_s, u"-source-language"_s, u"en"_s, u"content"_s, u"wizard"_s,
-                   u"shell"_s, u"ui"_s, u"tools/drawpictures"_s, u"-ts"_s, out});
+                   u"shell"_s, u"services"_s, u"ui"_s, u"tools/drawpictures"_s, u"-ts"_s, out});
     if (!lupdate.waitForFinished(60000) || lupdate.exitCode() != 0) {
         m_extractError =
             u"lupdate failed: "_s + QString::fromLocal8Bit(lupdate.readAllStandardError());

@@ -1,5 +1,5 @@
+#include "services/desktop.h"
 #include "ui/controlarray.h"
-#include "ui/desktop.h"
 #include "ui/guarded.h"
 #include "ui/linklabel.h"
 #include "ui/multilinetextbox.h"

@@ -16,47 +16,47 @@
 namespace wizardcontrols
 {
 
-template <typename T> T *onPage(const FrmMain *w, int page, const QString &name)
+template <typename T> T *onPage(FrmMain *w, int page, const QString &name)
 {
     if (page >= 0 && page < content::kPageCount)
         w->ensurePageBuilt(page);
     return w->findChild<T *>(name);
 }
 
-inline QGroupBox *fraSteps(const FrmMain *w, int page)
+inline QGroupBox *fraSteps(FrmMain *w, int page)
 {
     return onPage<QGroupBox>(w, page, QStringLiteral("fraSteps(%1)").arg(page));
 }
-inline QPushButton *cmdNext(const FrmMain *w, int page)
+inline QPushButton *cmdNext(FrmMain *w, int page)
 {
     return onPage<QPushButton>(w, page, QStringLiteral("cmdNext(%1)").arg(page));
 }
-inline QPushButton *cmdBack(const FrmMain *w)
+inline QPushButton *cmdBack(FrmMain *w)
 {
     return onPage<QPushButton>(w, content::kReportPage, QStringLiteral("cmdBack"));
 }
-inline QLineEdit *txtName(const FrmMain *w)
+inline QLineEdit *txtName(FrmMain *w)
 {
     return w->findChild<QLineEdit *>(QStringLiteral("txtName"));
 }
-inline QTextEdit *RTB(const FrmMain *w)
+inline QTextEdit *RTB(FrmMain *w)
 {
     return onPage<QTextEdit>(w, content::kReportPage, QStringLiteral("RTB"));
 }
 
 // "Compare Both Hands", made with the first report, and the compare window; null before.
-inline QPushButton *cmdCompare(const FrmMain *w)
+inline QPushButton *cmdCompare(FrmMain *w)
 {
     return w->findChild<QPushButton *>(QStringLiteral("cmdCompare"));
 }
-inline FrmCompare *frmCompare(const FrmMain *w)
+inline FrmCompare *frmCompare(FrmMain *w)
 {
     return w->findChild<FrmCompare *>(QStringLiteral("frmCompare"));
 }
 
 // The option group optk of page k: optk(i) by Index, and how many it holds.
 struct OptionGroup {
-    const FrmMain *w;
+    FrmMain *w;
     int page;
     ui::OptionButton *operator()(int index) const
     {
@@ -70,7 +70,7 @@ struct OptionGroup {
         return n;
     }
 };
-inline OptionGroup opt(const FrmMain *w, int page)
+inline OptionGroup opt(FrmMain *w, int page)
 {
     return {w, page};
 }

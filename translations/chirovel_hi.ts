@@ -604,7 +604,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>फलादेश छापें (&amp;P)…</translation>
     </message>
     <message>
-        <location filename="../shell/menus.cpp" line="+35"/>
+        <location filename="../shell/windowmenus.cpp" line="+35"/>
         <source></source>
         <comment>The menu bars of the frame and the wizard window (File, Help, Donate) and the context menus of the report and the comparison. &quot;&amp;&quot; marks the access key: keys must stay unique within each menu (File: Save Reading As, Print Reading, Exit; Help: Online Help, Visit Us Online, Check for Software Update, About Software) and on the bar (File, Help, Donate). &quot;E&amp;xit&quot; and &quot;&amp;Exit&quot;, &quot;&amp;Check for Software Update&quot; and &quot;Check for Software &amp;Update&quot; are the wizard&apos;s and the frame&apos;s own captions of the same commands.</comment>
         <translation></translation>
@@ -1466,14 +1466,14 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location filename="../wizard/comparison.cpp" line="-159"/>
         <location filename="../wizard/composer.cpp" line="+104"/>
-        <location filename="../wizard/readingdocument.cpp" line="+69"/>
+        <location filename="../wizard/keptreading.cpp" line="+69"/>
         <source>You Chose: </source>
         <translation>आपने चुना: </translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../wizard/composer.cpp" line="+7"/>
-        <location filename="../wizard/readingdocument.cpp" line="+4"/>
+        <location filename="../wizard/keptreading.cpp" line="+4"/>
         <source>Chirovel Analysis: </source>
         <translation>Chirovel विश्लेषण: </translation>
     </message>
@@ -1481,7 +1481,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location line="+120"/>
         <location line="+44"/>
         <location filename="../wizard/composer.cpp" line="-25"/>
-        <location filename="../wizard/readingdocument.cpp" line="+93"/>
+        <location filename="../wizard/keptreading.cpp" line="+93"/>
         <source>Name </source>
         <extracomment>Followed by the name typed on the first page; keep a blank at the end.</extracomment>
         <translation>नाम </translation>
@@ -1490,7 +1490,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location line="-3"/>
         <location filename="../wizard/composer.cpp" line="-2"/>
         <location filename="../wizard/frmmain.cpp" line="-171"/>
-        <location filename="../wizard/readingdocument.cpp" line="-11"/>
+        <location filename="../wizard/keptreading.cpp" line="-11"/>
         <location line="+8"/>
         <location filename="../wizard/savereading.cpp" line="+261"/>
         <source>Chirovel Analysis</source>
@@ -1498,13 +1498,13 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location filename="../wizard/composer.cpp" line="+10"/>
-        <location filename="../wizard/readingdocument.cpp" line="-100"/>
+        <location filename="../wizard/keptreading.cpp" line="-100"/>
         <source>Significance: </source>
         <translation>महत्व: </translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../wizard/readingdocument.cpp" line="+3"/>
+        <location filename="../wizard/keptreading.cpp" line="+3"/>
         <source>Location: </source>
         <translation>स्थान: </translation>
     </message>
@@ -1519,7 +1519,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>बायाँ हाथ</translation>
     </message>
     <message>
-        <location filename="../wizard/readingdocument.cpp" line="+91"/>
+        <location filename="../wizard/keptreading.cpp" line="+91"/>
         <location filename="../wizard/savereading.cpp" line="+2"/>
         <source>Chirovel Analysis - %1</source>
         <translation>Chirovel विश्लेषण - %1</translation>
@@ -1644,7 +1644,7 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/qtdesktop.cpp" line="+254"/>
+        <location filename="../services/qtdesktop.cpp" line="+230"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
         <translation>पूर्वावलोकन (&amp;V)...</translation>

@@ -1,6 +1,6 @@
 #include "ui/look.h"
 
-#include "ui/desktop.h"
+#include "services/desktop.h"
 #include "ui/guarded.h"
 #include "ui/style.h"
 

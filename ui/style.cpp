@@ -1,6 +1,6 @@
 #include "ui/style.h"
 
-#include "ui/language.h"
+#include "services/language.h"
 #include "ui/look.h"
 
 #include <QFontMetricsF>

@@ -3,7 +3,7 @@
 #include "content/illustrations.h"
 #include "ui/style.h"
 #include "wizard/composer.h"
-#include "wizard/readingdocument.h"
+#include "wizard/keptreading.h"
 
 #include <QCoreApplication>
 #include <QTextCursor>

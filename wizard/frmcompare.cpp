@@ -1,7 +1,7 @@
 #include "wizard/frmcompare.h"
 
 #include "content/pictures.h"
-#include "ui/desktop.h"
+#include "services/desktop.h"
 #include "ui/guarded.h"
 #include "ui/look.h"
 #include "ui/style.h"
@@ -43,11 +43,11 @@ FrmCompare::FrmCompare(QWidget *parent) : QWidget(parent, Qt::Window)
 
     m_mnuSave = new QAction(QCoreApplication::translate("Menu", "&Save Comparison As…"), this);
     m_mnuSave->setObjectName(QStringLiteral("mnuSave"));
-    m_mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_mnuSave->setShortcut(QKeySequence::Save);
     connect(m_mnuSave, &QAction::triggered, this, &FrmCompare::cmdSave_Click);
     m_mnuPrint = new QAction(QCoreApplication::translate("Menu", "&Print Comparison…"), this);
     m_mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
-    m_mnuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_mnuPrint->setShortcut(QKeySequence::Print);
     connect(m_mnuPrint, &QAction::triggered, this, &FrmCompare::cmdPrint_Click);
     addAction(m_mnuSave);
     addAction(m_mnuPrint);
@@ -69,7 +69,7 @@ FrmCompare::FrmCompare(QWidget *parent) : QWidget(parent, Qt::Window)
     for (QPushButton *button : {m_cmdSave, m_cmdPrint, m_cmdClose})
         ui::pressByKeyboard(button);
     connect(m_cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    auto *escape = new QShortcut(QKeySequence::Cancel, this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     auto *buttons = new QHBoxLayout;

@@ -19,19 +19,8 @@ public:
 
     // Shows the comparison of these two readings in place of what the window showed.
     void setReadings(const modChirovel::Reading &left, const modChirovel::Reading &right);
-    const modChirovel::Reading &left() const { return m_left; }
-    const modChirovel::Reading &right() const { return m_right; }
-
-    // The comparison, read-only, selectable by mouse and keyboard.
-    QTextEdit *txtCompare() const { return m_txtCompare; }
-    QPushButton *cmdSave() const { return m_cmdSave; }
-    QPushButton *cmdPrint() const { return m_cmdPrint; }
-    QPushButton *cmdClose() const { return m_cmdClose; }
-    // "&Save Comparison As…" (Ctrl+S) and "&Print Comparison…" (Ctrl+P), as the buttons and the
-    // comparison's context menu offer them.
-    QAction *mnuSave() const { return m_mnuSave; }
-    QAction *mnuPrint() const { return m_mnuPrint; }
-    // The comparison's context menu, made when asked for: Copy, Select All, then the two above.
+    // The comparison's context menu, made when asked for: Copy, Select All, then "&Save
+    // Comparison As…" and "&Print Comparison…".
     QMenu *createContextMenu(QWidget *parent);
 
 public slots:

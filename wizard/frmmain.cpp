@@ -5,6 +5,7 @@
 #include "content/illustrations.h"
 #include "content/interpretations.h"
 #include "content/pictures.h"
+#include "services/language.h"
 #include "ui/autosizelabel.h"
 #include "ui/guarded.h"
 #include "ui/look.h"
@@ -108,11 +109,11 @@ FrmMain::FrmMain(QWidget *parent) : QWidget(parent)
     // Two actions and no menu: the context menu is made when it is asked for.
     m_mnuSaveReading = new QAction(QCoreApplication::translate("Menu", "&Save Reading As…"), this);
     m_mnuSaveReading->setObjectName(QStringLiteral("mnuSaveReading"));
-    m_mnuSaveReading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_mnuSaveReading->setShortcut(QKeySequence::Save);
     connect(m_mnuSaveReading, &QAction::triggered, this, &FrmMain::mnuSaveReading_Click);
     m_mnuPrintReading = new QAction(QCoreApplication::translate("Menu", "&Print Reading…"), this);
     m_mnuPrintReading->setObjectName(QStringLiteral("mnuPrintReading"));
-    m_mnuPrintReading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_mnuPrintReading->setShortcut(QKeySequence::Print);
     connect(m_mnuPrintReading, &QAction::triggered, this, &FrmMain::mnuPrintReading_Click);
     // Their keys work in the window itself too, wherever its menu bar is shown.
     addActions({m_mnuSaveReading, m_mnuPrintReading});
@@ -122,15 +123,14 @@ FrmMain::FrmMain(QWidget *parent) : QWidget(parent)
     Form_Load();
 }
 
-void FrmMain::ensurePageBuilt(int page) const
+void FrmMain::ensurePageBuilt(int page)
 {
     Q_ASSERT(page >= 0 && page < content::kPageCount);
-    // Building changes when the controls are made, not what the window is.
     if (page >= m_pagesBuilt)
-        const_cast<FrmMain *>(this)->buildPagesUpTo(std::min(page, content::kPageCount - 1));
+        buildPagesUpTo(std::min(page, content::kPageCount - 1));
 }
 
-void FrmMain::buildAllPages() const
+void FrmMain::buildAllPages()
 {
     ensurePageBuilt(content::kPageCount - 1);
 }
@@ -232,14 +232,14 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
     control->setObjectName(content::controlName(e));
 }
 
-QGroupBox *FrmMain::fraSteps(int page) const
+QGroupBox *FrmMain::fraSteps(int page)
 {
     if (page >= 0 && page < content::kPageCount)
         ensurePageBuilt(page);
     return m_fraSteps(page);
 }
 
-const ui::ControlArray<ui::OptionButton> &FrmMain::opt(int page) const
+const ui::ControlArray<ui::OptionButton> &FrmMain::opt(int page)
 {
     if (page >= 0 && page < content::kPageCount)
         ensurePageBuilt(page);
@@ -318,7 +318,7 @@ void FrmMain::bringToFront(int page)
     m_pages->setCurrentWidget(m_fraSteps(page));
 }
 
-std::optional<int> FrmMain::chosenOption(int page) const
+std::optional<int> FrmMain::chosenOption(int page)
 {
     // Every option but the last is tested in Index order; when none of them is selected the
     // last one is the choice without being tested.

@@ -57,9 +57,9 @@ public:
     // A page is built the first time it comes to the front or one of its controls is asked
     // for, and every page before it with it: the controls are made, and tabbed, in the same
     // order however the pages are reached, and the start builds page 0 alone.
-    void ensurePageBuilt(int page) const;
+    void ensurePageBuilt(int page);
     // For whatever looks at the whole window at once.
-    void buildAllPages() const;
+    void buildAllPages();
     // Pages 0 to pagesBuilt() - 1 are built.
     int pagesBuilt() const { return m_pagesBuilt; }
 
@@ -77,8 +77,8 @@ protected:
 private:
     // Page k's frame, and its option group optk (page 0's is the choice of hand); the page is
     // built first.
-    QGroupBox *fraSteps(int page) const;
-    const ui::ControlArray<ui::OptionButton> &opt(int page) const;
+    QGroupBox *fraSteps(int page);
+    const ui::ControlArray<ui::OptionButton> &opt(int page);
     void buildPagesUpTo(int page);
     void buildPage(int page);
     void buildElement(QGroupBox *frame, const content::Element &e);
@@ -87,7 +87,7 @@ private:
     void RTB_ContextMenu(const QPoint &pos);
     // The Index of the option chosen on question page `page`; none when an option it must
     // test is gone.
-    std::optional<int> chosenOption(int page) const;
+    std::optional<int> chosenOption(int page);
     // Keeps the reading just composed beside the other hand's and shows what that allows.
     void keepReading();
 

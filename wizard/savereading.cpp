@@ -1,10 +1,10 @@
 #include "wizard/savereading.h"
 
 #include "content/identity.h"
-#include "ui/desktop.h"
-#include "ui/language.h"
+#include "services/desktop.h"
+#include "services/language.h"
 #include "wizard/composer.h"
-#include "wizard/readingdocument.h"
+#include "wizard/keptreading.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

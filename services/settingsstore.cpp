@@ -1,4 +1,4 @@
-#include "ui/settingsstore.h"
+#include "services/settingsstore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "wizard/readingdocument.h"
+#include "wizard/keptreading.h"
 
 #include "content/illustrations.h"
 #include "content/pictures.h"

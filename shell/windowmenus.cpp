@@ -1,7 +1,6 @@
-#include "shell/menus.h"
+#include "shell/windowmenus.h"
 
 #include "shell/frmabout.h"
-#include "shell/mdi.h"
 #include "shell/modhelp.h"
 #include "wizard/frmmain.h"
 
@@ -10,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <utility>
 
 namespace
 {
@@ -162,7 +162,7 @@ void WizardMenus::mnuAbout_Click()
     FrmAbout::showModal(nullptr);
 }
 
-FrameMenus::FrameMenus(Mdi *frame)
+FrameMenus::FrameMenus(QWidget *frame, std::function<void()> exit)
     : WindowMenus({QStringLiteral("mnuFile"),
                    true,
                    {},
@@ -170,14 +170,14 @@ FrameMenus::FrameMenus(Mdi *frame)
                    QCoreApplication::translate("Menu", "Check for Software &Update"),
                    {QStringLiteral("mnuHelpSep1"), QStringLiteral("mnuHelpSep2")}},
                   frame),
-      m_frame(frame)
+      m_frame(frame), m_exit(std::move(exit))
 {
 }
 
 // Exactly as if the Exit button of the bottom band had been pressed.
 void FrameMenus::mnuExit_Click()
 {
-    m_frame->cmdExit_Click();
+    m_exit();
 }
 
 void FrameMenus::mnuAbout_Click()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/desktop.h"
+#include "services/desktop.h"
 
 #include <QRandomGenerator>
 #include <memory>

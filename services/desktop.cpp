@@ -1,6 +1,4 @@
-#include "ui/desktop.h"
-
-#include "ui/qtdesktop.h"
+#include "services/desktop.h"
 
 #include <algorithm>
 
@@ -8,27 +6,6 @@ namespace ui
 {
 
 Desktop::~Desktop() = default;
-
-namespace
-{
-Desktop *g_installed = nullptr;
-
-Desktop &qtDesktop()
-{
-    static QtDesktop instance;
-    return instance;
-}
-} // namespace
-
-Desktop &desktop()
-{
-    return g_installed ? *g_installed : qtDesktop();
-}
-
-void setDesktop(Desktop *d)
-{
-    g_installed = d;
-}
 
 QPoint placeOnScreen(const QPoint &wanted, const QSize &size)
 {

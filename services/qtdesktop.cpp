@@ -1,7 +1,7 @@
-#include "ui/qtdesktop.h"
+#include "services/qtdesktop.h"
 
-#include "ui/lockguard.h"
-#include "ui/settingsstore.h"
+#include "services/lockguard.h"
+#include "services/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -279,6 +279,28 @@ Printout printOn(QPrinter &printer, const std::function<void(QPagedPaintDevice &
     if (!file.commit())
         return {Printout::Failed, path, file.errorString()};
     return {Printout::Printed, path, {}};
+}
+
+// The seam's default is Qt's own desktop; tests install their double over it.
+namespace
+{
+Desktop *g_installed = nullptr;
+
+Desktop &qtDesktop()
+{
+    static QtDesktop instance;
+    return instance;
+}
+} // namespace
+
+Desktop &desktop()
+{
+    return g_installed ? *g_installed : qtDesktop();
+}
+
+void setDesktop(Desktop *d)
+{
+    g_installed = d;
 }
 
 } // namespace ui

@@ -1,4 +1,4 @@
-#include "ui/fakedesktop.h"
+#include "services/fakedesktop.h"
 
 #include <QPrinter>
 

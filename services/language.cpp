@@ -1,4 +1,4 @@
-#include "ui/language.h"
+#include "services/language.h"
 
 namespace ui
 {

@@ -1,4 +1,4 @@
-#include "ui/lockguard.h"
+#include "services/lockguard.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -4,10 +4,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
-class Mdi;
 class QAction;
 class QMdiSubWindow;
+class QWidget;
 
 // The menu bar of one window with the handlers of its commands, each named after its item.
 // The wizard window and the frame carry one each; they differ in the File menu, the caption of
@@ -69,11 +70,13 @@ class FrameMenus final : public WindowMenus
 {
     Q_OBJECT
 public:
-    explicit FrameMenus(Mdi *frame);
+    // `exit` is what the frame's Exit button does.
+    FrameMenus(QWidget *frame, std::function<void()> exit);
 
     void mnuExit_Click() override;
     void mnuAbout_Click() override;
 
 private:
-    Mdi *m_frame;
+    QWidget *m_frame;
+    std::function<void()> m_exit;
 };
