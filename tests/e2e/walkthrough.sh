@@ -106,8 +106,9 @@ xdotool key --clearmodifiers --delay 50 alt+g $(printf 'alt+n %.0s' $(seq 13))
 sleep 1
 keys ctrl+a ctrl+c
 report=$(xclip -o -selection clipboard)
-expect_line "Chirovel Analysis"
-expect_line "Name Ann"
+for line in "Chirovel Analysis" "Name Ann"; do
+  grep -qxF -- "$line" <<<"$report" || fail "typed ahead, the report has no line \"$line\""
+done
 [ "$(grep -cxF 'You Chose: ' <<<"$report")" = 13 ] ||
   fail "typed ahead, the second pass did not reach the report"
 
