@@ -75,7 +75,7 @@ inline OptionGroup opt(FrmMain *w, int page)
     return {w, page};
 }
 // The Index of the option selected on `page`; none when none is.
-inline std::optional<int> checkedIndex(const FrmMain *w, int page)
+inline std::optional<int> checkedIndex(FrmMain *w, int page)
 {
     const OptionGroup group = opt(w, page);
     for (int i = 0; i < group.size(); ++i) {
