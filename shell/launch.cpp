@@ -184,7 +184,9 @@ QtMessageHandler previousHandler = nullptr;
 
 // The libraries under Qt (libwayland, for one) write to the standard error themselves; that
 // is held back in memory too, so that a display that cannot be opened is one line.
+#ifdef Q_OS_LINUX
 int realStderr = -1;
+#endif
 
 void holdStderr()
 {
