@@ -34,7 +34,8 @@ installed="$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Chirovel"
   fail "the installer made no Start-menu shortcut"
 grep -q '^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Chirovel\]' "$WINEPREFIX/user.reg" ||
   fail "the program is not in the user's Apps list"
-exe='C:\users\'"$user"'\AppData\Local\Programs\Chirovel\chirovel.exe'
+folder='C:\users\'"$user"'\AppData\Local\Programs\Chirovel'
+exe="$folder\\chirovel.exe"
 
 keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.4; }
 # Wine's windows carry the Unix process of the program, as native ones do.
@@ -69,9 +70,10 @@ keys Return
 second_ended() { ! kill -0 "$second" 2>/dev/null; }
 wait_for "the second start to end" second_ended
 
-# The reminder's date, under the program's name in the user's registry.
-grep -q '^\[Software\\\\chirovel\\\\Settings\]' "$WINEPREFIX/user.reg" ||
-  fail "no date stored under HKEY_CURRENT_USER\\Software\\chirovel\\Settings"
+# The reminder's date, under the program's name in the user's registry (asked of Wine's
+# registry itself: it writes its files only now and then).
+stored_date() { "$wine" reg query 'HKCU\Software\chirovel\Settings' 2>/dev/null | grep -q REG_SZ; }
+stored_date || fail "no date stored under HKEY_CURRENT_USER\\Software\\chirovel\\Settings"
 
 xdotool windowactivate --sync "$frame" 2>/dev/null || true
 sleep 0.5
@@ -85,10 +87,9 @@ wait_for "the exit screen to take the keyboard" screen_active
 keys alt+x
 expect_clean_end
 
-"$wine" "$(dirname "$exe")\\uninstall.exe" /S
+"$wine" "$folder\\uninstall.exe" /S
 /usr/lib/wine/wineserver -w
 left=$(find "$installed" -type f 2>/dev/null || true)
 [ -z "$left" ] || fail "the uninstaller left $left"
-grep -q '^\[Software\\\\chirovel\\\\Settings\]' "$WINEPREFIX/user.reg" ||
-  fail "the uninstaller removed the stored date"
+stored_date || fail "the uninstaller removed the stored date"
 echo "PASS: installed, a whole reading, one instance, the date in the registry, the exit screen on top, uninstalled"
