@@ -40,10 +40,55 @@
 #include <QTextFrame>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <optional>
 #include <csignal>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+
+// While it lives, no file this process writes may grow past `bytes`: a disk that fills up midway.
+// Windows has no such limit for a process; there `held` is false.
+class FullDisk
+{
+public:
+    explicit FullDisk(qint64 bytes)
+    {
+#ifdef Q_OS_UNIX
+        rlimit small{};
+        if (getrlimit(RLIMIT_FSIZE, &m_saved) != 0)
+            return;
+        small = m_saved;
+        small.rlim_cur = rlim_t(bytes);
+        held = setrlimit(RLIMIT_FSIZE, &small) == 0;
+#else
+        Q_UNUSED(bytes);
+#endif
+    }
+    ~FullDisk() { release(); }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+    void release()
+    {
+#ifdef Q_OS_UNIX
+        if (held)
+            setrlimit(RLIMIT_FSIZE, &m_saved);
+#endif
+        held = false;
+    }
+    bool held = false;
+
+private:
+#ifdef Q_OS_UNIX
+    rlimit m_saved{};
+#endif
+};
+
+} // namespace
 
 namespace
 {
@@ -273,7 +318,9 @@ private:
 void TestKeepReading::initTestCase()
 {
     // A write that runs into the file size limit fails with an error instead of ending the test.
+#ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 void TestKeepReading::init()
@@ -806,13 +853,11 @@ void TestKeepReading::writeFailingMidwayKeepsTheOldFile()
         file.write(old);
     }
     // The disk fills up while the new file is written: no file may grow past 4 KB from here.
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FullDisk full(4096);
+    if (!full.held)
+        QSKIP("no file size limit to fill the disk with here");
     saveAs(path);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    full.release();
 
     QCOMPARE(m_desktop->messages.size(), 1);
     QCOMPARE(m_desktop->messages[0].icon, ui::MessageIcon::Error);
@@ -910,17 +955,16 @@ void TestKeepReading::failedPrintSaysWhereAndKeepsTheOldFile()
     }
     const QStringList before =
         QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::optional<FullDisk> full;
     if (kind == u"full") {
         // No file may grow past 4 KB from here: the disk fills up while the printout is written.
-        rlimit small = saved;
-        small.rlim_cur = 4096;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        full.emplace(4096);
+        if (!full->held)
+            QSKIP("no file size limit to fill the disk with here");
     }
     m_desktop->printAnswers = {path};
     m_frm->mnuPrintReading()->trigger();
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    full.reset();
 
     QCOMPARE(m_desktop->messages.size(), 1);
     const ui::FakeDesktop::Message &m = m_desktop->messages[0];

@@ -23,14 +23,17 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <csignal>
 #include <cstdio>
 #include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
 
 namespace
 {
@@ -113,6 +116,7 @@ QString startHolder(QProcess &p, const QString &name)
     return QString::fromLocal8Bit(p.readLine()).trimmed();
 }
 
+#ifdef Q_OS_UNIX
 // Everything a start may touch: a folder of its own for each place the program looks.
 struct Places {
     QTemporaryDir root;
@@ -180,6 +184,8 @@ Snapshot snapshot(const QString &root)
     return result;
 }
 
+#endif
+
 QString writeFile(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -187,15 +193,6 @@ QString writeFile(const QString &path, const QByteArray &content)
     if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
         return QStringLiteral("cannot write ") + path;
     return {};
-}
-
-// The stored text of `date`, as the program stores it, in ISO 8601 (which reads under any
-// language).
-QByteArray storeWithDate(QDate date, const QByteArray &before = {}, const QByteArray &after = {})
-{
-    return before +
-           "[Settings]\nGxudwlrq=" + shell::EncodeValue(date.toString(Qt::ISODate)).toLatin1() +
-           "\n" + after;
 }
 
 QByteArray lockContent(qint64 pid, const QString &host)
@@ -206,10 +203,20 @@ QByteArray lockContent(qint64 pid, const QString &host)
 qint64 deadPid()
 {
     QProcess p;
-    p.start(QStringLiteral("true"), {});
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--exit")});
     const qint64 pid = p.processId();
     p.waitForFinished(10000);
     return pid;
+}
+
+#ifdef Q_OS_UNIX
+// The stored text of `date`, as the program stores it, in ISO 8601 (which reads under any
+// language).
+QByteArray storeWithDate(QDate date, const QByteArray &before = {}, const QByteArray &after = {})
+{
+    return before +
+           "[Settings]\nGxudwlrq=" + shell::EncodeValue(date.toString(Qt::ISODate)).toLatin1() +
+           "\n" + after;
 }
 
 // The state letter of a process ('R', 'S', 'Z' for a zombie) from its /proc/<pid>/stat.
@@ -231,6 +238,8 @@ bool canUseMountNamespace()
     p.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")});
     return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
+
+#endif
 
 } // namespace
 
@@ -331,8 +340,7 @@ void TestStartup::ofTwoSimultaneousStartsOneRuns()
         const QString name = uniqueLockName("race") + QString::number(round) +
                              QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
         if (!left.isNull())
-            QCOMPARE(writeFile(qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + name +
-                                   QStringLiteral(".lock"),
+            QCOMPARE(writeFile(ui::lockguard::folder(name) + u'/' + name + QStringLiteral(".lock"),
                                left),
                      QString());
         QProcess a;
@@ -352,6 +360,10 @@ void TestStartup::ofTwoSimultaneousStartsOneRuns()
         QVERIFY(b.waitForFinished(10000));
     }
 }
+
+// The rules for the lock's folder and the start-up set-ups below are made of Unix folders,
+// owners, device nodes and mount namespaces.
+#ifdef Q_OS_UNIX
 
 void TestStartup::lockFolderIsTheUsersOwn_data()
 {
@@ -714,8 +726,25 @@ void TestStartup::startsWhateverTheStoreAndLockHold()
     }
 }
 
+#else
+
+void TestStartup::lockFolderIsTheUsersOwn_data() {}
+void TestStartup::lockFolderIsTheUsersOwn()
+{
+    QSKIP("the lock folder rules are the Unix ones");
+}
+void TestStartup::startsWhateverTheStoreAndLockHold_data() {}
+void TestStartup::startsWhateverTheStoreAndLockHold()
+{
+    QSKIP("the set-ups are Unix files, owners and mounts");
+}
+
+#endif
+
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && std::strcmp(argv[1], "--exit") == 0)
+        return 0; // a process that has ended, for a lock naming a dead pid
     if (argc == 2 && std::strcmp(argv[1], "--start") == 0)
         return startAsProgram(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--hold-lock") == 0) {

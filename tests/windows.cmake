@@ -1,0 +1,28 @@
+# Included from tests/CMakeLists.txt in a Windows build. The Qt Test programs above run under
+# Wine (CMAKE_CROSSCOMPILING_EMULATOR); here the installer is made and walked through as a
+# Windows user meets it, on an X server with a window manager.
+add_test(NAME windows_installer
+         COMMAND ${PROJECT_SOURCE_DIR}/packaging/windows/make-installer.sh ${PROJECT_BINARY_DIR}
+                 ${PROJECT_VERSION})
+set_tests_properties(windows_installer PROPERTIES FIXTURES_SETUP installer TIMEOUT 300)
+
+find_program(XVFB Xvfb)
+find_program(XDOTOOL xdotool)
+find_program(XCLIP xclip)
+find_program(XPROP xprop)
+find_program(OPENBOX openbox)
+if(XVFB AND XDOTOOL AND XCLIP AND XPROP AND OPENBOX)
+  set(e2e ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
+  add_test(NAME e2e_wine_walk_openbox
+           COMMAND ${e2e}/with-xvfb.sh ${e2e}/with-openbox.sh ${e2e}/wine-walk.sh
+                   ${PROJECT_BINARY_DIR}/chirovel-${PROJECT_VERSION}-setup.exe)
+  set_tests_properties(e2e_wine_walk_openbox PROPERTIES
+    FIXTURES_REQUIRED installer ENVIRONMENT "LANGUAGE=en" TIMEOUT 300 RUN_SERIAL TRUE)
+else()
+  message(WARNING "Xvfb, xdotool, xclip, xprop or openbox missing: the walk under Wine is not run")
+endif()
+
+set_tests_properties(windows_installer PROPERTIES LABELS windows)
+if(TEST e2e_wine_walk_openbox)
+  set_tests_properties(e2e_wine_walk_openbox PROPERTIES LABELS windows)
+endif()
