@@ -2,7 +2,8 @@
 # Chirovel's two set-up commands:
 #   ./dev.sh run    install what is missing, build, start the program
 #   ./dev.sh test   install what is missing, build, run every test headless (plain and
-#                   under AddressSanitizer + UndefinedBehaviorSanitizer)
+#                   under AddressSanitizer + UndefinedBehaviorSanitizer, then built for Windows
+#                   under Wine)
 #   ./dev.sh windows  install what is missing, cross-build for Windows (Qt for MinGW is built
 #                   once into ~/.cache/chirovel), make the installer
 set -euo pipefail
@@ -44,14 +45,12 @@ build() {
   cmake --build --preset default
 }
 
-# Cross-builds the program and its tests for Windows and makes the installer.
+# Cross-builds the program and its tests for Windows.
 build_windows() {
-  install_missing "${packages[@]}" "${windows_packages[@]}"
   CHIROVEL_QT_MINGW=$(packaging/windows/build-qt.sh | tail -n 1)
   export CHIROVEL_QT_MINGW
   cmake --preset windows
   cmake --build --preset windows
-  packaging/windows/make-installer.sh build-windows "$(sed -n 's/^project(Chirovel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
 }
 
 case "${1:-}" in
@@ -66,7 +65,7 @@ run)
   exec ./build/chirovel
   ;;
 test)
-  install_missing "${packages[@]}"
+  install_missing "${packages[@]}" "${windows_packages[@]}"
   # Every C++ source as .clang-format lays it out; a difference fails the run.
   tools/check-format.sh
   build
@@ -75,9 +74,15 @@ test)
   cmake --preset asan
   cmake --build --preset asan
   ctest --preset asan
+  # The program built for Windows: its tests under Wine, then its installer made and walked
+  # through. The first run builds Qt for Windows (about 45 minutes on 2 cores).
+  build_windows
+  ctest --preset windows
   ;;
 windows)
+  install_missing "${packages[@]}" "${windows_packages[@]}"
   build_windows
+  packaging/windows/make-installer.sh build-windows "$(sed -n 's/^project(Chirovel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
   ;;
 *)
   echo "usage: $0 run|test|windows" >&2

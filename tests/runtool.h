@@ -7,6 +7,15 @@
 #include <QStringList>
 #include <QTest>
 
+// The tools are the build machine's own: a test built for Windows runs under Wine, which cannot
+// start them, and skips the checks that read its files back with them.
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_BUILD_TOOLS()                                                                 \
+    QSKIP("it reads its files back with the build machine's tools, which Windows cannot start")
+#else
+#define SKIP_WITHOUT_BUILD_TOOLS() static_cast<void>(0)
+#endif
+
 // Runs a tool the test command installs (pdftotext, pdfimages, unzip) and gives its standard
 // output; empty, and a failed check, when the tool is missing or fails.
 inline QByteArray runTool(const QString &program, const QStringList &arguments)

@@ -576,6 +576,7 @@ void TestBothHands::closesWithTheFrame()
 // columns, the marks and the pictures of what each hand chose.
 void TestBothHands::savedAsTextAndPdf()
 {
+    SKIP_WITHOUT_BUILD_TOOLS();
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     m_desktop->documents = dir.path();
@@ -672,6 +673,7 @@ void TestBothHands::savedAsWebPageAndOpenDocument()
 
 void TestBothHands::printed()
 {
+    SKIP_WITHOUT_BUILD_TOOLS();
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     FrmCompare *window = openPair();

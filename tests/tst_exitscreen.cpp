@@ -958,7 +958,9 @@ void TestExitScreen::programEnds()
     QFETCH(QStringList, report);
 
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run-program"), how});
+    // Text: read with plain line ends wherever the child writes CR LF.
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run-program"), how},
+                QIODevice::ReadWrite | QIODevice::Text);
     QVERIFY(child.waitForFinished(10000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);

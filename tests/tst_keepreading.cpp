@@ -40,8 +40,8 @@
 #include <QTextFrame>
 #include <QXmlStreamReader>
 #include <cmath>
-#include <optional>
 #include <csignal>
+#include <optional>
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #endif
@@ -69,7 +69,10 @@ public:
         Q_UNUSED(bytes);
 #endif
     }
-    ~FullDisk() { release(); }
+    ~FullDisk()
+    {
+        release();
+    }
     FullDisk(const FullDisk &) = delete;
     FullDisk &operator=(const FullDisk &) = delete;
     void release()
@@ -522,6 +525,8 @@ void TestKeepReading::savedFormatsReadBack()
 {
     QFETCH(QString, file);
     QFETCH(QString, filter);
+    if (file.endsWith(u".odt"_s))
+        SKIP_WITHOUT_BUILD_TOOLS(); // unzip
     pass(u"Ann"_s);
     saveAs(pathFor(file), filter);
     QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
@@ -568,6 +573,7 @@ void TestKeepReading::savedFormatsReadBack()
 
 void TestKeepReading::pdfHoldsSectionsAndPictures()
 {
+    SKIP_WITHOUT_BUILD_TOOLS();
     pass(u"Ann"_s);
     saveAs(pathFor(u"kept.pdf"_s));
     QVERIFY(m_desktop->messages.isEmpty());
@@ -608,6 +614,7 @@ void TestKeepReading::pdfPaperFollowsTheLocale()
     QFETCH(QLocale, locale);
     QFETCH(QString, size);
     QFETCH(QString, date);
+    SKIP_WITHOUT_BUILD_TOOLS();
     m_desktop->dateLocale = locale;
     pass(u"Ann"_s);
     saveAs(pathFor(u"kept.pdf"_s));
@@ -622,6 +629,7 @@ void TestKeepReading::pdfPaperFollowsTheLocale()
 
 void TestKeepReading::noSectionStraddlesAPage()
 {
+    SKIP_WITHOUT_BUILD_TOOLS();
     pass(u"Ann"_s);
     std::unique_ptr<QTextDocument> doc =
         modChirovel::KeptReading(m_frm->reading(), QDate(2026, 3, 7), QLocale::c());
@@ -907,6 +915,7 @@ void TestKeepReading::extensionAddedAsksBeforeReplacing()
 
 void TestKeepReading::printIsTheSameDocumentAsThePdf()
 {
+    SKIP_WITHOUT_BUILD_TOOLS();
     pass(u"Ann"_s);
     m_desktop->printAnswers = {pathFor(u"printed.pdf"_s)};
     m_frm->mnuPrintReading()->trigger();
@@ -1011,6 +1020,7 @@ void TestKeepReading::typedNameStaysText_data()
 void TestKeepReading::typedNameStaysText()
 {
     QFETCH(QString, name);
+    SKIP_WITHOUT_BUILD_TOOLS();
     wizardcontrols::txtName(m_frm)->setText(name);
     pass(QString());
     QCOMPARE(m_frm->reading().UserName, name);

@@ -53,12 +53,30 @@ QString codes(int from, int to)
 
 // Points the program's settings at a fresh folder of this test and returns the file that they
 // then live in: <folder>/<program>.conf, where QSettings keeps them too.
+// On Windows they live in the registry instead: the key is emptied and its address returned.
 QString freshStore(const QString &folder)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\") + shell::applicationName();
+    QSettings(key, QSettings::NativeFormat).clear();
+    return key;
+#else
     const QString dir = g_scratch->filePath(folder);
     QDir().mkpath(dir);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir));
     return dir + u'/' + shell::applicationName() + QStringLiteral(".conf");
+#endif
+}
+
+// The settings at what freshStore returned, read as the platform keeps them.
+std::unique_ptr<QSettings> openStore(const QString &where)
+{
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>(where, QSettings::NativeFormat);
+#else
+    return std::make_unique<QSettings>(where, QSettings::IniFormat);
+#endif
 }
 
 // Every key of an INI file as QSettings reads it, one "key = value" line each, in order.
@@ -439,13 +457,19 @@ void TestReminder::everyLocaleReadsBackTheSameDay()
 void TestReminder::realStoreAddressAndEveryCode()
 {
     const QString file = freshStore(QStringLiteral("address"));
+#ifdef Q_OS_WIN
+    QCOMPARE(file, QStringLiteral("HKEY_CURRENT_USER\\Software\\tst_reminder"));
+#else
     QCOMPARE(file, g_scratch->filePath(QStringLiteral("address/tst_reminder.conf")));
+#endif
     RealDesktop desktop;
 
     shell::ShowUpdateReminder(); // first start
+#ifndef Q_OS_WIN
     QVERIFY(QFileInfo(file).isFile());
-    QSettings written(file, QSettings::IniFormat);
-    const QString text = DecodeValue(written.value(QStringLiteral("Settings/Gxudwlrq")).toString());
+#endif
+    const QString text =
+        DecodeValue(openStore(file)->value(QStringLiteral("Settings/Gxudwlrq")).toString());
     QCOMPARE(shell::readReminderDate(text, QLocale::system(),
                                      QLocale::system().dateFormat(QLocale::ShortFormat),
                                      QDate::currentDate()),
@@ -457,15 +481,13 @@ void TestReminder::realStoreAddressAndEveryCode()
     QString read;
     QVERIFY(desktop.qt.readSetting(shell::applicationName(), kSection, kKey, &read));
     QCOMPARE(read, every);
-    // and QSettings reads the file the same.
-    QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("Settings/Gxudwlrq")),
-             QVariant(every));
+    // and QSettings reads the store the same.
+    QCOMPARE(openStore(file)->value(QStringLiteral("Settings/Gxudwlrq")), QVariant(every));
 }
 
 void TestReminder::realStoreQuestionComesBeforeFrame()
 {
-    const QString file = freshStore(QStringLiteral("question"));
-    QVERIFY(file.startsWith(g_scratch->path()));
+    freshStore(QStringLiteral("question"));
     const QLocale locale = QLocale::system();
     const QString format = locale.dateFormat(QLocale::ShortFormat);
     const QDate today = QDate::currentDate();
@@ -523,6 +545,9 @@ void TestReminder::realStoreDamaged_data()
 // is; either way the frame comes up as usual.
 void TestReminder::realStoreDamaged()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the store is the registry here, not a file");
+#endif
     QFETCH(QString, setup);
     QFETCH(QByteArray, content);
     QFETCH(bool, repaired);
@@ -591,6 +616,9 @@ void TestReminder::realStoreKeepsTheRestOfTheFile_data()
 
 void TestReminder::realStoreKeepsTheRestOfTheFile()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the store is the registry here, not a file");
+#endif
     QFETCH(QByteArray, content);
     const QString file =
         freshStore(QStringLiteral("kept-") + QString::fromLatin1(QTest::currentDataTag()));
@@ -657,6 +685,9 @@ void TestReminder::realStoreAgreesWithQSettings_data()
 
 void TestReminder::realStoreAgreesWithQSettings()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the store is the registry here, not a file");
+#endif
     QFETCH(QByteArray, content);
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
     const QString file = freshStore(QStringLiteral("agree-") + tag);
@@ -711,7 +742,11 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     TestReminder test;
-    return QTest::qExec(&test, argc, argv);
+    const int failed = QTest::qExec(&test, argc, argv);
+#ifdef Q_OS_WIN
+    freshStore({}); // the test's key in the registry left empty
+#endif
+    return failed;
 }
 
 #include "tst_reminder.moc"

@@ -457,9 +457,10 @@ int speak(int argc, char **argv)
     int changed = 0;
     for (const content::Element &e : content::catalogue())
         changed += content::shownText(e) != e.text.toString();
-    std::printf("%s\n%s\n%d\n",
-                qPrintable(shown == QLocale::AnyLanguage ? u"en"_s : QLocale(shown).name().left(2)),
-                qPrintable(QCoreApplication::translate("Page", "&Next")), changed);
+    std::printf(
+        "%s\n%s\n%d\n",
+        qUtf8Printable(shown == QLocale::AnyLanguage ? u"en"_s : QLocale(shown).name().left(2)),
+        qUtf8Printable(QCoreApplication::translate("Page", "&Next")), changed);
     return 0;
 }
 
@@ -516,6 +517,9 @@ private:
 void TestTranslations::initTestCase()
 {
     ui::installFontSubstitutes();
+#ifdef Q_OS_WIN
+    return; // lupdate is the build machine's
+#endif
     // What the sources offer translators, read by the same tool the translators use.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -587,6 +591,7 @@ void TestTranslations::translationFilesComplete_data()
 void TestTranslations::translationFilesComplete()
 {
     QFETCH(QString, language);
+    SKIP_WITHOUT_BUILD_TOOLS(); // lupdate
     QVERIFY2(m_extractError.isEmpty(), qPrintable(m_extractError));
     QVERIFY2(m_extracted.size() > 100, qPrintable(QString::number(m_extracted.size())));
     const TsFile ts = readTs(tsPath(language));
@@ -769,6 +774,7 @@ void TestTranslations::readingInTheScreenLanguage_data()
 void TestTranslations::readingInTheScreenLanguage()
 {
     QFETCH(QString, language);
+    SKIP_WITHOUT_BUILD_TOOLS();
     FrmMain *w = wizard(language);
     QVERIFY(w);
     read(w, u"Ann"_s);
@@ -873,6 +879,7 @@ void TestTranslations::keptDocumentsWhole_data()
 void TestTranslations::keptDocumentsWhole()
 {
     QFETCH(QString, language);
+    SKIP_WITHOUT_BUILD_TOOLS();
     FrmMain *w = wizard(language);
     QVERIFY(w);
     read(w, u"Ann"_s);
@@ -982,6 +989,7 @@ void TestTranslations::samePaperForSaveAndPrint()
     QFETCH(QString, language);
     QFETCH(QLocale, desktop);
     QFETCH(int, paper);
+    SKIP_WITHOUT_BUILD_TOOLS();
     QVERIFY(shell::useLanguage(language));
     m_desktop->dateLocale = desktop;
     QTemporaryDir dir;
@@ -1218,9 +1226,15 @@ void TestTranslations::languageFollowsTheDesktop()
         env.remove(QString::fromLatin1(name));
     for (const QString &pair : environment)
         env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+#ifdef Q_OS_WIN
+    if (arguments.isEmpty())
+        QSKIP("on Windows the desktop's language is the user's setting, not the environment");
+#endif
     QProcess child;
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), QStringList{u"--speak"_s} + arguments);
+    // Text: read with plain line ends wherever the child writes CR LF.
+    child.start(QCoreApplication::applicationFilePath(), QStringList{u"--speak"_s} + arguments,
+                QIODevice::ReadWrite | QIODevice::Text);
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
     const QStringList out = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');

@@ -1094,7 +1094,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     <message>
         <location line="+2"/>
         <source>The Line of Saturn or Fate Line is the center upright line on the palm of the hand. It relates to all worldly affairs, to your success or failure, to the people who influence you and to the ultimate result of your career. It is prominently marked on conic and psychic hands, as they are firm believers in fate. </source>
-        <translation>Die Saturnlinie oder Schicksalslinie ist die mittlere, senkrechte Linie der Handfläche. Sie betrifft alle weltlichen Angelegenheiten, Ihren Erfolg oder Misserfolg, die Menschen, die Sie beeinflussen, und das endgültige Ergebnis Ihrer Laufbahn. Auf konischen und psychischen Händen ist sie deutlich ausgeprägt, denn deren Träger glauben fest an das Schicksal.</translation>
+        <translation>Die Saturnlinie oder Schicksalslinie ist die mittlere, senkrechte Linie der Handfläche. Sie betrifft alle weltlichen Belange, Ihren Erfolg oder Misserfolg, die Menschen, die Sie beeinflussen, und das endgültige Ergebnis Ihrer Laufbahn. Auf konischen und psychischen Händen ist sie deutlich ausgeprägt, denn ihre Träger glauben fest an das Schicksal.</translation>
     </message>
     <message>
         <location line="+1"/>
