@@ -8,6 +8,10 @@
 #include <QCoreApplication>
 #include <array>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 namespace
 {
 struct Box {
@@ -113,6 +117,20 @@ QUrl referralUrl()
     return QUrl::fromEncoded(address, QUrl::StrictMode);
 }
 
+qsizetype maxAddressLength()
+{
+#ifdef Q_OS_WIN
+    // Wine's ntdll alone exports its version.
+    static const bool wine = [] {
+        const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+        return ntdll && GetProcAddress(ntdll, "wine_get_version");
+    }();
+    return wine ? 984 : 2083;
+#else
+    return 128 * 1024 - 1;
+#endif
+}
+
 void SendReferral(QWidget *owner)
 {
     if (SenderName.isEmpty() || SenderName == placeholder(Field::SenderName))
@@ -125,7 +143,7 @@ void SendReferral(QWidget *owner)
         return showProblem(
             owner, QCoreApplication::translate("Referral", "Please Enter Your Friend's Name"));
     const QUrl url = referralUrl();
-    if (const qsizetype excess = url.toEncoded().size() - kMaxAddressLength; excess > 0)
+    if (const qsizetype excess = url.toEncoded().size() - maxAddressLength(); excess > 0)
         return showProblem(owner, tooLongMessage(excess));
     bool opened = false;
     ui::guarded("sending the referral", [&] { opened = ui::desktop().openUrl(url); });
