@@ -2,8 +2,9 @@
 # Chirovel as a Windows user gets it, under Wine with the real Windows platform plugin: the
 # installer runs silently into a fresh Wine prefix, the installed program starts, a whole reading
 # is made with the keyboard and its report copied, a second start is refused, the date is found
-# in the registry, the exit screen stays on top and Alt+X ends the program with status 0, and the
-# uninstaller leaves no program file behind.
+# in the registry, the exit screen stays on top, takes the keyboard and opens a web page through
+# the shell, Alt+X ends the program with status 0, and the uninstaller leaves no program file
+# behind.
 # Usage: wine-walk.sh SETUP.EXE   (run on an X server with a window manager; needs wine64,
 # xdotool, xclip and xprop)
 set -euo pipefail
@@ -84,6 +85,11 @@ screen=$(windows | awk '{print $1}')
 has_state "$screen" ABOVE || fail "the exit screen does not stay on top"
 screen_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$screen" ]; }
 wait_for "the exit screen to take the keyboard" screen_active
+# Its Exit button has the focus, Tab moves on to the forum button and Space presses it: the page
+# goes to the browser through Windows' shell, which Wine hands on to xdg-open.
+keys Tab space
+forum_opened() { grep -qxF 'http://www.starloomsoftwares.com/chirovel/ssd.php?page=home-page' "$scratch/opened" 2>/dev/null; }
+wait_for "the forum page to open through the shell" forum_opened
 keys alt+x
 expect_clean_end
 
@@ -92,4 +98,4 @@ expect_clean_end
 left=$(find "$installed" -type f 2>/dev/null || true)
 [ -z "$left" ] || fail "the uninstaller left $left"
 stored_date || fail "the uninstaller removed the stored date"
-echo "PASS: installed, a whole reading, one instance, the date in the registry, the exit screen on top, uninstalled"
+echo "PASS: installed, a whole reading, one instance, the date in the registry, the exit screen on top, a page opened through the shell, uninstalled"
