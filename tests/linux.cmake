@@ -14,14 +14,8 @@ target_compile_definitions(tst_commandline PRIVATE
 
 # A whole reading with the keyboard, on a real X server with the xcb platform: bare, and
 # under Debian's openbox, which maximizes, activates and stacks windows as desktops do.
-find_program(XVFB Xvfb)
-find_program(XDOTOOL xdotool)
-find_program(XCLIP xclip)
-find_program(XPROP xprop)
-find_program(OPENBOX openbox)
 find_program(DBUS_LAUNCH dbus-launch)
 find_program(WESTON weston)
-set(e2e ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
 # They drive the program by its English captions, whatever language the desktop running the
 # tests speaks (the one in LANGUAGE comes first).
 # Each on an X server of its own, on a display number the server picks.

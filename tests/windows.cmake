@@ -6,13 +6,7 @@ add_test(NAME windows_installer
                  ${PROJECT_VERSION})
 set_tests_properties(windows_installer PROPERTIES FIXTURES_SETUP installer TIMEOUT 300)
 
-find_program(XVFB Xvfb)
-find_program(XDOTOOL xdotool)
-find_program(XCLIP xclip)
-find_program(XPROP xprop)
-find_program(OPENBOX openbox)
 if(XVFB AND XDOTOOL AND XCLIP AND XPROP AND OPENBOX)
-  set(e2e ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
   add_test(NAME e2e_wine_walk_openbox
            COMMAND ${e2e}/with-xvfb.sh ${e2e}/with-openbox.sh ${e2e}/wine-walk.sh
                    ${PROJECT_BINARY_DIR}/chirovel-${PROJECT_VERSION}-setup.exe)

@@ -15,14 +15,11 @@ mkdir -m 700 "$scratch/config" "$scratch/runtime" "$scratch/bin"
 export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
-# The browser: Qt hands web addresses to xdg-open, found first on the path; this one only
-# writes them down.
-printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/opened"\n' "$scratch" >"$scratch/bin/xdg-open"
-chmod +x "$scratch/bin/xdg-open"
-export PATH="$scratch/bin:$PATH"
 
 . "$(dirname "$0")/windows.sh"
 . "$(dirname "$0")/report.sh"
+# The browser: Qt hands web addresses to xdg-open.
+record_browser
 
 # A window manager is running when the root window names the manager's check window.
 managed=false
@@ -128,7 +125,6 @@ has_state "$screen" ABOVE || fail "the exit screen does not stay on top"
 screen_focused() { [ "$(focused)" = "$screen" ]; }
 wait_for "the exit screen to take the keyboard" screen_focused
 keys Tab space
-forum_opened() { grep -qxF 'http://www.starloomsoftwares.com/chirovel/ssd.php?page=home-page' "$scratch/opened" 2>/dev/null; }
 wait_for "the forum page to open from the keyboard" forum_opened
 # Alt+X is its Exit button: the program ends.
 keys alt+x

@@ -35,3 +35,15 @@ expect_clean_end() {
   pid=
   [ "$status" = 0 ] || fail "the program ended with status $status"
 }
+
+# Puts first on the path an xdg-open that only writes each address it is given down, in
+# $scratch/opened.
+record_browser() {
+  mkdir -p "$scratch/bin"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/opened"\n' "$scratch" >"$scratch/bin/xdg-open"
+  chmod +x "$scratch/bin/xdg-open"
+  export PATH="$scratch/bin:$PATH"
+}
+
+# The forum page's address has reached that xdg-open.
+forum_opened() { grep -qxF 'http://www.starloomsoftwares.com/chirovel/ssd.php?page=home-page' "$scratch/opened" 2>/dev/null; }

@@ -14,15 +14,12 @@ pid=
 wine=/usr/lib/wine/wine64
 trap 'kill "$pid" 2>/dev/null || true; WINEPREFIX="$scratch/prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Wine's browser would be the desktop's; this one only writes the addresses down.
-mkdir -p "$scratch/bin"
-printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/opened"\n' "$scratch" >"$scratch/bin/xdg-open"
-chmod +x "$scratch/bin/xdg-open"
-export PATH="$scratch/bin:$PATH"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
 . "$(dirname "$0")/windows.sh"
 . "$(dirname "$0")/report.sh"
+# Wine's browser would be the desktop's: Wine hands web addresses on to xdg-open.
+record_browser
 
 "$wine" wineboot -i >/dev/null 2>&1
 /usr/lib/wine/wineserver -w
@@ -88,7 +85,6 @@ wait_for "the exit screen to take the keyboard" screen_active
 # Its Exit button has the focus, Tab moves on to the forum button and Space presses it: the page
 # goes to the browser through Windows' shell, which Wine hands on to xdg-open.
 keys Tab space
-forum_opened() { grep -qxF 'http://www.starloomsoftwares.com/chirovel/ssd.php?page=home-page' "$scratch/opened" 2>/dev/null; }
 wait_for "the forum page to open through the shell" forum_opened
 keys alt+x
 expect_clean_end
