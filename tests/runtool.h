@@ -7,8 +7,9 @@
 #include <QStringList>
 #include <QTest>
 
-// The tools are the build machine's own: a test built for Windows runs under Wine, which cannot
-// start them, and skips the checks that read its files back with them.
+// The tools are the build machine's own: a test built for Windows runs under Wine, where a tool
+// it starts never reports its end or its output, and skips the checks that read its files back
+// with them.
 #ifdef Q_OS_WIN
 #define SKIP_WITHOUT_BUILD_TOOLS()                                                                 \
     QSKIP("it reads its files back with the build machine's tools, which Windows cannot start")
