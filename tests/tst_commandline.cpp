@@ -170,6 +170,10 @@ void TestCommandLine::noDisplayIsOneLine_data()
         << QStringList()
         << QStringList{u"QT_QPA_PLATFORM=wayland"_s, u"WAYLAND_DISPLAY=chirovel-nobody"_s}
         << QStringLiteral("Wayland display \"chirovel-nobody\"");
+    // libwayland writes a line of its own to the standard error, past Qt's log.
+    QTest::newRow("Wayland asked for, no runtime folder")
+        << QStringList() << QStringList{u"QT_QPA_PLATFORM=wayland"_s, u"XDG_RUNTIME_DIR="_s}
+        << QStringLiteral("Wayland display \"wayland-0\"");
     QTest::newRow("a platform that is not there")
         << QStringList() << QStringList{u"QT_QPA_PLATFORM=chirovel-nothing"_s}
         << QStringLiteral("platform \"chirovel-nothing\"");
