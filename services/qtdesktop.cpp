@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -66,6 +67,22 @@ void logWithoutPrivate(QtMsgType type, const QMessageLogContext &context, const 
 
 bool QtDesktop::openUrl(const QUrl &url)
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Qt starts the opener with our standard output and error, and an opener without a handler
+    // writes the whole address there, into the session's log: a referral's names and e-mail
+    // addresses with it. Its output is thrown away here (tst_exitscreen
+    // addressHandedOnWithoutTheOpenersOutput).
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty()) {
+        QProcess process;
+        process.setProgram(opener);
+        process.setArguments({QString::fromLatin1(url.toEncoded())});
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        return process.startDetached();
+    }
+#endif
     // Without a browser Qt logs the whole address, and a referral's query holds the names and
     // e-mail addresses the user typed: the log gets the address without its query
     // (tst_exitscreen typedReferralStaysOutOfTheLog).
@@ -108,6 +125,9 @@ bool QtDesktop::acquireInstanceLock(const QString &name)
     // Another start making or taking over the lock this moment is given that long.
     const QDeadlineTimer deadline(3000);
     while (!deadline.hasExpired()) {
+        // QLockFile would read whatever stands there, and a FIFO or a device never answers.
+        if (!lockguard::safeToOpen(path))
+            return true;
         if (lock->tryLock(0)) {
             m_lock = std::move(lock);
             return true;
