@@ -40,6 +40,7 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QXmlStreamReader>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <optional>
@@ -922,6 +923,9 @@ void TestKeepReading::writeFailingMidwayKeepsTheOldFile()
     QCOMPARE(m_desktop->messages.size(), 1);
     QCOMPARE(m_desktop->messages[0].icon, ui::MessageIcon::Error);
     QVERIFY(m_desktop->messages[0].text.contains(QDir::toNativeSeparators(path)));
+    // The write past the limit failed as a write does, and said why.
+    QVERIFY2(m_desktop->messages[0].text.endsWith(qt_error_string(EFBIG)),
+             qPrintable(m_desktop->messages[0].text));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
@@ -1160,6 +1164,8 @@ void TestKeepReading::fullDiskKeepsTheOldFile()
                                           how == u"print" ? u"printed to"_s : u"saved as"_s);
     QVERIFY2(m.text.startsWith(failure), qPrintable(m.text));
     QVERIFY2(m.text.contains(QDir::toNativeSeparators(path)), qPrintable(m.text));
+    // And the system's reason, not a vaguer one.
+    QVERIFY2(m.text.endsWith(qt_error_string(ENOSPC)), qPrintable(m.text));
     QCOMPARE(file.readAll(), old);
     // No half-written file left beside it.
     QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
