@@ -1123,10 +1123,12 @@ void TestKeepReading::fullDiskKeepsTheOldFile()
     QVERIFY(whole.size() > kPage);
 
     const QByteArray old(3000, 'o');
-    const qint64 needed = pages(whole.size());
+    // An ODT may come out a few bytes shorter or longer the second time (below): its rows leave
+    // that much aside.
+    const qint64 slack = how == u"odt" ? 64 : 0;
     const qint64 free = room == u"room for half"      ? pages(whole.size() / 2)
-                        : room == u"all but the tail" ? needed - 1
-                        : room == u"exactly the size" ? needed
+                        : room == u"all but the tail" ? pages(whole.size() - slack) - 1
+                        : room == u"exactly the size" ? pages(whole.size() + slack)
                                                       : 0;
     SmallDisk disk((pages(old.size()) + free) * kPage);
     if (!disk.mounted)
@@ -1145,15 +1147,19 @@ void TestKeepReading::fullDiskKeepsTheOldFile()
     if (room == u"exactly the size") {
         QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
         const QByteArray written = file.readAll();
-        // A PDF carries the moment it was made and an ODT its files' times: only their length
-        // and their end are compared.
+        // A PDF carries the moment it was made, and an ODT its files' times, which compress a
+        // few bytes shorter or longer from one second to the next: only their length and their
+        // end are compared.
         if (how == u"txt" || how == u"html")
             QCOMPARE(written, whole);
-        QCOMPARE(written.size(), whole.size());
-        if (how == u"odt")
+        if (how == u"odt") {
+            QVERIFY2(std::abs(written.size() - whole.size()) < 64,
+                     qPrintable(u"%1 against %2"_s.arg(written.size()).arg(whole.size())));
             QVERIFY(written.right(22).startsWith("PK\x05\x06"));
-        else if (how != u"txt" && how != u"html")
+        } else if (how != u"txt" && how != u"html") {
+            QCOMPARE(written.size(), whole.size());
             QVERIFY(written.trimmed().endsWith("%%EOF"));
+        }
         return;
     }
     QCOMPARE(m_desktop->messages.size(), 1);
