@@ -1,5 +1,6 @@
 #include "services/qtdesktop.h"
 
+#include "services/atomicfile.h"
 #include "services/lockguard.h"
 #include "services/settingsstore.h"
 
@@ -20,7 +21,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
@@ -281,10 +281,10 @@ Printout printOn(QPrinter &printer, const std::function<void(QPagedPaintDevice &
     }
     // Qt's printer writes straight into the file and says nothing when the disk fills up: the
     // same pages go through a temporary file instead, as a saved PDF does (tst_keepreading
-    // failedPrintSaysWhereAndKeepsTheOldFile).
+    // failedPrintSaysWhereAndKeepsTheOldFile, fullDiskKeepsTheOldFile).
     const QString path = printer.outputFileName();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    AtomicFile file(path);
+    if (!file.open())
         return {Printout::Failed, path, file.errorString()};
     {
         QPdfWriter pdf(&file);

@@ -17,6 +17,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -145,6 +149,7 @@ private slots:
     void identityFromTheBuild();
     void packageNewsNamesTheVersion();
     void desktopEntryNamedOnWayland();
+    void fileSizeLimitFailsTheWriteOnly();
 };
 
 void TestCommandLine::noDisplayIsOneLine_data()
@@ -415,6 +420,34 @@ void TestCommandLine::desktopEntryNamedOnWayland()
     }
     QVERIFY2(m.hasMatch(), requests.right(2000).constData());
     QCOMPARE(m.captured(1), QStringLiteral(CHIROVEL_DESKTOP_ENTRY));
+}
+
+// Under a file-size limit (ulimit -f) a write past it fails as any failed write does, and the
+// program goes on: --help written into a file that may not grow past 16 bytes ends normally.
+void TestCommandLine::fileSizeLimitFailsTheWriteOnly()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("a file-size limit is a Unix one");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString out = dir.filePath(u"help.txt"_s);
+    QProcess p;
+    p.setStandardOutputFile(out);
+    p.setChildProcessModifier([] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        // As a shell would start it, whatever this test inherited.
+        std::signal(SIGXFSZ, SIG_DFL);
+    });
+    p.start(kProgram, {u"--help"_s});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    // The limit was met: the usage is longer than what the file took.
+    QCOMPARE(QFileInfo(out).size(), 16);
+#endif
 }
 
 int main(int argc, char *argv[])
