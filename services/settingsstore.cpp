@@ -1,10 +1,11 @@
 #include "services/settingsstore.h"
 
+#include "services/atomicfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
@@ -168,14 +169,12 @@ bool readsAsWritten(const QByteArray &content, const QString &ours, const QDir &
     return true;
 }
 
-// QSaveFile takes a buffered write that fails when it is flushed at the end for a done one and
-// puts the short file in place: unbuffered, every write is checked (tst_reminder
+// The file replaced whole, or left as it was when any write fails (tst_reminder
 // realStoreOnAFullDisk).
 bool replaceWhole(const QString &file, const QByteArray &content)
 {
-    QSaveFile out(file);
-    return out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-           out.write(content) == content.size() && out.commit();
+    AtomicFile out(file);
+    return out.open() && out.write(content) == content.size() && out.commit();
 }
 
 // `file` with `key` set, as QSettings writes it: QSettings writes a copy in a scratch folder,
