@@ -11,6 +11,8 @@ target_compile_definitions(tst_commandline PRIVATE
   CHIROVEL_DESKTOP_ENTRY="${CHIROVEL_APP_ID}"
   CHIROVEL_PACKAGING_DIR="${PROJECT_SOURCE_DIR}/packaging"
   CHIROVEL_MANUAL_PAGE="${PROJECT_BINARY_DIR}/packaging/chirovel.1")
+# Some of its starts wait for a window on an X server of their own.
+set_tests_properties(tst_commandline PROPERTIES TIMEOUT 300)
 
 # Hindi on a desktop without Debian's Noto fonts: the program's own faces draw it.
 chirovel_add_test(tst_scriptfaces chirovel_shell)
