@@ -40,9 +40,11 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# Builds with a preset: default for the program alone, dev with the benchmarks and the
+# picture programs too.
 build() {
-  cmake --preset default
-  cmake --build --preset default
+  cmake --preset "$1"
+  cmake --build --preset "$1"
 }
 
 # Cross-builds the program and its tests for Windows.
@@ -56,7 +58,7 @@ build_windows() {
 case "${1:-}" in
 run)
   install_missing "${packages[@]}"
-  build
+  build default
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Built build/chirovel, but there is no display here to show it on."
     echo "Start it from a desktop session with: $(pwd)/build/chirovel"
@@ -68,8 +70,8 @@ test)
   install_missing "${packages[@]}" "${windows_packages[@]}"
   # Every C++ source as .clang-format lays it out; a difference fails the run.
   tools/check-format.sh
-  build
-  ctest --preset default
+  build dev
+  ctest --preset dev
   # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
   cmake --preset asan
   cmake --build --preset asan

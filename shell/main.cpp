@@ -1,3 +1,5 @@
+#include "content/identity.h"
+#include "content/pictures.h"
 #include "shell/language.h"
 #include "shell/launch.h"
 #include "shell/startup.h"
@@ -7,7 +9,8 @@
 
 int main(int argc, char *argv[])
 {
-    shell::setIdentity();
+    // Who the program is, then what its command line asks: both answer without a display.
+    content::setIdentity();
     QString language;
     if (const std::optional<int> status = shell::answerCommandLine(argc, argv, &language))
         return *status;
@@ -16,7 +19,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     display.opened();
 
-    shell::setApplicationIcon();
+    // Every window and message box of the program carries its icon.
+    QGuiApplication::setWindowIcon(content::programIcon());
     shell::chooseLanguage(language);
     ui::installFontSubstitutes();
     if (!shell::startUp())
