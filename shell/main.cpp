@@ -6,9 +6,15 @@
 #include "ui/style.h"
 
 #include <QApplication>
+#include <csignal>
 
 int main(int argc, char *argv[])
 {
+#ifdef SIGXFSZ
+    // Under a file-size limit a write past it then fails with EFBIG and is told like a full disk,
+    // instead of the signal ending the program with the reading.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // Who the program is, then what its command line asks: both answer without a display.
     content::setIdentity();
     QString language;

@@ -3,6 +3,7 @@
 #include "services/language.h"
 #include "ui/look.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QLabel>
@@ -53,6 +54,17 @@ void installFontSubstitutes()
     // from Noto Sans Devanagari before the desktop's own choice, which may have no bold face.
     for (QLatin1StringView face : {kVerdana, kMsSansSerif})
         QFont::insertSubstitutions(face, {kFallback, kDevanagari});
+}
+
+void addScriptFaces(QLocale::Language language)
+{
+    static bool added = false;
+    if (language != QLocale::Hindi || added)
+        return;
+    added = true;
+    for (const char *face :
+         {":/faces/NotoSansDevanagari-Regular.ttf", ":/faces/NotoSansDevanagari-Bold.ttf"})
+        QFontDatabase::addApplicationFont(QLatin1StringView(face));
 }
 
 qreal inkAboveLine(const QString &text, const QFont &font)
