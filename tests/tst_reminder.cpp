@@ -787,8 +787,8 @@ void TestReminder::realStoreLeftAlone()
     QVERIFY(frame->isVisible());
     QVERIFY(watch.seen.isEmpty());
     QCOMPARE(stored(), content);
-    QVERIFY(
-        !desktop.qt.writeSetting(content::applicationName(), kSection, kKey, QStringLiteral("new")));
+    QVERIFY(!desktop.qt.writeSetting(content::applicationName(), kSection, kKey,
+                                     QStringLiteral("new")));
     QCOMPARE(stored(), content);
 }
 
