@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QRawFont>
@@ -58,8 +59,10 @@ void installFontSubstitutes()
 
 void addScriptFaces(QLocale::Language language)
 {
+    // Fonts belong to a GUI application; a command-line run has none to draw with.
     static bool added = false;
-    if (language != QLocale::Hindi || added)
+    if (language != QLocale::Hindi || added ||
+        !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
     added = true;
     for (const char *face :
