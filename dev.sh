@@ -63,9 +63,11 @@ phase_report() {
     $(((now - phase_starts[0]) % 60)) "$([ "$status" -eq 0 ] || echo ", failed")" >&2
 }
 
+# Builds with a preset: default for the program alone, dev with the benchmarks and the
+# picture programs too.
 build() {
-  cmake --preset default
-  cmake --build --preset default
+  cmake --preset "$1"
+  cmake --build --preset "$1"
 }
 
 # Cross-builds the program and its tests for Windows.
@@ -79,7 +81,7 @@ build_windows() {
 case "${1:-}" in
 run)
   install_missing "${packages[@]}"
-  build
+  build default
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Built build/chirovel, but there is no display here to show it on."
     echo "Start it from a desktop session with: $(pwd)/build/chirovel"
@@ -95,9 +97,9 @@ test)
   phase "check the format"
   tools/check-format.sh
   phase "build"
-  build
+  build dev
   phase "tests"
-  ctest --preset default
+  ctest --preset dev
   # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
   phase "build under ASan and UBSan"
   cmake --preset asan

@@ -30,6 +30,8 @@ public:
     QLocale locale() override { return m_qt.locale(); }
     void randomize() override { m_qt.randomize(); }
     double random() override { return m_qt.random(); }
+    ui::WindowSystem windowSystem() override { return m_qt.windowSystem(); }
+    qsizetype longestUrl() override { return m_qt.longestUrl(); }
     QSize screenSize() override { return m_qt.screenSize(); }
     QRect availableGeometry() override { return m_qt.availableGeometry(); }
     QString documentsFolder() override { return m_qt.documentsFolder(); }

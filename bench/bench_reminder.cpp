@@ -2,9 +2,9 @@
 // the first start (writes), the usual quiet start (reads), a damaged store holding a very long
 // value, and the reminder's own work alone on the in-memory store.
 #include "answerno.h"
+#include "content/identity.h"
 #include "services/fakedesktop.h"
 #include "services/qtdesktop.h"
-#include "shell/apptitle.h"
 #include "shell/updatereminder.h"
 
 #include <QCoreApplication>
@@ -41,7 +41,7 @@ QString storeIn(const char *folder)
     const QString dir = g_scratch->filePath(QString::fromLatin1(folder));
     QDir().mkpath(dir);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir));
-    return dir + u'/' + shell::applicationName() + QStringLiteral(".conf");
+    return dir + u'/' + content::applicationName() + QStringLiteral(".conf");
 }
 
 // Times one reminder per round on the real desktop; `before` readies the store, untimed.
@@ -104,7 +104,7 @@ void realStartSteps(benchmark::State &state, bool dueAndStale)
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-    const QString name = shell::applicationName();
+    const QString name = content::applicationName();
     const QString lock = runtime + u'/' + name + QStringLiteral(".lock");
     const QDate day = QDate::currentDate().addDays(dueAndStale ? -30 : 0);
     const QByteArray store =

@@ -240,11 +240,6 @@ QString controlName(const Element &e)
     return e.array.toString() + u'(' + QString::number(e.index) + u')';
 }
 
-QString optionArrayName(int page)
-{
-    return QStringLiteral("opt") + QString::number(page);
-}
-
 int optionCount(int page)
 {
     int n = 0;

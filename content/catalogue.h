@@ -66,10 +66,8 @@ inline constexpr char kPageContext[] = "Page";
 // The control's program name: "opt3(1)", "lblLabel(7)", "txtName".
 QString controlName(const Element &e);
 
-// The name of page `page`'s option array ("opt3") and how many options it has (0 on pages
-// without options). Page 0's array, opt0, chooses the hand being read: Index 0 the right
-// hand, Index 1 the left.
-QString optionArrayName(int page);
+// How many options page `page` has (0 on pages without options). Page 0's option array, opt0,
+// chooses the hand being read: Index 0 the right hand, Index 1 the left.
 int optionCount(int page);
 
 } // namespace content

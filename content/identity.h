@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// Who the program is, as the build knows it.
+// Who the program is, as the build knows it (the top CMakeLists.txt), in one place: what its
+// windows, message boxes, --version and the desktop call it.
 namespace content
 {
 
@@ -35,5 +36,13 @@ inline QString organisationName()
 {
     return QStringLiteral(CHIROVEL_ORGANISATION);
 }
+
+// The executable's file name without its extension ("chirovel"): names the settings store and
+// the single-instance lock, so that a test program keeps a store and a lock of its own.
+QString applicationName();
+
+// Names the application after the above: name, version, maker and desktop entry. Works
+// before the application object exists.
+void setIdentity();
 
 } // namespace content

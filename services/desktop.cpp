@@ -5,6 +5,9 @@
 namespace ui
 {
 
+// Info messages are off by default; warnings and above are never written to it.
+Q_LOGGING_CATEGORY(lcSkipped, "chirovel.skipped", QtWarningMsg)
+
 Desktop::~Desktop() = default;
 
 QPoint placeOnScreen(const QPoint &wanted, const QSize &size)

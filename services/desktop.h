@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QPageSize>
 #include <QRect>
 #include <QSize>
@@ -20,6 +21,19 @@ class QWidget;
 // FakeDesktop.
 namespace ui
 {
+
+// What a handler skipped because the desktop failed it (the browser, the settings store, the
+// file and print dialogs, the window system). Off unless asked for:
+// QT_LOGGING_RULES="chirovel.skipped.info=true".
+Q_DECLARE_LOGGING_CATEGORY(lcSkipped)
+
+// The window system, where it changes what the program must do itself.
+enum class WindowSystem {
+    Managed,    // a manager places, maximizes and frames windows (Windows, macOS, offscreen)
+    ManagedX11, // the same on X11, where a window learns its frame only once it is framed
+    BareX11,    // an X server without a window manager: nobody maximizes or frames a window
+    Wayland,    // the compositor places every window; a program cannot
+};
 
 enum class MessageIcon { Information, Error };
 enum class MessageButtons { Ok, YesNo };
@@ -69,6 +83,12 @@ public:
     // Seeds the random generator from the clock; random() then draws r with 0 <= r < 1.
     virtual void randomize() = 0;
     virtual double random() = 0;
+
+    // Asked once the application object exists.
+    virtual WindowSystem windowSystem() = 0;
+
+    // The longest web address, in bytes, that openUrl() hands on to the browser whole.
+    virtual qsizetype longestUrl() = 0;
 
     // Size of the primary screen in device-independent pixels.
     virtual QSize screenSize() = 0;

@@ -55,6 +55,11 @@ public:
     int randomizeCalls = 0;
     double nextRandom = 0.0;
     QSize screen = QSize(1024, 768);
+    WindowSystem system = WindowSystem::Managed;
+    WindowSystem windowSystem() override { return system; }
+    // Windows' shell limit, the same wherever the tests run.
+    qsizetype urlLimit = 2083;
+    qsizetype longestUrl() override { return urlLimit; }
 
     QString documents; // the documents folder; a test sets it to a folder of its own
 

@@ -28,6 +28,8 @@ public:
     QLocale locale() override;
     void randomize() override;
     double random() override;
+    WindowSystem windowSystem() override;
+    qsizetype longestUrl() override;
     QSize screenSize() override;
     QRect availableGeometry() override;
     QString documentsFolder() override;

@@ -1,7 +1,7 @@
 #include "shell/frmabout.h"
 
+#include "content/identity.h"
 #include "content/pictures.h"
-#include "shell/apptitle.h"
 #include "shell/modhelp.h"
 #include "ui/look.h"
 #include "ui/style.h"
@@ -35,7 +35,7 @@ FrmAbout::FrmAbout(QWidget *owner)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(shell::windowCaption());
+    setWindowTitle(content::windowCaption());
     setWindowIcon(content::programIcon());
     setFont(ui::msSansSerif(8.25));
     ui::setBackground(this, ui::colour::kWindow);
@@ -49,7 +49,7 @@ FrmAbout::FrmAbout(QWidget *owner)
     picture1->setPixmap(content::programIcon().pixmap(32, 32));
     picture1->setGeometry(ui::px(120), ui::px(150), 32, 32);
 
-    auto *label2 = ui::label(client, "Label2", shell::windowCaption(), ui::verdana(14.25, true),
+    auto *label2 = ui::label(client, "Label2", content::windowCaption(), ui::verdana(14.25, true),
                              ui::colour::kText);
     placeSizedToText(label2, 690, 285);
 

@@ -1,8 +1,8 @@
 #include "shell/frmnagscreen2.h"
 
+#include "content/identity.h"
 #include "content/pictures.h"
 #include "services/desktop.h"
-#include "shell/apptitle.h"
 #include "shell/endprogram.h"
 #include "shell/modhelp.h"
 #include "shell/modtellafriend.h"
@@ -174,10 +174,10 @@ void FrmNagScreen2::buildInvitation()
     m_picNagscreen2Icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picNagscreen2Icon->setFocusPolicy(Qt::TabFocus);
     // The tab order stops on it, so a screen reader must have something to say.
-    m_picNagscreen2Icon->setAccessibleName(shell::appTitle());
+    m_picNagscreen2Icon->setAccessibleName(content::programName());
     ui::setGeometryTwips(m_picNagscreen2Icon, {360, 120, 540, 540});
 
-    m_lblNagScreen2Caption = ui::label(m_client, "lblNagScreen2Caption", shell::windowCaption(),
+    m_lblNagScreen2Caption = ui::label(m_client, "lblNagScreen2Caption", content::windowCaption(),
                                        ui::msSansSerif(18), ui::colour::kText);
     ui::setGeometryTwips(m_lblNagScreen2Caption, {1080, 240, 0, 0});
     m_lblNagScreen2Caption->adjustSize();
@@ -265,8 +265,8 @@ void FrmNagScreen2::buildAdvert()
 
 void FrmNagScreen2::Form_Load()
 {
-    setWindowTitle(shell::windowCaption());
-    m_lblNagScreen2Caption->setText(shell::windowCaption());
+    setWindowTitle(content::windowCaption());
+    m_lblNagScreen2Caption->setText(content::windowCaption());
     m_lblNagScreen2Caption->adjustSize();
 
     setWindowIcon(content::programIcon());

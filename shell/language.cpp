@@ -49,7 +49,15 @@ void removeTranslators()
 
 QStringList translatedLanguages()
 {
-    return {QStringLiteral("es"), QStringLiteral("de"), QStringLiteral("hi")};
+    // The build's list, CHIROVEL_LANGUAGES in the top CMakeLists.txt.
+    return QStringLiteral(CHIROVEL_TRANSLATED_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
+}
+
+QString languageChoices()
+{
+    QStringList codes = QStringList{QStringLiteral("en")} + translatedLanguages();
+    const QString last = codes.takeLast();
+    return codes.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
 QString spokenLanguage(const QString &tag)

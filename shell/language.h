@@ -10,6 +10,8 @@ namespace shell
 
 // The languages the program is translated into, besides English.
 QStringList translatedLanguages();
+// Every language it speaks, as the command line's help names them: "en, es, de or hi".
+QString languageChoices();
 
 // The program's code ("en", "es", "de", "hi") for a language tag such as "de-AT", "es_MX.UTF-8"
 // or "HI"; empty when the program does not speak that language.

@@ -1,12 +1,10 @@
 #include "shell/launch.h"
 
-#include "content/identity.h"
-#include "content/pictures.h"
+#include "shell/language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QList>
 #include <QStringList>
 #include <cstdio>
@@ -23,19 +21,6 @@
 
 namespace shell
 {
-
-void setIdentity()
-{
-    QCoreApplication::setApplicationName(content::programName());
-    QCoreApplication::setApplicationVersion(content::programVersion());
-    QCoreApplication::setOrganizationName(content::organisationName());
-    QGuiApplication::setDesktopFileName(content::desktopEntryId());
-}
-
-void setApplicationIcon()
-{
-    QGuiApplication::setWindowIcon(content::programIcon());
-}
 
 namespace
 {
@@ -86,9 +71,9 @@ std::optional<int> answerCommandLine(int argc, char **argv, QString *language)
                                   QStringLiteral("Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption lang(QStringLiteral("lang"),
-                                  QStringLiteral("Speaks language CODE: en, es, de or hi."),
-                                  QStringLiteral("CODE"));
+    const QCommandLineOption lang(
+        QStringLiteral("lang"), QStringLiteral("Speaks language CODE: %1.").arg(languageChoices()),
+        QStringLiteral("CODE"));
     parser.addOption(lang);
     addQtOptions(parser);
 

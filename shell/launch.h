@@ -5,22 +5,15 @@
 #include <QtGlobal>
 #include <optional>
 
-// What happens before the program has a display: its identity, the command line, and opening
-// the display itself.
+// What happens before the program has a display: the command line, and opening the display
+// itself.
 namespace shell
 {
 
-// Names the program, its version, its maker and its desktop entry. Works before the
-// application object exists.
-void setIdentity();
-
-// Gives the whole application the program's icon, for every window and message box.
-// Needs the application object.
-void setApplicationIcon();
-
 // Answers --help and --version and refuses an argument it does not know, all without a
 // display. Returns the exit status when the program is done, or nothing when it goes on; then
-// `language`, when given, receives the value of --lang (null when there is none).
+// `language`, when given, receives the value of --lang (null when there is none). The
+// identity (content::setIdentity) names the program in the answers.
 std::optional<int> answerCommandLine(int argc, char **argv, QString *language = nullptr);
 
 // What the program is about to open, for the message when it cannot: "X display \":0\"" and

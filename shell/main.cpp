@@ -1,3 +1,5 @@
+#include "content/identity.h"
+#include "content/pictures.h"
 #include "shell/language.h"
 #include "shell/launch.h"
 #include "shell/startup.h"
@@ -13,7 +15,8 @@ int main(int argc, char *argv[])
     // instead of the signal ending the program with the reading.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    shell::setIdentity();
+    // Who the program is, then what its command line asks: both answer without a display.
+    content::setIdentity();
     QString language;
     if (const std::optional<int> status = shell::answerCommandLine(argc, argv, &language))
         return *status;
@@ -22,7 +25,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     display.opened();
 
-    shell::setApplicationIcon();
+    // Every window and message box of the program carries its icon.
+    QGuiApplication::setWindowIcon(content::programIcon());
     shell::chooseLanguage(language);
     ui::installFontSubstitutes();
     if (!shell::startUp())

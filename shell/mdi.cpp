@@ -1,8 +1,8 @@
 #include "shell/mdi.h"
 
+#include "content/identity.h"
 #include "content/pictures.h"
 #include "services/desktop.h"
-#include "shell/apptitle.h"
 #include "shell/endprogram.h"
 #include "shell/frmnagscreen2.h"
 #include "shell/modhelp.h"
@@ -44,7 +44,7 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MDI"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(shell::windowCaption());
+    setWindowTitle(content::windowCaption());
     setWindowIcon(content::windowIcon());
     setFont(ui::verdana());
 
@@ -97,7 +97,7 @@ Mdi::~Mdi()
    key) and the co-branding link, where "&&" shows one "&". */
 void Mdi::buildTopBand()
 {
-    m_lblHeading = new QLabel(shell::appTitle(), m_picTop);
+    m_lblHeading = new QLabel(content::programName(), m_picTop);
     m_lblHeading->setObjectName(QStringLiteral("lblHeading"));
     m_lblHeading->setFont(ui::verdana(18, true));
     m_lblHeading->setAlignment(Qt::AlignCenter);

@@ -1,7 +1,6 @@
 #include "shell/modhelp.h"
 
 #include "services/desktop.h"
-#include "ui/guarded.h"
 
 namespace modHelp
 {
@@ -19,10 +18,8 @@ QUrl webPageUrl(const QString &pageKey)
 void OpenWebPage(const QString &pageKey)
 {
     const QUrl url = webPageUrl(pageKey);
-    ui::guarded("opening a web page", [&] {
-        if (!ui::desktop().openUrl(url))
-            qCInfo(ui::lcSkipped) << "the browser refused" << url;
-    });
+    if (!ui::desktop().openUrl(url))
+        qCInfo(ui::lcSkipped) << "the browser refused" << url;
 }
 
 } // namespace modHelp

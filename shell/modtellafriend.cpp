@@ -1,16 +1,11 @@
 #include "shell/modtellafriend.h"
 
+#include "content/identity.h"
 #include "services/desktop.h"
-#include "shell/apptitle.h"
 #include "shell/modhelp.h"
-#include "ui/guarded.h"
 
 #include <QCoreApplication>
 #include <array>
-
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#endif
 
 namespace
 {
@@ -100,7 +95,7 @@ QString placeholder(Field field)
 
 void showProblem(QWidget *owner, const QString &text)
 {
-    ui::desktop().showMessage(owner, shell::appTitle(), text, ui::MessageIcon::Error,
+    ui::desktop().showMessage(owner, content::programName(), text, ui::MessageIcon::Error,
                               ui::MessageButtons::Ok);
 }
 
@@ -117,20 +112,6 @@ QUrl referralUrl()
     return QUrl::fromEncoded(address, QUrl::StrictMode);
 }
 
-qsizetype maxAddressLength()
-{
-#ifdef Q_OS_WIN
-    // Wine's ntdll alone exports its version.
-    static const bool wine = [] {
-        const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-        return ntdll && GetProcAddress(ntdll, "wine_get_version");
-    }();
-    return wine ? 984 : 2083;
-#else
-    return 128 * 1024 - 1;
-#endif
-}
-
 void SendReferral(QWidget *owner)
 {
     if (SenderName.isEmpty() || SenderName == placeholder(Field::SenderName))
@@ -143,11 +124,9 @@ void SendReferral(QWidget *owner)
         return showProblem(
             owner, QCoreApplication::translate("Referral", "Please Enter Your Friend's Name"));
     const QUrl url = referralUrl();
-    if (const qsizetype excess = url.toEncoded().size() - maxAddressLength(); excess > 0)
+    if (const qsizetype excess = url.toEncoded().size() - ui::desktop().longestUrl(); excess > 0)
         return showProblem(owner, tooLongMessage(excess));
-    bool opened = false;
-    ui::guarded("sending the referral", [&] { opened = ui::desktop().openUrl(url); });
-    if (!opened)
+    if (!ui::desktop().openUrl(url))
         showProblem(owner, QCoreApplication::translate("Referral",
                                                        "Your Web Browser Could Not Be Started. "
                                                        "Your Referral Was Not Sent"));

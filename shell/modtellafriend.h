@@ -36,12 +36,6 @@ void showProblem(QWidget *owner, const QString &text);
 // arrives whole whatever was typed and cannot add or change a key of the address.
 QUrl referralUrl();
 
-// The longest address, in bytes, that the desktop can hand the browser. On Linux the address
-// goes on the browser's command line (through xdg-open), where one argument may hold 128 KiB
-// with its closing zero byte. Windows' shell takes URLs of up to 2083 characters; Wine's
-// (8.0, measured) hands on whole no more than 984, cuts longer ones and fails beyond 995.
-qsizetype maxAddressLength();
-
 // Checks that the name, the message and the friend's name are filled in and that the address
 // is not too long for the browser, then opens the referral page. A missing value, a too long
 // address and a browser that cannot be started are reported to the user instead.

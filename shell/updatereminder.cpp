@@ -1,9 +1,8 @@
 #include "shell/updatereminder.h"
 
+#include "content/identity.h"
 #include "services/desktop.h"
-#include "shell/apptitle.h"
 #include "shell/modhelp.h"
-#include "ui/guarded.h"
 
 #include <QCoreApplication>
 #include <cstdlib>
@@ -87,7 +86,7 @@ QString reminderDateText(QDate date, const QLocale &locale, const QString &forma
 void ShowUpdateReminder()
 {
     ui::Desktop &desktop = ui::desktop();
-    const QString application = applicationName();
+    const QString application = content::applicationName();
     const QString section = QStringLiteral("Settings");
     const QString key = EncodeValue(QStringLiteral("Duration"));
 
@@ -127,7 +126,7 @@ void ShowUpdateReminder()
     if (!storeToday())
         return;
     const ui::MessageAnswer answer = desktop.showMessage(
-        nullptr, appTitle(),
+        nullptr, content::programName(),
         QCoreApplication::translate("Reminder", "There maybe an update to this software available\r"
                                                 "Do you want to check for an update?"),
         ui::MessageIcon::Information, ui::MessageButtons::YesNo);

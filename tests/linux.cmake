@@ -37,7 +37,7 @@ if(XVFB AND XDOTOOL AND XCLIP AND XPROP)
     # Each translation under the same window manager: up maximized, closed the manager's way.
     add_test(NAME e2e_languages_openbox
              COMMAND ${xvfb} ${e2e}/with-openbox.sh ${e2e}/languages.sh $<TARGET_FILE:chirovel>
-                     es de hi)
+                     ${CHIROVEL_LANGUAGES})
     set_tests_properties(e2e_languages_openbox PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)
     # A screen smaller than the windows were drawn for: each fits on it, frame and all.
     add_test(NAME e2e_small_screen_openbox

@@ -168,7 +168,7 @@ void TestCatalogue::questionPages()
             ++pictureCount;
         if (e.kind != Kind::Option)
             continue;
-        QCOMPARE(e.array, QStringView(content::optionArrayName(page)));
+        QCOMPARE(e.array.toString(), QStringLiteral("opt%1").arg(page));
         order << e.index;
         places << qMakePair(e.rect.top, e.rect.left);
         if (e.selectedAtStart)

@@ -1,9 +1,7 @@
 // The program as a command: --help and --version answer without a display, a mistake on the
 // command line shows the usage, no display is one line and status 1 with nothing written, and
 // the program names itself from the build. The built program runs as a child process.
-#include "content/pictures.h"
-#include "shell/apptitle.h"
-#include "shell/launch.h"
+#include "content/identity.h"
 
 #include <QApplication>
 #include <QDir>
@@ -323,21 +321,19 @@ void TestCommandLine::manualPageMatchesHelp()
     QVERIFY(page.contains(help.out.section(u'\n', 1, 1))); // the description
 }
 
-// The name, version, maker, desktop entry and icon come from the build, once for the whole
+// The name, version, maker and desktop entry come from the build, once for the whole
 // application; the settings store and the lock still take the executable's name.
 void TestCommandLine::identityFromTheBuild()
 {
-    shell::setIdentity();
-    shell::setApplicationIcon();
+    content::setIdentity();
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Chirovel"));
     QCOMPARE(QCoreApplication::applicationVersion(), kVersion);
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Starloom Softwares"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(CHIROVEL_DESKTOP_ENTRY));
     QVERIFY(QFileInfo::exists(QStringLiteral(CHIROVEL_PACKAGING_DIR "/") +
                               QGuiApplication::desktopFileName() + QStringLiteral(".desktop")));
-    QCOMPARE(QGuiApplication::windowIcon().cacheKey(), content::programIcon().cacheKey());
-    QCOMPARE(shell::windowCaption(), QStringLiteral("Chirovel v") + kVersion);
-    QCOMPARE(shell::applicationName(), QStringLiteral("tst_commandline"));
+    QCOMPARE(content::windowCaption(), QStringLiteral("Chirovel v") + kVersion);
+    QCOMPARE(content::applicationName(), QStringLiteral("tst_commandline"));
 }
 
 // The newest entries of the package's changelog and of the AppStream releases are the version

@@ -823,7 +823,7 @@ void TestExitScreen::referralTooLongForTheBrowser()
     QCOMPARE(m_desktop->openedUrls.size(), 1);
     const qsizetype others = m_desktop->openedUrls.first().toEncoded().size() - bytes;
     // The most characters the browser takes.
-    const qsizetype most = (modTellAFriend::maxAddressLength() - others) / bytes;
+    const qsizetype most = (m_desktop->longestUrl() - others) / bytes;
 
     submit(most + 3);
     QVERIFY(m_desktop->openedUrls.isEmpty());
@@ -843,8 +843,8 @@ void TestExitScreen::referralTooLongForTheBrowser()
     QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
     QCOMPARE(m_desktop->openedUrls.size(), 1);
     const qsizetype sent = m_desktop->openedUrls.first().toEncoded().size();
-    QVERIFY(sent <= modTellAFriend::maxAddressLength());
-    QVERIFY(sent > modTellAFriend::maxAddressLength() - bytes);
+    QVERIFY(sent <= m_desktop->longestUrl());
+    QVERIFY(sent > m_desktop->longestUrl() - bytes);
 }
 
 // A browser that cannot be started is reported for a referral; the forum button's page, like

@@ -73,13 +73,13 @@ void TestFrame::wizardCentredOnScreenWidth()
     QMdiSubWindow *wizard = m_frame->frmMainWindow();
     QVERIFY(wizard);
     QCOMPARE(ui::outerWidthTwips(wizard), 11055.0);
-    QCOMPARE(ui::leftTwips(wizard), 2152.5);
+    QCOMPARE(wizard->x(), ui::px(2152.5));
     QCOMPARE(wizard->y(), 0);
 
     m_frame->showNormal();
     m_frame->resize(500, 300);
     QTest::qWait(0);
-    QCOMPARE(ui::leftTwips(wizard), 2152.5);
+    QCOMPARE(wizard->x(), ui::px(2152.5));
     QCOMPARE(wizard->y(), 0);
 }
 
@@ -87,12 +87,12 @@ void TestFrame::bandsPlacedOnEveryResize()
 {
     const double screenTwips = 1024 * 15;
     auto check = [&] {
-        QCOMPARE(ui::leftTwips(control<QPushButton>(m_frame, "cmdExit")),
-                 ui::outerWidthTwips(m_frame) - 1300);
-        QCOMPARE(ui::leftTwips(control<QLabel>(m_frame, "lblHeading")),
-                 (screenTwips - ui::widthTwips(control<QLabel>(m_frame, "lblHeading"))) / 2);
-        QCOMPARE(ui::leftTwips(control<ui::LinkLabel>(m_frame, "lblURL")),
-                 (screenTwips - 5520) / 2);
+        QCOMPARE(control<QPushButton>(m_frame, "cmdExit")->x(),
+                 ui::px(ui::outerWidthTwips(m_frame) - 1300));
+        QCOMPARE(
+            control<QLabel>(m_frame, "lblHeading")->x(),
+            ui::px((screenTwips - ui::widthTwips(control<QLabel>(m_frame, "lblHeading"))) / 2));
+        QCOMPARE(control<ui::LinkLabel>(m_frame, "lblURL")->x(), ui::px((screenTwips - 5520) / 2));
     };
     check();
     m_frame->showNormal();
@@ -113,8 +113,8 @@ void TestFrame::minimizingRaisesNothing()
     QVERIFY(m_desktop->messages.isEmpty());
     QVERIFY(m_frame);
     // The computed Left may be negative; it is applied all the same.
-    QCOMPARE(ui::leftTwips(control<QPushButton>(m_frame, "cmdExit")),
-             ui::outerWidthTwips(m_frame) - 1300);
+    QCOMPARE(control<QPushButton>(m_frame, "cmdExit")->x(),
+             ui::px(ui::outerWidthTwips(m_frame) - 1300));
 }
 
 void TestFrame::bandsAndLinks()
@@ -193,7 +193,7 @@ void TestFrame::smallScreens()
     QCOMPARE(mdi.centralWidget()->geometry(),
              QRect(0, bar, 698, 399) & QRect(QPoint(0, 0), mdi.size()));
     QVERIFY(mdi.frmMainWindow());
-    QCOMPARE(ui::leftTwips(mdi.frmMainWindow()), wizardLeft);
+    QCOMPARE(mdi.frmMainWindow()->x(), ui::px(wizardLeft));
 
     FrmNagScreen2 nag;
     nag.setAttribute(Qt::WA_DeleteOnClose, false);

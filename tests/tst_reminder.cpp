@@ -1,6 +1,6 @@
+#include "content/identity.h"
 #include "services/fakedesktop.h"
 #include "services/qtdesktop.h"
-#include "shell/apptitle.h"
 #include "shell/mdi.h"
 #include "shell/modhelp.h"
 #include "shell/startup.h"
@@ -43,7 +43,7 @@ constexpr QLatin1StringView kKey("Gxudwlrq"); // "Duration", encoded
 
 QString storeKey()
 {
-    return ui::FakeDesktop::storeKey(shell::applicationName(), kSection, kKey);
+    return ui::FakeDesktop::storeKey(content::applicationName(), kSection, kKey);
 }
 
 QString codes(int from, int to)
@@ -61,14 +61,15 @@ QString freshStore(const QString &folder)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(folder);
-    const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\") + shell::applicationName();
+    const QString key =
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\") + content::applicationName();
     QSettings(key, QSettings::NativeFormat).clear();
     return key;
 #else
     const QString dir = g_scratch->filePath(folder);
     QDir().mkpath(dir);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir));
-    return dir + u'/' + shell::applicationName() + QStringLiteral(".conf");
+    return dir + u'/' + content::applicationName() + QStringLiteral(".conf");
 #endif
 }
 
@@ -484,9 +485,9 @@ void TestReminder::realStoreAddressAndEveryCode()
 
     // Whatever the codec can produce comes back from the file unchanged.
     const QString every = codes(0, 255);
-    QVERIFY(desktop.qt.writeSetting(shell::applicationName(), kSection, kKey, every));
+    QVERIFY(desktop.qt.writeSetting(content::applicationName(), kSection, kKey, every));
     QString read;
-    QVERIFY(desktop.qt.readSetting(shell::applicationName(), kSection, kKey, &read));
+    QVERIFY(desktop.qt.readSetting(content::applicationName(), kSection, kKey, &read));
     QCOMPARE(read, every);
     // and QSettings reads the store the same.
     QCOMPARE(openStore(file)->value(QStringLiteral("Settings/Gxudwlrq")), QVariant(every));
@@ -500,7 +501,7 @@ void TestReminder::realStoreQuestionComesBeforeFrame()
     const QDate today = QDate::currentDate();
     RealDesktop desktop;
     QVERIFY(desktop.qt.writeSetting(
-        shell::applicationName(), kSection, kKey,
+        content::applicationName(), kSection, kKey,
         EncodeValue(shell::reminderDateText(today.addDays(-30), locale, format))));
 
     BoxWatch watch;
@@ -516,7 +517,7 @@ void TestReminder::realStoreQuestionComesBeforeFrame()
     QVERIFY(!box.frameShown);
 
     QString stored;
-    QVERIFY(desktop.qt.readSetting(shell::applicationName(), kSection, kKey, &stored));
+    QVERIFY(desktop.qt.readSetting(content::applicationName(), kSection, kKey, &stored));
     QCOMPARE(shell::readReminderDate(DecodeValue(stored), locale, format, today), today);
 }
 
@@ -647,11 +648,11 @@ void TestReminder::realStoreKeepsTheRestOfTheFile()
     }
     RealDesktop desktop;
     QString read;
-    QVERIFY(desktop.qt.readSetting(shell::applicationName(), kSection, kKey, &read));
+    QVERIFY(desktop.qt.readSetting(content::applicationName(), kSection, kKey, &read));
     QCOMPARE(read, before.value(key).toString());
 
     const QString every = codes(0, 255);
-    QVERIFY(desktop.qt.writeSetting(shell::applicationName(), kSection, kKey, every));
+    QVERIFY(desktop.qt.writeSetting(content::applicationName(), kSection, kKey, every));
     const QSettings after(file, QSettings::IniFormat);
     QCOMPARE(after.value(key), QVariant(every));
     before.remove(key);
@@ -659,7 +660,7 @@ void TestReminder::realStoreKeepsTheRestOfTheFile()
         QCOMPARE(after.value(it.key()), it.value());
     QCOMPARE(after.allKeys().size(), before.size() + 1);
     QCOMPARE(after.status(), QSettings::NoError);
-    QVERIFY(desktop.qt.readSetting(shell::applicationName(), kSection, kKey, &read));
+    QVERIFY(desktop.qt.readSetting(content::applicationName(), kSection, kKey, &read));
     QCOMPARE(read, every);
 #ifdef Q_OS_UNIX
     if (theirs)
@@ -705,12 +706,12 @@ void TestReminder::realStoreAgreesWithQSettings()
 
     RealDesktop desktop;
     QString read;
-    QVERIFY(desktop.qt.readSetting(shell::applicationName(), kSection, kKey, &read));
+    QVERIFY(desktop.qt.readSetting(content::applicationName(), kSection, kKey, &read));
     const QVariant stored = QSettings(theirs, QSettings::IniFormat).value(key);
     QCOMPARE(read, stored.typeId() == QMetaType::QString ? stored.toString() : QString());
 
     const QString every = codes(0, 255);
-    QVERIFY(desktop.qt.writeSetting(shell::applicationName(), kSection, kKey, every));
+    QVERIFY(desktop.qt.writeSetting(content::applicationName(), kSection, kKey, every));
     QSettings(theirs, QSettings::IniFormat).setValue(key, every);
     const QStringList after = keysAndValues(file);
     QCOMPARE(after, keysAndValues(theirs));
@@ -725,7 +726,7 @@ void TestReminder::realStoreAgreesWithQSettings()
         return result;
     };
     QCOMPARE(others(after), others(before));
-    QVERIFY(desktop.qt.readSetting(shell::applicationName(), kSection, kKey, &read));
+    QVERIFY(desktop.qt.readSetting(content::applicationName(), kSection, kKey, &read));
     QCOMPARE(read, every);
 }
 
@@ -786,8 +787,8 @@ void TestReminder::realStoreLeftAlone()
     QVERIFY(frame->isVisible());
     QVERIFY(watch.seen.isEmpty());
     QCOMPARE(stored(), content);
-    QVERIFY(
-        !desktop.qt.writeSetting(shell::applicationName(), kSection, kKey, QStringLiteral("new")));
+    QVERIFY(!desktop.qt.writeSetting(content::applicationName(), kSection, kKey,
+                                     QStringLiteral("new")));
     QCOMPARE(stored(), content);
 }
 
@@ -853,7 +854,7 @@ void TestReminder::realStoreOnAFullDisk()
     QCOMPARE(QStorageInfo(disk).bytesAvailable(), room);
 
     RealDesktop desktop;
-    QCOMPARE(desktop.qt.writeSetting(shell::applicationName(), kSection, kKey, value), written);
+    QCOMPARE(desktop.qt.writeSetting(content::applicationName(), kSection, kKey, value), written);
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray after = f.readAll();

@@ -1,7 +1,7 @@
+#include "content/identity.h"
 #include "services/fakedesktop.h"
 #include "services/lockguard.h"
 #include "services/qtdesktop.h"
-#include "shell/apptitle.h"
 #include "shell/mdi.h"
 #include "shell/startup.h"
 #include "shell/updatereminder.h"
@@ -251,6 +251,8 @@ class TestStartup : public QObject
 private slots:
     void secondInstanceIsRefusedWithoutWindow();
     void firstInstanceShowsFrameMaximized();
+    void frameTakesTheScreenWithoutWindowManager_data();
+    void frameTakesTheScreenWithoutWindowManager();
     void lockRefusesWhileHolderRuns();
     void staleLockOfKilledInstanceIsTakenOver();
     void ofTwoSimultaneousStartsOneRuns_data();
@@ -285,13 +287,41 @@ void TestStartup::firstInstanceShowsFrameMaximized()
     ui::FakeDesktop desktop;
     QPointer<Mdi> frame = shell::startUp();
     QVERIFY(frame);
-    QCOMPARE(desktop.locksTaken, QList<QString>{shell::applicationName()});
+    QCOMPARE(desktop.locksTaken, QList<QString>{content::applicationName()});
     QVERIFY(desktop.messages.isEmpty());
     QVERIFY(frame->isVisible());
     QVERIFY(frame->isMaximized());
     QCOMPARE(frame->windowTitle(), QStringLiteral("Chirovel v1.15"));
     QVERIFY(frame->frmMainWindow());
     QVERIFY(frame->frmMainWindow()->isVisible());
+    frame->close();
+    QTRY_VERIFY(!frame);
+}
+
+void TestStartup::frameTakesTheScreenWithoutWindowManager_data()
+{
+    QTest::addColumn<int>("system"); // a ui::WindowSystem
+    QTest::addColumn<bool>("placedByProgram");
+    QTest::newRow("Windows, macOS") << int(ui::WindowSystem::Managed) << false;
+    QTest::newRow("X11 with a window manager") << int(ui::WindowSystem::ManagedX11) << false;
+    QTest::newRow("bare X server") << int(ui::WindowSystem::BareX11) << true;
+    QTest::newRow("Wayland") << int(ui::WindowSystem::Wayland) << false;
+}
+
+// Where nobody maximizes the frame, it takes the screen's available area itself; elsewhere it
+// leaves that to the window manager.
+void TestStartup::frameTakesTheScreenWithoutWindowManager()
+{
+    QFETCH(int, system);
+    QFETCH(bool, placedByProgram);
+    ui::FakeDesktop desktop;
+    desktop.system = ui::WindowSystem(system);
+    // Not the offscreen screen's own area, which its maximizing gives.
+    desktop.available = QRect(10, 20, 700, 500);
+    QPointer<Mdi> frame = shell::startUp();
+    QVERIFY(frame);
+    QVERIFY(frame->isVisible());
+    QCOMPARE(frame->geometry() == desktop.available, placedByProgram);
     frame->close();
     QTRY_VERIFY(!frame);
 }

@@ -267,7 +267,17 @@ std::optional<Drawn> drawnText(const QWidget *w)
     if (const auto *frame = qobject_cast<const ui::TitledFrame *>(w)) {
         if (frame->title().isEmpty())
             return std::nullopt;
-        return Drawn{frame->title(), frame->titleFont(), frame->titleRect(),
+        // Where the style puts a group box's title, measured in the title's own font.
+        QStyleOptionGroupBox opt;
+        opt.initFrom(frame);
+        opt.text = frame->title();
+        opt.textAlignment = frame->alignment();
+        opt.lineWidth = 1;
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        opt.fontMetrics = QFontMetrics(frame->titleFont(), frame);
+        return Drawn{frame->title(), frame->titleFont(),
+                     frame->style()->subControlRect(QStyle::CC_GroupBox, &opt,
+                                                    QStyle::SC_GroupBoxLabel, frame),
                      int(frame->alignment()) | Qt::TextShowMnemonic};
     }
     return std::nullopt;

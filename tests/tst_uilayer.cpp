@@ -22,7 +22,7 @@ class TestUiLayer : public QObject
 private slots:
     void twipsToPixels_data();
     void twipsToPixels();
-    void fractionalLeftIsKept();
+    void fractionalLeftOnNearestPixel();
     void labelText_data();
     void labelText();
     void controlArrayHandlerGetsIndex();
@@ -52,21 +52,18 @@ void TestUiLayer::twipsToPixels()
     QCOMPARE(ui::px(twips), pixels);
 }
 
-void TestUiLayer::fractionalLeftIsKept()
+// A left with a fraction of a pixel (a centred window's 2152.5 twips) lands on the nearest
+// pixel, its top where it was.
+void TestUiLayer::fractionalLeftOnNearestPixel()
 {
     QWidget parent;
     auto *child = new QWidget(&parent);
+    child->move(0, 7);
     ui::setLeftTwips(child, 2152.5);
-    QCOMPARE(child->x(), 144);
-    QCOMPARE(ui::leftTwips(child), 2152.5);
-
-    // Moved by other means, the widget reports where it really is.
-    child->move(10, 0);
-    QCOMPARE(ui::leftTwips(child), 150.0);
+    QCOMPARE(child->pos(), QPoint(144, 7));
 
     ui::setGeometryTwips(child, {30, 450, 5520, 465});
     QCOMPARE(child->geometry(), QRect(2, 30, 368, 31));
-    QCOMPARE(ui::leftTwips(child), 30.0);
 }
 
 void TestUiLayer::labelText_data()

@@ -92,7 +92,7 @@ void TestWizardWindow::window()
     QCOMPARE(m_frm->objectName(), QStringLiteral("frmMain"));
     QCOMPARE(m_frm->windowTitle(), QStringLiteral("Chirovel v1.15"));
     QCOMPARE(m_frm->size(), QSize(737, 553));
-    QCOMPARE(m_frm->palette().color(QPalette::Window), ui::rgb(22, 132, 209));
+    QCOMPARE(m_frm->palette().color(QPalette::Window), QColor(22, 132, 209));
     QCOMPARE(m_frm->frontPage(), 0);
 }
 
@@ -112,11 +112,11 @@ void TestWizardWindow::pages()
     QCOMPARE(frame->title(), content::pageTitle(page).toString());
     // Left 60, Top 0, Width 10950, Height 8250 twips in the window.
     QCOMPARE(QRect(frame->mapTo(m_frm, QPoint(0, 0)), frame->size()), QRect(4, 0, 730, 550));
-    QCOMPARE(frame->palette().color(QPalette::Window), ui::rgb(22, 132, 209));
+    QCOMPARE(frame->palette().color(QPalette::Window), QColor(22, 132, 209));
     QVERIFY(frame->autoFillBackground());
     auto *titled = qobject_cast<ui::TitledFrame *>(frame);
     QVERIFY(titled);
-    QCOMPARE(titled->titleColour(), ui::rgb(255, 255, 0));
+    QCOMPARE(titled->titleColour(), QColor(255, 255, 0));
     QCOMPARE(titled->titleFont().family(), QStringLiteral("Verdana"));
     QCOMPARE(titled->titleFont().pointSizeF(), 9.0);
     QVERIFY(titled->titleFont().bold());
@@ -159,19 +159,19 @@ void TestWizardWindow::controls()
     Look look{8.25, false, none};
     switch (e.style) {
     case Style::PageText:
-        look.text = ui::rgb(0, 255, 0);
+        look.text = QColor(0, 255, 0);
         break;
     case Style::WelcomeText:
-        look.text = ui::rgb(224, 224, 224);
+        look.text = QColor(224, 224, 224);
         break;
     case Style::AstrologyLabel:
-        look = {9, true, ui::rgb(192, 255, 255)};
+        look = {9, true, QColor(192, 255, 255)};
         break;
     case Style::NameLabel:
-        look.text = ui::rgb(0, 0, 0);
+        look.text = QColor(0, 0, 0);
         break;
     case Style::Option:
-        look.text = ui::rgb(255, 255, 255);
+        look.text = QColor(255, 255, 255);
         break;
     case Style::Button:
         look.bold = true;
@@ -215,7 +215,7 @@ void TestWizardWindow::controls()
     } else if (auto *report = qobject_cast<QTextEdit *>(w)) {
         QCOMPARE(w, wizardcontrols::RTB(m_frm));
         QVERIFY(report->document()->isEmpty());
-        QCOMPARE(report->palette().color(QPalette::Base), ui::rgb(192, 255, 255));
+        QCOMPARE(report->palette().color(QPalette::Base), QColor(192, 255, 255));
     } else {
         QFAIL("a control of an unknown kind");
     }
@@ -263,7 +263,7 @@ void TestWizardWindow::longCaptionsWrap()
     goTo(11);
     ui::OptionButton *option = wizardcontrols::opt(m_frm, 11)(1);
     const QImage image = option->grab().toImage();
-    const QColor white = ui::rgb(255, 255, 255);
+    const QColor white = QColor(255, 255, 255);
     // Rows of the caption (right of the indicator) that hold white text pixels, in bands.
     int bands = 0;
     bool inBand = false;
@@ -341,7 +341,7 @@ void TestWizardWindow::pageGroundIsThePageColour()
         if (control->isVisible())
             ground -= control->geometry();
     }
-    const QColor blue = ui::rgb(22, 132, 209);
+    const QColor blue = QColor(22, 132, 209);
     qint64 seen = 0;
     for (const QRect &r : ground) {
         for (int y = r.top(); y <= r.bottom(); ++y) {

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <QLoggingCategory>
+#include "services/desktop.h"
+
 #include <exception>
 
 namespace ui
 {
-
-// What a handler skipped because the desktop failed it (the browser, the settings store, the
-// file and print dialogs, the window system). Off unless asked for:
-// QT_LOGGING_RULES="chirovel.skipped.info=true".
-Q_DECLARE_LOGGING_CATEGORY(lcSkipped)
 
 // A step that hands work to the desktop may fail for reasons outside the program; errors never
 // leave a handler, so the step is skipped, logged as `step`, and the handler goes on.

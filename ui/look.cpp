@@ -1,23 +1,15 @@
 #include "ui/look.h"
 
 #include "services/desktop.h"
-#include "ui/guarded.h"
 #include "ui/style.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcutEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
-
-#if CHIROVEL_HAVE_XCB
-#include <QtGui/qguiapplication_platform.h>
-#include <cstdlib>
-#include <xcb/xcb.h>
-#endif
 
 namespace ui
 {
@@ -118,7 +110,7 @@ QMargins windowFrame()
     }
     // On X11 a window learns its frame only once the manager has framed it: until then it is
     // taken to be a title bar and thin borders, as the style draws them.
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && windowManagerRunning()) {
+    if (desktop().windowSystem() == WindowSystem::ManagedX11) {
         const int title = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
         const int border = QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
         return {border, title + border, border, border};
@@ -148,7 +140,7 @@ void centreOnScreen(QWidget *window)
 {
     window->move(centredOnScreen(window->size()));
     // Wayland lets no program place its own windows: the compositor chooses.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (desktop().windowSystem() == WindowSystem::Wayland)
         qCInfo(lcSkipped) << "centring" << window->objectName()
                           << "on the screen: the window system places it";
 }
@@ -171,32 +163,6 @@ QWidget *fixedClient(QWidget *window, const QSize &size)
     layout->addWidget(scroller);
     window->setFixedSize(size.boundedTo(roomOnScreen()));
     return client;
-}
-
-bool windowManagerRunning()
-{
-#if CHIROVEL_HAVE_XCB
-    // The manager names its check window on the root window (EWMH); a bare X server has none.
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return true;
-    xcb_connection_t *c = x11->connection();
-    const char name[] = "_NET_SUPPORTING_WM_CHECK";
-    xcb_intern_atom_reply_t *atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
-    bool running = false;
-    if (atom && atom->atom != XCB_ATOM_NONE) {
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        xcb_get_property_reply_t *check = xcb_get_property_reply(
-            c, xcb_get_property(c, 0, screen->root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-        running = check && xcb_get_property_value_length(check) > 0;
-        free(check);
-    }
-    free(atom);
-    return running;
-#else
-    return true;
-#endif
 }
 
 } // namespace ui

@@ -91,8 +91,4 @@ void centreOnScreen(QWidget *window);
 // Where the screen has less room, the window takes what there is and scroll bars reach the rest.
 QWidget *fixedClient(QWidget *window, const QSize &size);
 
-// Whether a window manager runs on the display: one maximizes, places and decorates windows.
-// Only a bare X server has none; a Wayland compositor or another system's desktop always does.
-bool windowManagerRunning();
-
 } // namespace ui

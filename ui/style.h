@@ -12,11 +12,6 @@ class QWidget;
 namespace ui
 {
 
-inline QColor rgb(int r, int g, int b)
-{
-    return QColor(r, g, b);
-}
-
 struct FontSpec {
     enum Face { Verdana, MsSansSerif };
     Face face = Verdana;

@@ -71,14 +71,6 @@ QStyleOptionGroupBox TitledFrame::titleOption() const
     return option;
 }
 
-QRect TitledFrame::titleRect() const
-{
-    if (title().isEmpty())
-        return {};
-    const QStyleOptionGroupBox option = titleOption();
-    return style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
-}
-
 void TitledFrame::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);

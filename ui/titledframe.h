@@ -21,8 +21,6 @@ public:
 
     QFont titleFont() const { return m_titleFont; }
     QColor titleColour() const { return m_titleColour; }
-    // Where the title is drawn in the border; empty without a title.
-    QRect titleRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -8,12 +8,11 @@ namespace ui
 
 namespace
 {
-constexpr const char *kLeftProperty = "chirovelLeftTwips";
 constexpr const char *kWidthProperty = "chirovelWidthTwips";
 
-// Keeps a twips value that its pixel does not give back exactly (2152.5 twips sit on pixel
-// 144, a 1000-twip width on 67 pixels); a whole number of pixels needs nothing kept, which
-// spares most controls a dynamic property.
+// Keeps a twips width that its pixel does not give back exactly (a 1000-twip width sits on 67
+// pixels); a whole number of pixels needs nothing kept, which spares most controls a dynamic
+// property.
 void remember(QWidget *w, const char *name, double value)
 {
     if (twips(px(value)) != value)
@@ -38,19 +37,12 @@ double keptOr(const QWidget *w, const char *name, int pixels)
 void setGeometryTwips(QWidget *w, const TwipsRect &r)
 {
     w->setGeometry(r.toPixels());
-    remember(w, kLeftProperty, r.left);
     remember(w, kWidthProperty, r.width);
 }
 
 void setLeftTwips(QWidget *w, double left)
 {
     w->move(px(left), w->y());
-    remember(w, kLeftProperty, left);
-}
-
-double leftTwips(const QWidget *w)
-{
-    return keptOr(w, kLeftProperty, w->x());
 }
 
 void setTopTwips(QWidget *w, double top)

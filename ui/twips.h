@@ -11,10 +11,8 @@ namespace ui
 // Places a widget at a twips rectangle relative to its parent.
 void setGeometryTwips(QWidget *w, const TwipsRect &r);
 
-// Left is kept in twips with its fractions (a centred window may sit at 2152.5 twips); the
-// widget itself moves to the nearest pixel, as it does for Top.
+// The widget moves to the nearest pixel (a centred window may sit at 2152.5 twips).
 void setLeftTwips(QWidget *w, double left);
-double leftTwips(const QWidget *w);
 void setTopTwips(QWidget *w, double top);
 
 // Size of the widget in twips (its design size while it has not been resized), and its outer

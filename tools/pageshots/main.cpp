@@ -25,7 +25,8 @@ int main(int argc, char *argv[])
         "Takes a picture of each page of the wizard window into SOURCE-DIR/docs/pages."));
     parser.addHelpOption();
     const QCommandLineOption lang(QStringLiteral("lang"),
-                                  QStringLiteral("The pages in language CODE: es, de or hi."),
+                                  QStringLiteral("The pages in language CODE: %1.")
+                                      .arg(shell::translatedLanguages().join(QStringLiteral(", "))),
                                   QStringLiteral("CODE"));
     parser.addOption(lang);
     parser.addPositionalArgument(QStringLiteral("SOURCE-DIR"),
