@@ -40,6 +40,29 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# How long each phase of a run took, printed when the run ends, whether it passed or not.
+phase_names=()
+phase_starts=()
+phase() {
+  phase_names+=("$1")
+  phase_starts+=("$(date +%s)")
+  echo "== $1" >&2
+}
+phase_report() {
+  local status=$? now i end
+  [ ${#phase_names[@]} -eq 0 ] && return
+  now=$(date +%s)
+  echo >&2
+  echo "Phase times:" >&2
+  for i in "${!phase_names[@]}"; do
+    end=${phase_starts[$((i + 1))]:-$now}
+    printf '  %-48s %4d min %02d s\n' "${phase_names[$i]}" $(((end - phase_starts[i]) / 60)) \
+      $(((end - phase_starts[i]) % 60)) >&2
+  done
+  printf '  %-48s %4d min %02d s%s\n' "whole run" $(((now - phase_starts[0]) / 60)) \
+    $(((now - phase_starts[0]) % 60)) "$([ "$status" -eq 0 ] || echo ", failed")" >&2
+}
+
 build() {
   cmake --preset default
   cmake --build --preset default
@@ -65,18 +88,31 @@ run)
   exec ./build/chirovel
   ;;
 test)
+  trap phase_report EXIT
+  phase "install missing packages"
   install_missing "${packages[@]}" "${windows_packages[@]}"
   # Every C++ source as .clang-format lays it out; a difference fails the run.
+  phase "check the format"
   tools/check-format.sh
+  phase "build"
   build
+  phase "tests"
   ctest --preset default
   # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+  phase "build under ASan and UBSan"
   cmake --preset asan
   cmake --build --preset asan
+  phase "tests under ASan and UBSan"
   ctest --preset asan
   # The program built for Windows: its tests under Wine, then its installer made and walked
-  # through. The first run builds Qt for Windows (about 45 minutes on 2 cores).
-  build_windows
+  # through. The first run builds Qt for Windows (about 40 minutes on 2 cores).
+  phase "Qt for Windows (built once, then reused)"
+  CHIROVEL_QT_MINGW=$(packaging/windows/build-qt.sh | tail -n 1)
+  export CHIROVEL_QT_MINGW
+  phase "build for Windows"
+  cmake --preset windows
+  cmake --build --preset windows
+  phase "tests and installer under Wine"
   ctest --preset windows
   ;;
 windows)

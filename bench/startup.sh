@@ -10,9 +10,10 @@
 #   MODES="offscreen xvfb due" (the default) picks what is measured; RUNS=30 the runs of each program.
 #   MODES=instructions counts, offscreen under valgrind, the instructions each program runs to
 #   its first paint: slow, but the same on a busy machine as on an idle one.
-#   MODES=fonts weighs what Debian's fonts-noto-core (Hindi's font) costs every start: Chirovel
-#   in English and in Hindi with the fonts as installed, against the same with fontconfig told
-#   to leave that package's files out, run by run in turn; then the same by instructions.
+#   MODES=fonts weighs what Debian's fonts-noto-core costs every start: the empty program, and
+#   Chirovel in English and in Hindi (and BEFORE's), with the fonts as installed and with
+#   fontconfig told to leave that package's files out, run by run in turn: wall time and each
+#   start's own peak resident size, as ratios to the empty program; then instructions.
 #   BEFORE=other-build-dir adds that build's Chirovel, as "chirovel-before", to the same runs.
 #   MODES=compare with COMPARE="name=build-dir ..." starts each named build's Chirovel and the
 #   empty program on Xvfb, the runs interleaved so that other work on the machine weighs on
@@ -217,7 +218,7 @@ PY
     xvfb_pid=""
     ;;
   fonts)
-    echo "== fonts (offscreen: with fonts-noto-core against without it, in turn)"
+    echo "== fonts (offscreen: with fonts-noto-core and without it, in turn)"
     if ! ls /usr/share/fonts/truetype/noto/*.ttf >/dev/null 2>&1; then
       echo "fonts-noto-core is not installed, skipped"
       continue
@@ -231,42 +232,58 @@ PY
   <selectfont><rejectfont><glob>/usr/share/fonts/truetype/noto/*</glob></rejectfont></selectfont>
 </fontconfig>
 XML
-    QT_QPA_PLATFORM=offscreen python3 - "$scratch" "$build/bench/startup_chirovel" "${RUNS:-30}" <<'PY'
+    QT_QPA_PLATFORM=offscreen python3 - "$scratch" "$build/bench" "${RUNS:-30}" "${BEFORE:-}" <<'PY'
 import os, statistics, subprocess, sys, time
-scratch, program, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
-kinds = [(lang, fonts) for lang in ("en", "hi") for fonts in ("without", "with")]
+scratch, bench, runs, before = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+programs = [("empty", f"{bench}/startup_empty"), ("empty-text", f"{bench}/startup_empty_text")]
+if before:
+    programs.append(("chirovel-before", f"{before}/bench/startup_chirovel"))
+programs.append(("chirovel", f"{bench}/startup_chirovel"))
+langs = {"empty": ("en",), "empty-text": ("en",)}
+kinds = [(name, lang, fonts) for name, _ in programs for lang in langs.get(name, ("en", "hi"))
+         for fonts in ("without", "with")]
+path = dict(programs)
 def env(lang, fonts):
     e = dict(os.environ, LANGUAGE=lang, LANG="C.UTF-8")
     e.pop("LC_ALL", None)
     if fonts == "without":
         e["FONTCONFIG_FILE"] = f"{scratch}/without-noto.conf"
     return e
-times = {k: [] for k in kinds}
+# Each start's wall time and its own peak resident size (wait4 gives the child's alone), all
+# kinds run by run in turn so that other work on the machine weighs on all alike.
+wall = {k: [] for k in kinds}
+peak = {k: [] for k in kinds}
 for i in range(runs + 3):
-    order = kinds if i % 2 else list(reversed(kinds))
-    for kind in order:
+    for kind in (kinds if i % 2 else list(reversed(kinds))):
+        name, lang, fonts = kind
         start = time.perf_counter()
-        subprocess.run([program], env=env(*kind), check=True, stderr=subprocess.DEVNULL)
+        child = subprocess.Popen([path[name]], env=env(lang, fonts), stderr=subprocess.DEVNULL)
+        _, status, usage = os.wait4(child.pid, 0)
+        child.returncode = os.waitstatus_to_exitcode(status)
         if i >= 3:  # the first rounds warm up
-            times[kind].append(time.perf_counter() - start)
-for lang in ("en", "hi"):
-    without = statistics.median(times[(lang, "without")])
-    with_ = statistics.median(times[(lang, "with")])
-    print(f"start-up median {lang} without noto-core {without*1000:7.1f} ms  with {with_*1000:7.1f} ms"
-          f"  ratio {with_/without:.3f}")
+            wall[kind].append(time.perf_counter() - start)
+            peak[kind].append(usage.ru_maxrss / 1024)
+print(f"{'program':16s} {'lang':4s} {'noto-core':9s} {'wall ms':>8s} {'x empty':>8s} "
+      f"{'peak MB':>8s} {'x empty':>8s}")
+for fonts in ("with", "without"):
+    e_wall = statistics.median(wall[("empty", "en", fonts)])
+    e_peak = statistics.median(peak[("empty", "en", fonts)])
+    for name, lang, f in kinds:
+        if f != fonts:
+            continue
+        w, m = statistics.median(wall[(name, lang, f)]), statistics.median(peak[(name, lang, f)])
+        print(f"{name:16s} {lang:4s} {fonts:9s} {w*1000:8.1f} {w/e_wall:8.3f} {m:8.1f} "
+              f"{m/e_peak:8.3f}")
 # Instructions to the first paint, which a busy machine does not change.
 if subprocess.run(["sh", "-c", "command -v valgrind"], capture_output=True).returncode == 0:
-    for lang in ("en", "hi"):
-        ir = {}
-        for fonts in ("without", "with"):
-            out = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
-                                  program], env=env(lang, fonts), capture_output=True,
-                                 text=True).stderr
-            refs = [l for l in out.splitlines() if "refs:" in l]
-            ir[fonts] = int(refs[-1].split()[-1].replace(",", "")) if refs else 0
-        if ir["without"]:
-            print(f"instructions    {lang} without noto-core {ir['without']/1e6:7.1f} M   with "
-                  f"{ir['with']/1e6:7.1f} M   ratio {ir['with']/ir['without']:.3f}")
+    for name, lang, fonts in kinds:
+        out = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                              path[name]], env=env(lang, fonts), capture_output=True,
+                             text=True).stderr
+        refs = [l for l in out.splitlines() if "refs:" in l]
+        if refs:
+            print(f"instructions    {name:16s} {lang} {fonts:7s} noto-core "
+                  f"{int(refs[-1].split()[-1].replace(',', ''))/1e6:7.1f} M")
 PY
     ;;
   *)

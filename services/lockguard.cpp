@@ -78,6 +78,15 @@ QString folder(const QString &name)
     return own;
 }
 
+bool safeToOpen(const QString &path)
+{
+    struct stat st {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT;
+    return S_ISREG(st.st_mode);
+}
+
 Verdict clear(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -97,6 +106,12 @@ QString folder(const QString &)
 {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return !runtime.isEmpty() && QDir().mkpath(runtime) ? runtime : QDir::tempPath();
+}
+
+bool safeToOpen(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.isSymLink() && (!info.exists() || info.isFile());
 }
 
 Verdict clear(const QString &path)

@@ -5,7 +5,7 @@
 // QLockFile calls a lock held while the pid it names runs a program of that name (a copy killed
 // and not yet reaped, a pid given to another copy, another user's process) and never calls an
 // empty, damaged or foreign one stale: this says who really holds it. Pinned by tst_startup's
-// startsWhateverTheStoreAndLockHold and lockFolderIsTheUsersOwn.
+// startsWhateverTheStoreAndLockHold, lockFolderIsTheUsersOwn and oddLockNeverBlocks.
 namespace ui::lockguard
 {
 
@@ -20,6 +20,10 @@ enum class Verdict {
     Busy,  // another start is making it or taking it over this moment: look again shortly
     Stuck, // something there that is not ours to remove, or cannot be removed
 };
+
+// Whether QLockFile may open `path`: nothing there, or a regular file. QLockFile reads what it
+// finds there, so a FIFO, a device, a socket or any symlink (to /dev/zero, say) would block it.
+bool safeToOpen(const QString &path);
 
 // What stands at `path`, where QLockFile could not make its lock.
 Verdict clear(const QString &path);

@@ -1,5 +1,6 @@
 #include "services/qtdesktop.h"
 
+#include "services/atomicfile.h"
 #include "services/lockguard.h"
 #include "services/settingsstore.h"
 
@@ -17,9 +18,9 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
@@ -66,6 +67,22 @@ void logWithoutPrivate(QtMsgType type, const QMessageLogContext &context, const 
 
 bool QtDesktop::openUrl(const QUrl &url)
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Qt starts the opener with our standard output and error, and an opener without a handler
+    // writes the whole address there, into the session's log: a referral's names and e-mail
+    // addresses with it. Its output is thrown away here (tst_exitscreen
+    // addressHandedOnWithoutTheOpenersOutput).
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty()) {
+        QProcess process;
+        process.setProgram(opener);
+        process.setArguments({QString::fromLatin1(url.toEncoded())});
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        return process.startDetached();
+    }
+#endif
     // Without a browser Qt logs the whole address, and a referral's query holds the names and
     // e-mail addresses the user typed: the log gets the address without its query
     // (tst_exitscreen typedReferralStaysOutOfTheLog).
@@ -108,6 +125,9 @@ bool QtDesktop::acquireInstanceLock(const QString &name)
     // Another start making or taking over the lock this moment is given that long.
     const QDeadlineTimer deadline(3000);
     while (!deadline.hasExpired()) {
+        // QLockFile would read whatever stands there, and a FIFO or a device never answers.
+        if (!lockguard::safeToOpen(path))
+            return true;
         if (lock->tryLock(0)) {
             m_lock = std::move(lock);
             return true;
@@ -261,10 +281,10 @@ Printout printOn(QPrinter &printer, const std::function<void(QPagedPaintDevice &
     }
     // Qt's printer writes straight into the file and says nothing when the disk fills up: the
     // same pages go through a temporary file instead, as a saved PDF does (tst_keepreading
-    // failedPrintSaysWhereAndKeepsTheOldFile).
+    // failedPrintSaysWhereAndKeepsTheOldFile, fullDiskKeepsTheOldFile).
     const QString path = printer.outputFileName();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    AtomicFile file(path);
+    if (!file.open())
         return {Printout::Failed, path, file.errorString()};
     {
         QPdfWriter pdf(&file);

@@ -3,9 +3,10 @@
 #include <QString>
 
 // QSettings alone reads whatever its file's path names (a FIFO blocks it, a device never ends),
-// waits on a held `.lock` as long as its holder lives, and drops what follows a value whose
-// quote never closes: the file is looked at first. Pinned by tst_startup's
-// startsWhateverTheStoreAndLockHold and tst_reminder's realStoreDamaged.
+// waits on a held `.lock` as long as its holder lives, drops what follows a value whose quote
+// never closes, and truncates its file when the disk is full: the file is looked at first and
+// replaced whole. Pinned by tst_startup's startsWhateverTheStoreAndLockHold and tst_reminder's
+// realStoreDamaged, realStoreLeftAlone and realStoreOnAFullDisk.
 namespace ui::settingsstore
 {
 
@@ -19,7 +20,9 @@ bool read(const QString &application, const QString &section, const QString &key
 
 // Sets one key and keeps the others. Through a symlink the file it leads to is written and the
 // link stays. False when the store cannot be written, or another writer's lock on the file is
-// not let go of in a moment.
+// not let go of in a moment. On the INI desktops the file is replaced whole or not at all, and
+// left as it is when QSettings would not read it as a person wrote it (a value that runs on
+// over the lines after it, UTF-16 text).
 bool write(const QString &application, const QString &section, const QString &key,
            const QString &value);
 

@@ -2,6 +2,7 @@
 
 #include "content/pictures.h"
 #include "services/language.h"
+#include "ui/style.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -93,6 +94,7 @@ bool useLanguage(const QString &language)
         delete qt;
     }
     ui::setScreenLanguage(QLocale(language).language());
+    ui::addScriptFaces(QLocale(language).language());
     // The words drawn into the hand diagram, in the same language as the texts around it.
     content::setPictureLanguage(language);
     return true;

@@ -12,9 +12,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace shell
@@ -188,6 +192,20 @@ QtMessageHandler previousHandler = nullptr;
 int realStderr = -1;
 #endif
 
+// Started with a standard stream closed (`chirovel 2>&-`), the next file opened would take its
+// number: the display's connection, which every warning would then be written into. The null
+// device holds the place instead (tst_commandline startsWithAStandardStreamClosed).
+void fillClosedStandardStreams()
+{
+#ifdef Q_OS_UNIX
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        // The lowest free number is taken: this one, the ones below it being open by now.
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF)
+            open("/dev/null", O_RDWR | O_NOCTTY);
+    }
+#endif
+}
+
 void holdStderr()
 {
 #ifdef Q_OS_LINUX
@@ -245,6 +263,7 @@ DisplayCheck::DisplayCheck(int argc, char **argv)
     failureLine = QStringLiteral("%1: could not open a display (%2)\n")
                       .arg(programFileName(argc, argv), displayToOpen(argc, argv))
                       .toLocal8Bit();
+    fillClosedStandardStreams();
     previousHandler = qInstallMessageHandler(holdBack);
     holdStderr();
 }

@@ -4,9 +4,15 @@
 #include "ui/style.h"
 
 #include <QApplication>
+#include <csignal>
 
 int main(int argc, char *argv[])
 {
+#ifdef SIGXFSZ
+    // Under a file-size limit a write past it then fails with EFBIG and is told like a full disk,
+    // instead of the signal ending the program with the reading.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     shell::setIdentity();
     QString language;
     if (const std::optional<int> status = shell::answerCommandLine(argc, argv, &language))

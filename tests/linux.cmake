@@ -12,6 +12,11 @@ target_compile_definitions(tst_commandline PRIVATE
   CHIROVEL_PACKAGING_DIR="${PROJECT_SOURCE_DIR}/packaging"
   CHIROVEL_MANUAL_PAGE="${PROJECT_BINARY_DIR}/packaging/chirovel.1")
 
+# Hindi on a desktop without Debian's Noto fonts: the program's own faces draw it.
+chirovel_add_test(tst_scriptfaces chirovel_shell)
+set_tests_properties(tst_scriptfaces PROPERTIES ENVIRONMENT
+  "${headless};FONTCONFIG_FILE=${CMAKE_CURRENT_SOURCE_DIR}/fonts-without-noto.conf")
+
 # A whole reading with the keyboard, on a real X server with the xcb platform: bare, and
 # under Debian's openbox, which maximizes, activates and stacks windows as desktops do.
 find_program(DBUS_LAUNCH dbus-launch)

@@ -17,6 +17,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -137,12 +141,15 @@ class TestCommandLine : public QObject
 private slots:
     void noDisplayIsOneLine_data();
     void noDisplayIsOneLine();
+    void startsWithAStandardStreamClosed_data();
+    void startsWithAStandardStreamClosed();
     void answersWithoutDisplay_data();
     void answersWithoutDisplay();
     void manualPageMatchesHelp();
     void identityFromTheBuild();
     void packageNewsNamesTheVersion();
     void desktopEntryNamedOnWayland();
+    void fileSizeLimitFailsTheWriteOnly();
 };
 
 void TestCommandLine::noDisplayIsOneLine_data()
@@ -168,6 +175,10 @@ void TestCommandLine::noDisplayIsOneLine_data()
         << QStringList()
         << QStringList{u"QT_QPA_PLATFORM=wayland"_s, u"WAYLAND_DISPLAY=chirovel-nobody"_s}
         << QStringLiteral("Wayland display \"chirovel-nobody\"");
+    // libwayland writes a line of its own to the standard error, past Qt's log.
+    QTest::newRow("Wayland asked for, no runtime folder")
+        << QStringList() << QStringList{u"QT_QPA_PLATFORM=wayland"_s, u"XDG_RUNTIME_DIR="_s}
+        << QStringLiteral("Wayland display \"wayland-0\"");
     QTest::newRow("a platform that is not there")
         << QStringList() << QStringList{u"QT_QPA_PLATFORM=chirovel-nothing"_s}
         << QStringLiteral("platform \"chirovel-nothing\"");
@@ -186,6 +197,61 @@ void TestCommandLine::noDisplayIsOneLine()
     QCOMPARE(run.code, 1);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.written, QStringList());
+}
+
+void TestCommandLine::startsWithAStandardStreamClosed_data()
+{
+    QTest::addColumn<QString>("redirection");
+    QTest::newRow("standard error") << u"2>&-"_s;
+    QTest::newRow("standard output") << u">&-"_s;
+    QTest::newRow("standard input") << u"<&-"_s;
+    QTest::newRow("all three") << u"<&- >&- 2>&-"_s;
+}
+
+// With a standard stream closed the display's connection must not take its place: the frame
+// comes up on an X server of the test's own.
+void TestCommandLine::startsWithAStandardStreamClosed()
+{
+    QFETCH(QString, redirection);
+    const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_s);
+    const QString xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
+    if (xvfb.isEmpty() || xdotool.isEmpty())
+        QSKIP("needs Xvfb and xdotool");
+    QProcess server;
+    server.start(xvfb, {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s});
+    const auto stopServer = qScopeGuard([&] {
+        server.kill();
+        server.waitForFinished();
+    });
+    QVERIFY(server.waitForReadyRead(20000));
+    const QString display = u':' + QString::fromLatin1(server.readLine().trimmed());
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        e.remove(QString::fromLatin1(name));
+    for (const char *folder : {"home", "run", "config"})
+        QDir(root.path()).mkdir(QString::fromLatin1(folder));
+    e.insert(u"DISPLAY"_s, display);
+    e.insert(u"HOME"_s, root.filePath(u"home"_s));
+    e.insert(u"XDG_RUNTIME_DIR"_s, root.filePath(u"run"_s));
+    e.insert(u"XDG_CONFIG_HOME"_s, root.filePath(u"config"_s));
+    QProcess program;
+    program.setProcessEnvironment(e);
+    program.start(u"sh"_s, {u"-c"_s, u"exec \"$0\" "_s + redirection, kProgram});
+    const auto stopProgram = qScopeGuard([&] {
+        program.kill();
+        program.waitForFinished();
+    });
+    const auto frameShown = [&] {
+        QProcess search;
+        search.setProcessEnvironment(e);
+        search.start(xdotool, {u"search"_s, u"--onlyvisible"_s, u"--class"_s, u"chirovel"_s});
+        return search.waitForFinished(10000) && !search.readAllStandardOutput().trimmed().isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(frameShown() || program.state() == QProcess::NotRunning, 20000);
+    QCOMPARE(program.state(), QProcess::Running);
 }
 
 void TestCommandLine::answersWithoutDisplay_data()
@@ -354,6 +420,34 @@ void TestCommandLine::desktopEntryNamedOnWayland()
     }
     QVERIFY2(m.hasMatch(), requests.right(2000).constData());
     QCOMPARE(m.captured(1), QStringLiteral(CHIROVEL_DESKTOP_ENTRY));
+}
+
+// Under a file-size limit (ulimit -f) a write past it fails as any failed write does, and the
+// program goes on: --help written into a file that may not grow past 16 bytes ends normally.
+void TestCommandLine::fileSizeLimitFailsTheWriteOnly()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("a file-size limit is a Unix one");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString out = dir.filePath(u"help.txt"_s);
+    QProcess p;
+    p.setStandardOutputFile(out);
+    p.setChildProcessModifier([] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        // As a shell would start it, whatever this test inherited.
+        std::signal(SIGXFSZ, SIG_DFL);
+    });
+    p.start(kProgram, {u"--help"_s});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    // The limit was met: the usage is longer than what the file took.
+    QCOMPARE(QFileInfo(out).size(), 16);
+#endif
 }
 
 int main(int argc, char *argv[])

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -145,6 +147,8 @@ private slots:
     void referralTooLongForTheBrowser();
     void browserNotStarted();
     void typedReferralStaysOutOfTheLog();
+    void addressHandedOnWithoutTheOpenersOutput_data();
+    void addressHandedOnWithoutTheOpenersOutput();
     void closingFrameShowsExitScreenOnTop();
     void programEnds_data();
     void programEnds();
@@ -909,6 +913,58 @@ void TestExitScreen::typedReferralStaysOutOfTheLog()
     QVERIFY(qInstallMessageHandler(previous) == previous);
 }
 
+void TestExitScreen::addressHandedOnWithoutTheOpenersOutput_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("the referral") << u"referral"_s;
+    QTest::newRow("a web link") << u"link"_s;
+}
+
+// An opener without a handler writes the address it was given to its output, which would land
+// in the program's standard output and error, and so in the session's log. The opener here
+// does just that, and notes what it was given: it must get the address, and the program's own
+// output none of it.
+void TestExitScreen::addressHandedOnWithoutTheOpenersOutput()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the opener is xdg-open on Linux alone");
+#else
+    QFETCH(QString, what);
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QString opener = bin.filePath(u"xdg-open"_s);
+    {
+        QFile script(opener);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\"\nprintf '%s\\n' \"$1\" >&2\n"
+                     "printf '%s' \"$1\" >\"$OPENER_RECORD.new\" && "
+                     "mv \"$OPENER_RECORD.new\" \"$OPENER_RECORD\"\n");
+    }
+    QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString record = bin.filePath(u"given"_s);
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(u"PATH"_s, bin.path() + u':' + e.value(u"PATH"_s));
+    e.insert(u"OPENER_RECORD"_s, record);
+    QProcess child;
+    child.setProcessEnvironment(e);
+    child.start(QCoreApplication::applicationFilePath(), {u"--open"_s, what, record});
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitCode(), 0);
+
+    QFile given(record);
+    QVERIFY(given.open(QIODevice::ReadOnly));
+    const QString address = QString::fromUtf8(given.readAll());
+    QVERIFY2(address.startsWith(modHelp::siteRoot()), qPrintable(address));
+    QCOMPARE(QString::fromLatin1(child.readAllStandardOutput()), u"opened\n"_s);
+    const QString err = QString::fromLocal8Bit(child.readAllStandardError());
+    QVERIFY2(!err.contains(modHelp::siteRoot()), qPrintable(err));
+    if (what == u"referral") {
+        QVERIFY2(address.contains(u"bob.hidden"_s), qPrintable(address));
+        QVERIFY2(!err.contains(u"hidden"_s), qPrintable(err));
+    }
+#endif
+}
+
 void TestExitScreen::closingFrameShowsExitScreenOnTop()
 {
     delete m_screen;
@@ -968,11 +1024,35 @@ void TestExitScreen::programEnds()
     QCOMPARE(out.split(u'\n', Qt::SkipEmptyParts), report);
 }
 
+// A child that hands the referral (with a name and e-mail address in it) or a web link to the
+// real desktop, says "opened" when that worked, and waits until the opener notes what it got.
+int openThroughTheDesktop(const char *what, const char *record)
+{
+    modTellAFriend::SenderName = u"Ann Secret"_s;
+    modTellAFriend::SenderEmail = u"ann.secret@example.org"_s;
+    modTellAFriend::FriendName = u"Bob Hidden"_s;
+    modTellAFriend::FriendEmail = u"bob.hidden@example.org"_s;
+    const QUrl url = std::strcmp(what, "referral") == 0
+                         ? modTellAFriend::referralUrl()
+                         : modHelp::webPageUrl(QStringLiteral("home-page"));
+    ui::QtDesktop desktop;
+    if (!desktop.openUrl(url))
+        return 1;
+    std::printf("opened\n");
+    std::fflush(stdout);
+    const QString noted = QFile::decodeName(record);
+    for (int i = 0; i < 200 && !QFileInfo::exists(noted); ++i)
+        QThread::msleep(50);
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--run-program") == 0)
         return runProgram(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "--open") == 0)
+        return openThroughTheDesktop(argv[2], argv[3]);
     app.setQuitOnLastWindowClosed(false);
     ui::installFontSubstitutes();
     TestExitScreen test;

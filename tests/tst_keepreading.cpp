@@ -33,6 +33,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -40,11 +41,15 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QXmlStreamReader>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <optional>
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
 #endif
 
 using namespace Qt::Literals::StringLiterals;
@@ -91,6 +96,52 @@ private:
     rlimit m_saved{};
 #endif
 };
+
+// A real disk that fills: a tmpfs of `bytes` (whole pages of 4 KiB) mounted over a folder of its
+// own while it lives. Only Linux, and only with the right to mount (root, as in CI).
+class SmallDisk
+{
+public:
+    explicit SmallDisk(qint64 bytes)
+    {
+#ifdef Q_OS_LINUX
+        const QByteArray options = "size=" + QByteArray::number(bytes);
+        mounted =
+            m_dir.isValid() && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(),
+                                       "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0;
+#else
+        Q_UNUSED(bytes);
+#endif
+    }
+    ~SmallDisk()
+    {
+#ifdef Q_OS_LINUX
+        if (mounted)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+#endif
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    QString filePath(const QString &name) const
+    {
+        return m_dir.filePath(name);
+    }
+    QString path() const
+    {
+        return m_dir.path();
+    }
+    bool mounted = false;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+constexpr qint64 kPage = 4096;
+
+qint64 pages(qint64 bytes)
+{
+    return (bytes + kPage - 1) / kPage;
+}
 
 } // namespace
 
@@ -304,6 +355,8 @@ private slots:
     void extensionAddedAsksBeforeReplacing();
     void printIsTheSameDocumentAsThePdf();
     void failedPrintSaysWhereAndKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
     void typedNameStaysText_data();
     void typedNameStaysText();
     void failedPrintSaysWhereAndKeepsTheOldFile();
@@ -875,6 +928,9 @@ void TestKeepReading::writeFailingMidwayKeepsTheOldFile()
     QCOMPARE(m_desktop->messages.size(), 1);
     QCOMPARE(m_desktop->messages[0].icon, ui::MessageIcon::Error);
     QVERIFY(m_desktop->messages[0].text.contains(QDir::toNativeSeparators(path)));
+    // The write past the limit failed as a write does, and said why.
+    QVERIFY2(m_desktop->messages[0].text.endsWith(qt_error_string(EFBIG)),
+             qPrintable(m_desktop->messages[0].text));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
@@ -1010,6 +1066,129 @@ void TestKeepReading::failedPrintSaysWhereAndKeepsTheOldFile()
     const QByteArray printed = file.readAll();
     QVERIFY(printed.startsWith("%PDF-"));
     QVERIFY(printed.trimmed().endsWith("%%EOF"));
+}
+
+void TestKeepReading::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("comparison"); // the comparison of both hands, or the reading
+    QTest::addColumn<QString>("how");     // saved as pdf, odt, html or txt, or printed into a PDF
+    QTest::addColumn<QString>("room");    // free room on the disk beside the old file
+    const QStringList hows = {u"pdf"_s, u"odt"_s, u"html"_s, u"txt"_s, u"print"_s};
+    const QStringList rooms = {u"room for half"_s, u"all but the tail"_s, u"exactly the size"_s};
+    for (const bool comparison : {false, true}) {
+        for (const QString &how : hows) {
+            for (const QString &room : rooms) {
+                QTest::addRow("%s %s, %s", comparison ? "comparison" : "reading", qPrintable(how),
+                              qPrintable(room))
+                    << comparison << how << room;
+            }
+        }
+        QTest::addRow("%s txt, no room", comparison ? "comparison" : "reading")
+            << comparison << u"txt"_s << u"no room"_s;
+    }
+}
+
+// On a disk that fills while the new file is written, the file of that name that was there stays
+// byte for byte and the user is told; with just the room, the new file is whole.
+void TestKeepReading::fullDiskKeepsTheOldFile()
+{
+    QFETCH(bool, comparison);
+    QFETCH(QString, how);
+    QFETCH(QString, room);
+#ifndef Q_OS_LINUX
+    QSKIP("a disk that fills is made with a tmpfs, which only Linux has");
+#endif
+    pass(u"Ann"_s);
+    const modChirovel::Reading right = m_frm->reading();
+    modChirovel::Reading left = right;
+    left.hand = modChirovel::Hand::Left;
+    const auto keep = [&](const QString &path) {
+        if (how == u"print") {
+            m_desktop->printAnswers = {path};
+            if (comparison)
+                modChirovel::PrintComparison(m_frm, left, right);
+            else
+                modChirovel::PrintReading(m_frm, right);
+        } else {
+            m_desktop->saveAnswers = {{path, {}}};
+            if (comparison)
+                modChirovel::SaveComparisonAs(m_frm, left, right);
+            else
+                modChirovel::SaveReadingAs(m_frm, right);
+        }
+    };
+    const QString name = u"old."_s + (how == u"print" ? u"pdf"_s : how);
+
+    // How big the new file is, written where there is room.
+    keep(pathFor(name));
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+    QFile measured(pathFor(name));
+    QVERIFY(measured.open(QIODevice::ReadOnly));
+    const QByteArray whole = measured.readAll();
+    QVERIFY(whole.size() > kPage);
+
+    const QByteArray old(3000, 'o');
+    // An ODT may come out a few bytes shorter or longer the second time (below): its rows leave
+    // that much aside.
+    const qint64 slack = how == u"odt" ? 64 : 0;
+    const qint64 free = room == u"room for half"      ? pages(whole.size() / 2)
+                        : room == u"all but the tail" ? pages(whole.size() - slack) - 1
+                        : room == u"exactly the size" ? pages(whole.size() + slack)
+                                                      : 0;
+    SmallDisk disk((pages(old.size()) + free) * kPage);
+    if (!disk.mounted)
+        QSKIP("no right to mount a small tmpfs here (needs root on Linux)");
+    const QString path = disk.filePath(name);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+    }
+    QCOMPARE(QStorageInfo(disk.path()).bytesAvailable(), free * kPage);
+
+    keep(path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    if (room == u"exactly the size") {
+        QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+        const QByteArray written = file.readAll();
+        // A PDF carries the moment it was made, and an ODT its files' times, which compress a
+        // few bytes shorter or longer from one second to the next: only their length and their
+        // end are compared.
+        if (how == u"txt" || how == u"html")
+            QCOMPARE(written, whole);
+        if (how == u"odt") {
+            QVERIFY2(std::abs(written.size() - whole.size()) < 64,
+                     qPrintable(u"%1 against %2"_s.arg(written.size()).arg(whole.size())));
+            QVERIFY(written.right(22).startsWith("PK\x05\x06"));
+        } else if (how != u"txt" && how != u"html") {
+            QCOMPARE(written.size(), whole.size());
+            QVERIFY(written.trimmed().endsWith("%%EOF"));
+        }
+        return;
+    }
+    QCOMPARE(m_desktop->messages.size(), 1);
+    const ui::FakeDesktop::Message &m = m_desktop->messages[0];
+    QCOMPARE(m.icon, ui::MessageIcon::Error);
+    const QString failure =
+        u"The %1 could not be %2\n"_s.arg(comparison ? u"comparison"_s : u"reading"_s,
+                                          how == u"print" ? u"printed to"_s : u"saved as"_s);
+    QVERIFY2(m.text.startsWith(failure), qPrintable(m.text));
+    QVERIFY2(m.text.contains(QDir::toNativeSeparators(path)), qPrintable(m.text));
+    // And the system's reason, not a vaguer one.
+    QVERIFY2(m.text.endsWith(qt_error_string(ENOSPC)), qPrintable(m.text));
+    QCOMPARE(file.readAll(), old);
+    // No half-written file left beside it.
+    QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{name});
+
+    if (room == u"no room") {
+        // Nor an empty one where there was none.
+        m_desktop->messages.clear();
+        keep(disk.filePath(u"new.txt"_s));
+        QCOMPARE(m_desktop->messages.size(), 1);
+        QVERIFY(!QFileInfo::exists(disk.filePath(u"new.txt"_s)));
+    }
 }
 
 void TestKeepReading::typedNameStaysText_data()

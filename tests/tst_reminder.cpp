@@ -13,7 +13,10 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -176,6 +179,10 @@ private slots:
     void realStoreKeepsTheRestOfTheFile();
     void realStoreAgreesWithQSettings_data();
     void realStoreAgreesWithQSettings();
+    void realStoreLeftAlone_data();
+    void realStoreLeftAlone();
+    void realStoreOnAFullDisk_data();
+    void realStoreOnAFullDisk();
 };
 
 // A frame left by a failed check must not be taken for the next test's frame.
@@ -667,9 +674,6 @@ void TestReminder::realStoreAgreesWithQSettings_data()
     QTest::addColumn<QByteArray>("content");
     const QByteArray date = "Gxudwlrq=9248259\n";
     QTest::newRow("open quote") << QByteArray("[Other]\nnote=\"unfinished");
-    QTest::newRow("open quote before the date")
-        << "[Other]\nnote=\"unfinished\n[Settings]\n" + date;
-    QTest::newRow("trailing backslash") << "[Other]\nnote=abc\\\n[Settings]\n" + date;
     QTest::newRow("trailing backslash, last byte") << "[Settings]\n" + date + "note=abc\\";
     QTest::newRow("byte-order mark and a blank") << "\xef\xbb\xbf x=1\n[Settings]\n" + date;
     QTest::newRow("CR LF") << QByteArray("[Other]\r\nx=1\r\n[Settings]\r\nGxudwlrq=9248259\r\n");
@@ -677,8 +681,6 @@ void TestReminder::realStoreAgreesWithQSettings_data()
         << QByteArray("[Settings]\nGxudwlrq=a\n[Other]\nx=1\nx=2\n[Settings]\nGxudwlrq=b\ny=3\n"
                       "[Other]\nz=4\n");
     QTest::newRow("leading-slash key") << "[Other]\n/x=1\n[Settings]\n" + date;
-    QTest::newRow("binary garbage")
-        << QByteArray("\x00\xff[\x01\"=\\\n\xfe]\x80=\x81\"\n;\x02\n[Settings]\n=\xc3(\\", 30);
     QTest::newRow("a very long line")
         << "[Other]\nlong=" + QByteArray(1 << 20, 'x') + "\n[Settings]\n" + date;
 }
@@ -725,6 +727,145 @@ void TestReminder::realStoreAgreesWithQSettings()
     QCOMPARE(others(after), others(before));
     QVERIFY(desktop.qt.readSetting(shell::applicationName(), kSection, kKey, &read));
     QCOMPARE(read, every);
+}
+
+// Files QSettings would not read as a person wrote them: rewriting them would change what they
+// hold. The program still comes up, and leaves them byte for byte as they were.
+void TestReminder::realStoreLeftAlone_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray date = "Gxudwlrq=9248259\n";
+    // The open quote would take the sections after it into its value.
+    QTest::newRow("open quote in another section, a section added after it")
+        << QByteArray("[Other]\nnote=\"an open quote\n[Keep]\nmine=1\n");
+    QTest::newRow("open quote in another section, the date after it")
+        << "[Other]\nnote=\"unfinished\n[Settings]\n" + date;
+    QTest::newRow("quote closed lines later in another section")
+        << "[Other]\nnote=\"a\nb\"\n[Keep]\nmine=1\n[Settings]\n" + date;
+    // A trailing backslash joins the next line to the value.
+    QTest::newRow("trailing backslash before a section")
+        << "[Other]\nnote=abc\\\n[Settings]\n" + date;
+    // Its open quote runs on over the section after it.
+    QTest::newRow("binary garbage")
+        << QByteArray("\x00\xff[\x01\"=\\\n\xfe]\x80=\x81\"\n;\x02\n[Settings]\n=\xc3(\\", 30);
+    const QString text = QStringLiteral("[Other]\nx=1\n[Settings]\nGxudwlrq=9248259\n");
+    QByteArray little("\xff\xfe");
+    QByteArray big("\xfe\xff");
+    for (const QChar c : text) {
+        little += char(c.unicode() & 0xff);
+        little += char(c.unicode() >> 8);
+        big += char(c.unicode() >> 8);
+        big += char(c.unicode() & 0xff);
+    }
+    QTest::newRow("UTF-16 little-endian with a byte-order mark") << little;
+    QTest::newRow("UTF-16 big-endian with a byte-order mark") << big;
+}
+
+void TestReminder::realStoreLeftAlone()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the store is the registry here, not a file");
+#endif
+    QFETCH(QByteArray, content);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    const QString file = freshStore(QStringLiteral("alone-") + tag);
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(content), content.size());
+    }
+    const auto stored = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(gone)");
+    };
+
+    RealDesktop desktop;
+    BoxWatch watch;
+    QPointer<Mdi> frame = shell::startUp();
+    QVERIFY(frame);
+    QVERIFY(frame->isVisible());
+    QVERIFY(watch.seen.isEmpty());
+    QCOMPARE(stored(), content);
+    QVERIFY(
+        !desktop.qt.writeSetting(shell::applicationName(), kSection, kKey, QStringLiteral("new")));
+    QCOMPARE(stored(), content);
+}
+
+// The disk that holds the store fills: a write that does not fit fails and leaves the file byte
+// for byte as it was. The free room is measured in pages, as a tmpfs counts it; the lock beside
+// the file takes one.
+void TestReminder::realStoreOnAFullDisk_data()
+{
+    QTest::addColumn<int>("freePages"); // -1: all of the file but its last page
+    QTest::addColumn<bool>("written");
+    QTest::newRow("no room") << 0 << false;
+    QTest::newRow("4 KiB, the lock's page") << 1 << false;
+    QTest::newRow("all but the tail") << -1 << false;
+    QTest::newRow("room enough") << 64 << true;
+}
+
+void TestReminder::realStoreOnAFullDisk()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("a size-limited tmpfs is Linux's");
+#else
+    QFETCH(int, freePages);
+    QFETCH(bool, written);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    const QString disk = g_scratch->filePath(QStringLiteral("full-") + tag);
+    QVERIFY(QDir().mkpath(disk));
+    QProcess mount;
+    mount.start(QStringLiteral("mount"),
+                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                 QStringLiteral("size=1m"), QStringLiteral("tmpfs"), disk});
+    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit ||
+        mount.exitCode() != 0)
+        QSKIP("a tmpfs cannot be mounted here (needs root outside a locked-down container)");
+    const auto unmount = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), disk});
+    });
+    const QString file = freshStore(QStringLiteral("full-") + tag);
+    QCOMPARE(QFileInfo(file).absolutePath(), disk);
+
+    // Sections added by hand, more than two pages of them.
+    QByteArray content = "[Keep]\n";
+    for (int i = 0; i < 300; ++i)
+        content += "line" + QByteArray::number(i) + "=what I wrote here\n";
+    content += "[Settings]\nGxudwlrq=old\n";
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(content), content.size());
+    }
+    const QString value = QStringLiteral("a longer value than the old one");
+    const qint64 page = 4096;
+    const qint64 filePages = (content.size() + value.size() + page - 1) / page;
+    const qint64 room = (freePages < 0 ? filePages : freePages) * page;
+
+    // Filled up, then given back the room the row leaves.
+    QFile filler(disk + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(page, '\0');
+    while (filler.write(block) == block.size()) {
+    }
+    QVERIFY(filler.resize(filler.size() / page * page - room));
+    filler.close();
+    QCOMPARE(QStorageInfo(disk).bytesAvailable(), room);
+
+    RealDesktop desktop;
+    QCOMPARE(desktop.qt.writeSetting(shell::applicationName(), kSection, kKey, value), written);
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray after = f.readAll();
+    if (!written) {
+        QCOMPARE(after, content);
+        return;
+    }
+    const QSettings settings(file, QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("Settings/Gxudwlrq")), QVariant(value));
+    QCOMPARE(settings.value(QStringLiteral("Keep/line299")),
+             QVariant(QStringLiteral("what I wrote here")));
+#endif
 }
 
 int main(int argc, char *argv[])

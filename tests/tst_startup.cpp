@@ -30,8 +30,10 @@
 #include <csignal>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -476,6 +478,13 @@ void TestStartup::startsWhateverTheStoreAndLockHold_data()
     row("lock of random bytes");
     row("lock written on another host");
     row("lock is a folder");
+    // QLockFile reads what stands there: none of these may block the start.
+    row("lock is a FIFO");
+    row("lock is a socket");
+    row("lock is a device node");
+    row("lock is a symlink to a FIFO");
+    row("lock is a symlink to /dev/zero");
+    row("lock is a symlink to a folder");
     row("lock owned by another user");
     row("no usable runtime folder at all");
     row("no runtime folder, another user's lock in the temporary folder");
@@ -593,6 +602,32 @@ void TestStartup::startsWhateverTheStoreAndLockHold()
     } else if (setup == u"lock is a folder") {
         QVERIFY(QDir().mkpath(places.lock()));
         mayChange.removeAll(places.lock());
+    } else if (setup == u"lock is a FIFO") {
+        QCOMPARE(::mkfifo(QFile::encodeName(places.lock()).constData(), 0600), 0);
+    } else if (setup == u"lock is a socket") {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(places.lock());
+        QVERIFY(fd >= 0 && size_t(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        const int bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        ::close(fd);
+        QCOMPARE(bound, 0);
+    } else if (setup == u"lock is a device node") {
+        if (::mknod(QFile::encodeName(places.lock()).constData(), S_IFCHR | 0666, makedev(1, 5)) !=
+            0)
+            QSKIP("device nodes cannot be made here (not root)");
+    } else if (setup == u"lock is a symlink to a FIFO") {
+        const QString fifo = places.path(QStringLiteral("fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, places.lock()));
+    } else if (setup == u"lock is a symlink to /dev/zero") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), places.lock()));
+    } else if (setup == u"lock is a symlink to a folder") {
+        const QString folder = places.path(QStringLiteral("folder"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(folder, places.lock()));
     } else if (setup == u"lock owned by another user") {
         // Its pid is this test's, alive and of the program's name; only its owner differs.
         QCOMPARE(writeFile(places.lock(), lockContent(QCoreApplication::applicationPid(), host)),
@@ -661,6 +696,9 @@ void TestStartup::startsWhateverTheStoreAndLockHold()
         QFAIL("unknown set-up");
     }
 
+    // Whatever odd thing stands in the lock's place is left as it is.
+    if (setup.startsWith(u"lock is a "))
+        mayChange.removeAll(places.lock());
     const Snapshot before = snapshot(places.root.path());
     QProcess child;
     child.setProcessEnvironment(places.environment);

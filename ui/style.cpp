@@ -3,8 +3,10 @@
 #include "services/language.h"
 #include "ui/look.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QRawFont>
@@ -53,6 +55,19 @@ void installFontSubstitutes()
     // from Noto Sans Devanagari before the desktop's own choice, which may have no bold face.
     for (QLatin1StringView face : {kVerdana, kMsSansSerif})
         QFont::insertSubstitutions(face, {kFallback, kDevanagari});
+}
+
+void addScriptFaces(QLocale::Language language)
+{
+    // Fonts belong to a GUI application; a command-line run has none to draw with.
+    static bool added = false;
+    if (language != QLocale::Hindi || added ||
+        !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    added = true;
+    for (const char *face :
+         {":/faces/NotoSansDevanagari-Regular.ttf", ":/faces/NotoSansDevanagari-Bold.ttf"})
+        QFontDatabase::addApplicationFont(QLatin1StringView(face));
 }
 
 qreal inkAboveLine(const QString &text, const QFont &font)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLocale>
 #include <QString>
 
 class QLabel;
@@ -26,13 +27,17 @@ struct FontSpec {
 
 // The two faces the windows are designed with. Where they are not installed, Qt's font
 // substitution maps them to DejaVu Sans, whose metrics are close; Devanagari, which neither
-// has, comes from Noto Sans Devanagari in both weights.
+// has, comes from Noto Sans Devanagari in both weights, built in (addScriptFaces).
 QFont font(const FontSpec &want);
 QFont verdana(double points = 8.25, bool bold = false, bool underline = false);
 QFont msSansSerif(double points);
 
 // Call once after the QApplication exists, before any window is built.
 void installFontSubstitutes();
+
+// Registers the built-in faces that `language`'s script needs and the desktop may lack (Hindi's
+// Noto Sans Devanagari, regular and bold), once; nothing for a language written in Latin letters.
+void addScriptFaces(QLocale::Language language);
 
 // How far the letters of `text` rise above the top of their line's box: some scripts'
 // marks (Devanagari's vowel signs) stand above their font's ascent. 0 where none does.

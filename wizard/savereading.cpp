@@ -2,6 +2,7 @@
 
 #include "content/identity.h"
 #include "reading/report.h"
+#include "services/atomicfile.h"
 #include "services/desktop.h"
 #include "services/language.h"
 #include "wizard/keptreading.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -157,12 +157,11 @@ bool saveKept(const KeptDocument &kept, const QString &path, ReadingFormat forma
               const QDate &date, const QLocale &desktop, QString *error)
 {
     const ui::KeptConventions conventions = ui::keptConventions(desktop);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    ui::AtomicFile file(path);
+    if (!file.open()) {
         *error = file.errorString();
         return false;
     }
-    bool written = true;
     switch (format) {
     case ReadingFormat::Pdf: {
         QPdfWriter pdf(&file);
@@ -177,24 +176,22 @@ bool saveKept(const KeptDocument &kept, const QString &path, ReadingFormat forma
         // open until it is committed, so the package is made in memory first.
         QBuffer package;
         QTextDocumentWriter writer(&package, "odf");
-        written = writer.write(kept.document(date, conventions.dates).get()) &&
-                  file.write(package.data()) == package.data().size();
+        if (!writer.write(kept.document(date, conventions.dates).get())) {
+            *error = package.errorString();
+            return false;
+        }
+        file.write(package.data());
         break;
     }
     case ReadingFormat::Html:
-        written =
-            file.write(standaloneHtml(*kept.document(date, conventions.dates), conventions.language)
-                           .toUtf8()) >= 0;
+        file.write(
+            standaloneHtml(*kept.document(date, conventions.dates), conventions.language).toUtf8());
         break;
     case ReadingFormat::Text:
-        written = file.write(kept.plainText().toUtf8()) >= 0;
+        file.write(kept.plainText().toUtf8());
         break;
     }
-    if (!written) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
+    // Every write above is checked here: a failed one fails the commit.
     if (!file.commit()) {
         *error = file.errorString();
         return false;

@@ -20,8 +20,11 @@ ensure_deb_src() {
 }
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+# Only what the program and its tests use: no Sql, Network, DBus, Concurrent or Xml module, and
+# no Direct2D platform plugin (a second copy of the Windows one).
 options=(
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF
+  -DFEATURE_xml=OFF -DFEATURE_direct2d=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_opengl=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_WITH_PCH=OFF
   -DCMAKE_BUILD_TYPE=Release
