@@ -1028,12 +1028,13 @@ void TestExitScreen::programEnds()
 // real desktop, says "opened" when that worked, and waits until the opener notes what it got.
 int openThroughTheDesktop(const char *what, const char *record)
 {
-    modTellAFriend::SenderName = u"Ann Secret"_s;
-    modTellAFriend::SenderEmail = u"ann.secret@example.org"_s;
-    modTellAFriend::FriendName = u"Bob Hidden"_s;
-    modTellAFriend::FriendEmail = u"bob.hidden@example.org"_s;
+    modTellAFriend::Referral referral;
+    referral.senderName = u"Ann Secret"_s;
+    referral.senderEmail = u"ann.secret@example.org"_s;
+    referral.friendName = u"Bob Hidden"_s;
+    referral.friendEmail = u"bob.hidden@example.org"_s;
     const QUrl url = std::strcmp(what, "referral") == 0
-                         ? modTellAFriend::referralUrl()
+                         ? modTellAFriend::referralUrl(referral)
                          : modHelp::webPageUrl(QStringLiteral("home-page"));
     ui::QtDesktop desktop;
     if (!desktop.openUrl(url))

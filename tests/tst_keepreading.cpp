@@ -1099,9 +1099,9 @@ void TestKeepReading::fullDiskKeepsTheOldFile()
     QSKIP("a disk that fills is made with a tmpfs, which only Linux has");
 #endif
     pass(u"Ann"_s);
-    const modChirovel::Reading right = m_frm->reading();
-    modChirovel::Reading left = right;
-    left.hand = modChirovel::Hand::Left;
+    const reading::Reading right = m_frm->reading();
+    reading::Reading left = right;
+    left.hand = reading::Hand::Left;
     const auto keep = [&](const QString &path) {
         if (how == u"print") {
             m_desktop->printAnswers = {path};
