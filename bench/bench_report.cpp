@@ -3,10 +3,10 @@
 // window whose pages are all built and in one fresh from start-up; then the reading kept:
 // saved as PDF and as OpenDocument Text with its pictures, beside the composer.
 #include "content/catalogue.h"
-#include "content/interpretations.h"
+#include "reading/report.h"
 #include "wizard/composer.h"
 #include "wizard/frmmain.h"
-#include "wizard/reading.h"
+#include "wizard/keptreading.h"
 #include "wizard/savereading.h"
 
 #include <QApplication>
@@ -27,22 +27,19 @@ namespace
 {
 
 // A reading with the longest texts: eight-option Saturn line, the six-line Sun line.
-modChirovel::Reading longestReading()
+reading::Reading longestReading()
 {
-    modChirovel::Reading reading;
-    reading.UserName = u"Ann"_s;
+    reading::Reading reading;
+    reading.name = u"Ann"_s;
+    const int chosen[] = {1, 1, 1, 4, 0, 2, 2, 0, 0, 0, 5, 2, 5};
     for (int page = 1; page <= 13; ++page)
-        reading.ChoiceCaption[page - 1] = u"Chosen option of page %1"_s.arg(page);
-    reading.ChoiceAnalysis[0] = content::handTypeAnalysis(false, false);
-    const int chosen[] = {0, 0, 1, 4, 0, 2, 2, 0, 0, 0, 5, 2, 5};
-    for (int page = 3; page <= 13; ++page)
-        reading.ChoiceAnalysis[page - 2] = content::optionAnalysis(page, chosen[page - 1]);
+        reading.setChoice(page, chosen[page - 1]);
     return reading;
 }
 
 void BM_ComposeAnalysis(benchmark::State &state)
 {
-    const modChirovel::Reading reading = longestReading();
+    const reading::Reading reading = longestReading();
     QTextEdit rtb;
     for (auto _ : state) {
         modChirovel::ComposeAnalysis(reading, rtb);
@@ -54,7 +51,7 @@ BENCHMARK(BM_ComposeAnalysis)->Unit(benchmark::kMicrosecond);
 // As the user meets it: the box on screen, laid out and painted after each composition.
 void BM_ComposeAnalysisShown(benchmark::State &state)
 {
-    const modChirovel::Reading reading = longestReading();
+    const reading::Reading reading = longestReading();
     QTextEdit rtb;
     rtb.resize(700, 450);
     rtb.show();
@@ -113,27 +110,30 @@ BENCHMARK(BM_FirstPass)->Unit(benchmark::kMillisecond);
 
 // A reading with pictures beside most sections: the hand and finger shapes, the symbols of
 // pages 3 to 9, the skin ridges and the three lines.
-modChirovel::Reading readingWithPictures()
+reading::Reading readingWithPictures()
 {
-    modChirovel::Reading reading = longestReading();
-    reading.ChoiceCaption[0] = u"I have an Oblong Hand"_s;
-    reading.ChoiceCaption[1] = u"I have Short Fingers"_s;
-    reading.ChoiceCaption[9] = u"I have many Loops on my hands"_s;
-    reading.ChoiceCaption[10] = u"My Saturn Line ends with a star"_s;
-    reading.ChoiceCaption[11] = u"My Sun Line has multiple beginnings"_s;
-    reading.ChoiceCaption[12] = u"There is an island on the Mercury Line"_s;
+    reading::Reading reading = longestReading();
+    reading.setChoice(10, 3); // many loops
     return reading;
 }
 
 void saveAs(benchmark::State &state, modChirovel::ReadingFormat format, const QString &file)
 {
-    const modChirovel::Reading reading = readingWithPictures();
+    const reading::Reading reading = readingWithPictures();
+    const modChirovel::KeptDocument kept{
+        {},
+        {},
+        [&](const QDate &date, const QLocale &dates) {
+            return modChirovel::KeptReading(reading, date, dates);
+        },
+        [&] { return reading::reportDocument(reading::ReportModel(reading))->toPlainText(); },
+        {},
+        {}};
     QTemporaryDir dir;
     const QString path = dir.filePath(file);
     QString error;
     for (auto _ : state) {
-        if (!modChirovel::saveReading(reading, path, format, QDate(2026, 3, 7), QLocale::c(),
-                                      &error))
+        if (!modChirovel::saveKept(kept, path, format, QDate(2026, 3, 7), QLocale::c(), &error))
             state.SkipWithError(qPrintable(error));
     }
     state.counters["bytes"] = double(QFileInfo(path).size());
@@ -141,9 +141,10 @@ void saveAs(benchmark::State &state, modChirovel::ReadingFormat format, const QS
 
 void BM_ComposeReportDocument(benchmark::State &state)
 {
-    const modChirovel::Reading reading = readingWithPictures();
+    const reading::Reading reading = readingWithPictures();
     for (auto _ : state)
-        benchmark::DoNotOptimize(modChirovel::ComposeAnalysis(reading)->characterCount());
+        benchmark::DoNotOptimize(
+            reading::reportDocument(reading::ReportModel(reading))->characterCount());
 }
 BENCHMARK(BM_ComposeReportDocument)->Unit(benchmark::kMillisecond);
 

@@ -311,22 +311,21 @@ void FrmNagScreen2::lblGoToHome_Click()
 void FrmNagScreen2::cmdSubmit_Click()
 {
     using namespace modTellAFriend;
-    SenderName = trimSpaces(m_txtName->text());
-    SenderEmail = trimSpaces(m_txtEmail->text());
-    Message = trimSpaces(m_txtMessage->text());
-    FriendName = trimSpaces(m_txtFriendName->text());
-    FriendEmail = trimSpaces(m_txtFriendEmail->text());
-
-    if (SenderEmail == FriendEmail)
+    const Referral referral{trimSpaces(m_txtName->text()), trimSpaces(m_txtEmail->text()),
+                            trimSpaces(m_txtMessage->text()), trimSpaces(m_txtFriendName->text()),
+                            trimSpaces(m_txtFriendEmail->text())};
+    const QString &senderEmail = referral.senderEmail;
+    const QString &friendEmail = referral.friendEmail;
+    if (senderEmail == friendEmail)
         return showProblem(
             this, QCoreApplication::translate("Referral", "Please Enter Distinct Email Addresses"));
-    if (!SenderEmail.contains(u'@') || !FriendEmail.contains(u'@'))
+    if (!senderEmail.contains(u'@') || !friendEmail.contains(u'@'))
         return showProblem(
             this, QCoreApplication::translate("Referral", "Please Enter Proper Email Address"));
-    if (!SenderEmail.contains(u'.') || !FriendEmail.contains(u'.'))
+    if (!senderEmail.contains(u'.') || !friendEmail.contains(u'.'))
         return showProblem(
             this, QCoreApplication::translate("Referral", "Please Enter Proper Email Address"));
-    SendReferral(this);
+    SendReferral(this, referral);
 }
 
 // Focus leaving for another window (a message box, another program) and coming back is no

@@ -15,14 +15,14 @@ struct Box {
 };
 
 // The five values in the order of the address, each with the box it came from.
-std::array<Box, 5> boxes()
+std::array<Box, 5> boxes(const modTellAFriend::Referral &r)
 {
     using namespace modTellAFriend;
-    return {{{&SenderName, placeholder(Field::SenderName)},
-             {&SenderEmail, placeholder(Field::SenderEmail)},
-             {&Message, placeholder(Field::Message)},
-             {&FriendName, placeholder(Field::FriendName)},
-             {&FriendEmail, placeholder(Field::FriendEmail)}}};
+    return {{{&r.senderName, placeholder(Field::SenderName)},
+             {&r.senderEmail, placeholder(Field::SenderEmail)},
+             {&r.message, placeholder(Field::Message)},
+             {&r.friendName, placeholder(Field::FriendName)},
+             {&r.friendEmail, placeholder(Field::FriendEmail)}}};
 }
 
 // How many characters must go from the end of `value` for its address form to lose at least
@@ -43,9 +43,9 @@ qsizetype charactersToRemove(const QString &value, qsizetype excess)
 }
 
 // Names the box that weighs most in a too long address and how much shorter it must be.
-QString tooLongMessage(qsizetype excess)
+QString tooLongMessage(const modTellAFriend::Referral &referral, qsizetype excess)
 {
-    const auto all = boxes();
+    const auto all = boxes(referral);
     const Box *longest = &all.front();
     qsizetype longestSize = -1;
     for (const Box &box : all) {
@@ -66,12 +66,6 @@ QString tooLongMessage(qsizetype excess)
 
 namespace modTellAFriend
 {
-
-QString SenderName;
-QString SenderEmail;
-QString Message;
-QString FriendName;
-QString FriendEmail;
 
 /* TRANSLATOR Referral
    The exit screen's "Refer A Friend" boxes, whose placeholders say what each asks for, and the
@@ -99,11 +93,11 @@ void showProblem(QWidget *owner, const QString &text)
                               ui::MessageButtons::Ok);
 }
 
-QUrl referralUrl()
+QUrl referralUrl(const Referral &referral)
 {
     const QByteArray site = modHelp::siteRoot().toUtf8();
     QByteArray address = site + "/chirovel/ssd.php?page=norv-refer-a-friend";
-    const auto values = boxes();
+    const auto values = boxes(referral);
     for (std::size_t i = 0; i < values.size(); ++i)
         address +=
             "&taf" + QByteArray::number(i + 1) + '=' + QUrl::toPercentEncoding(*values[i].value);
@@ -112,20 +106,23 @@ QUrl referralUrl()
     return QUrl::fromEncoded(address, QUrl::StrictMode);
 }
 
-void SendReferral(QWidget *owner)
+void SendReferral(QWidget *owner, const Referral &referral)
 {
-    if (SenderName.isEmpty() || SenderName == placeholder(Field::SenderName))
+    const auto filled = [](const QString &value, Field field) {
+        return !value.isEmpty() && value != placeholder(field);
+    };
+    if (!filled(referral.senderName, Field::SenderName))
         return showProblem(owner,
                            QCoreApplication::translate("Referral", "Please Enter Your Name"));
-    if (Message.isEmpty() || Message == placeholder(Field::Message))
+    if (!filled(referral.message, Field::Message))
         return showProblem(owner,
                            QCoreApplication::translate("Referral", "Please Enter Your Message"));
-    if (FriendName.isEmpty() || FriendName == placeholder(Field::FriendName))
+    if (!filled(referral.friendName, Field::FriendName))
         return showProblem(
             owner, QCoreApplication::translate("Referral", "Please Enter Your Friend's Name"));
-    const QUrl url = referralUrl();
+    const QUrl url = referralUrl(referral);
     if (const qsizetype excess = url.toEncoded().size() - ui::desktop().longestUrl(); excess > 0)
-        return showProblem(owner, tooLongMessage(excess));
+        return showProblem(owner, tooLongMessage(referral, excess));
     if (!ui::desktop().openUrl(url))
         showProblem(owner, QCoreApplication::translate("Referral",
                                                        "Your Web Browser Could Not Be Started. "

@@ -7,17 +7,19 @@
 
 class QWidget;
 
-// Referring a friend: the values of the last referral and the referral page they open.
+// Referring a friend: the values of a referral and the referral page they open.
 namespace modTellAFriend
 {
 
-// The texts of the exit screen's five boxes at the last "Refer A Friend Now", each without
-// its leading and trailing spaces. Kept for the life of the process.
-extern QString SenderName;
-extern QString SenderEmail;
-extern QString Message;
-extern QString FriendName;
-extern QString FriendEmail;
+// The texts of the exit screen's five boxes at "Refer A Friend Now", each without its leading
+// and trailing spaces.
+struct Referral {
+    QString senderName;
+    QString senderEmail;
+    QString message;
+    QString friendName;
+    QString friendEmail;
+};
 
 // The exit screen's five boxes. Each starts with a placeholder that says what it asks for; a
 // box still holding it counts as not filled in.
@@ -34,11 +36,11 @@ void showProblem(QWidget *owner, const QString &text);
 
 // The referral page carrying the five values. Each value is percent-encoded (UTF-8), so it
 // arrives whole whatever was typed and cannot add or change a key of the address.
-QUrl referralUrl();
+QUrl referralUrl(const Referral &referral);
 
 // Checks that the name, the message and the friend's name are filled in and that the address
 // is not too long for the browser, then opens the referral page. A missing value, a too long
 // address and a browser that cannot be started are reported to the user instead.
-void SendReferral(QWidget *owner);
+void SendReferral(QWidget *owner, const Referral &referral);
 
 } // namespace modTellAFriend

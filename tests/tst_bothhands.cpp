@@ -1,12 +1,12 @@
 #include "content/catalogue.h"
 #include "content/interpretations.h"
+#include "reading/report.h"
 #include "runtool.h"
 #include "services/fakedesktop.h"
 #include "shell/mdi.h"
 #include "ui/optionbutton.h"
 #include "ui/style.h"
 #include "wizard/comparison.h"
-#include "wizard/composer.h"
 #include "wizard/frmcompare.h"
 #include "wizard/frmmain.h"
 #include "wizardcontrols.h"
@@ -36,7 +36,7 @@
 #include <QTextTable>
 
 using namespace Qt::StringLiterals;
-using modChirovel::Hand;
+using reading::Hand;
 
 // The option chosen on each of the question pages 1 to 13, in page order.
 using Answers = QList<int>;
@@ -298,10 +298,10 @@ void TestBothHands::handChosenOnFirstPage()
         QCOMPARE(m_frm->reading().hand, pass.hand);
         QCOMPARE(wizardcontrols::RTB(m_frm)->accessibleDescription(),
                  QString::fromLatin1(pass.name));
-        modChirovel::Reading handless = m_frm->reading();
+        reading::Reading handless = m_frm->reading();
         handless.hand = Hand::Unknown;
         QCOMPARE(wizardcontrols::RTB(m_frm)->toPlainText(),
-                 modChirovel::ComposeAnalysis(handless)->toPlainText());
+                 reading::reportDocument(reading::ReportModel(handless))->toPlainText());
         startAgain();
         QCOMPARE(left->isChecked(), pass.leftNext);
         QCOMPARE(right->isChecked(), !pass.leftNext);
@@ -391,10 +391,10 @@ void TestBothHands::pairSideBySide()
 void TestBothHands::latestReadingOfEachHandKept()
 {
     read(u"Ann"_s, kFirst);
-    const modChirovel::Reading firstRight = m_frm->reading();
+    const reading::Reading firstRight = m_frm->reading();
     startAgain();
     read(u"Ann"_s, kOther);
-    const modChirovel::Reading left = m_frm->reading();
+    const reading::Reading left = m_frm->reading();
     FrmCompare *window = openComparison();
     QVERIFY(window);
     QCOMPARE(shownComparison(window),
@@ -404,7 +404,7 @@ void TestBothHands::latestReadingOfEachHandKept()
     QVERIFY(wizardcontrols::opt(m_frm, 0)(0)->isChecked());
     const Answers third = changed(kFirst, {{13, 6}});
     read(u"Ann"_s, third);
-    const modChirovel::Reading secondRight = m_frm->reading();
+    const reading::Reading secondRight = m_frm->reading();
     QCOMPARE(secondRight.hand, Hand::Right);
     QVERIFY(secondRight != firstRight);
     QCOMPARE(*m_frm->bothHands().reading(Hand::Right), secondRight);

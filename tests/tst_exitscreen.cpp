@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QUrlQuery>
 
 #include <cstdio>
 #include <cstring>
@@ -676,20 +677,21 @@ void TestExitScreen::referralValuesTrimmedOfSpacesOnly()
     fill(QStringLiteral("  Ann\t "), QStringLiteral(" a@b.c"), QStringLiteral(" \r\nHi\r\n  "),
          QStringLiteral("\tBob"), QStringLiteral("b@c.d\n"));
     QTest::mouseClick(control<QPushButton>(m_screen, "cmdSubmit"), Qt::LeftButton);
-    QCOMPARE(modTellAFriend::SenderName, QStringLiteral("Ann\t"));
-    QCOMPARE(modTellAFriend::SenderEmail, QStringLiteral("a@b.c"));
-    QCOMPARE(modTellAFriend::Message, QStringLiteral("\r\nHi\r\n"));
-    QCOMPARE(modTellAFriend::FriendName, QStringLiteral("\tBob"));
-    QCOMPARE(modTellAFriend::FriendEmail, QStringLiteral("b@c.d\n"));
     QCOMPARE(m_desktop->openedUrls.size(), 1);
+    const QUrlQuery sent(m_desktop->openedUrls.at(0));
+    const QStringList values = {u"taf1"_s, u"taf2"_s, u"taf3"_s, u"taf4"_s, u"taf5"_s};
+    const QStringList expected = {QStringLiteral("Ann\t"), QStringLiteral("a@b.c"),
+                                  QStringLiteral("\r\nHi\r\n"), QStringLiteral("\tBob"),
+                                  QStringLiteral("b@c.d\n")};
+    for (qsizetype i = 0; i < values.size(); ++i)
+        QCOMPARE(sent.queryItemValue(values.at(i), QUrl::FullyDecoded), expected.at(i));
 
-    // A refused referral stores the values all the same.
+    // A refused referral opens nothing.
     fill(QStringLiteral(" Cy "), QStringLiteral("same@x.y"), QString(), QString(),
          QStringLiteral("same@x.y"));
     QTest::mouseClick(control<QPushButton>(m_screen, "cmdSubmit"), Qt::LeftButton);
     QCOMPARE(m_desktop->messages.size(), 1);
-    QCOMPARE(modTellAFriend::SenderName, QStringLiteral("Cy"));
-    QCOMPARE(modTellAFriend::FriendEmail, QStringLiteral("same@x.y"));
+    QCOMPARE(m_desktop->openedUrls.size(), 1);
 }
 
 void TestExitScreen::referralAddress_data()
@@ -891,13 +893,11 @@ void TestExitScreen::typedReferralStaysOutOfTheLog()
     logged.clear();
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext &, const QString &message) { logged << message; });
-    modTellAFriend::SenderName = u"Ann Secret"_s;
-    modTellAFriend::SenderEmail = u"ann.secret@example.org"_s;
-    modTellAFriend::Message = u"Private words"_s;
-    modTellAFriend::FriendName = u"Bob Hidden"_s;
-    modTellAFriend::FriendEmail = u"bob.hidden@example.org"_s;
+    const modTellAFriend::Referral referral{u"Ann Secret"_s, u"ann.secret@example.org"_s,
+                                            u"Private words"_s, u"Bob Hidden"_s,
+                                            u"bob.hidden@example.org"_s};
     ui::QtDesktop desktop;
-    const bool opened = desktop.openUrl(modTellAFriend::referralUrl());
+    const bool opened = desktop.openUrl(modTellAFriend::referralUrl(referral));
     qInstallMessageHandler(previous);
 
     QVERIFY(!opened);
@@ -1028,12 +1028,13 @@ void TestExitScreen::programEnds()
 // real desktop, says "opened" when that worked, and waits until the opener notes what it got.
 int openThroughTheDesktop(const char *what, const char *record)
 {
-    modTellAFriend::SenderName = u"Ann Secret"_s;
-    modTellAFriend::SenderEmail = u"ann.secret@example.org"_s;
-    modTellAFriend::FriendName = u"Bob Hidden"_s;
-    modTellAFriend::FriendEmail = u"bob.hidden@example.org"_s;
+    modTellAFriend::Referral referral;
+    referral.senderName = u"Ann Secret"_s;
+    referral.senderEmail = u"ann.secret@example.org"_s;
+    referral.friendName = u"Bob Hidden"_s;
+    referral.friendEmail = u"bob.hidden@example.org"_s;
     const QUrl url = std::strcmp(what, "referral") == 0
-                         ? modTellAFriend::referralUrl()
+                         ? modTellAFriend::referralUrl(referral)
                          : modHelp::webPageUrl(QStringLiteral("home-page"));
     ui::QtDesktop desktop;
     if (!desktop.openUrl(url))

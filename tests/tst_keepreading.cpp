@@ -2,6 +2,7 @@
 // formats read back, the file names offered, the failures, and the printout.
 #include "content/catalogue.h"
 #include "content/illustrations.h"
+#include "reading/reportmodel.h"
 #include "runtool.h"
 #include "services/fakedesktop.h"
 #include "shell/mdi.h"
@@ -528,14 +529,17 @@ void TestKeepReading::reportBoxContextMenu()
     pass(u"Ann"_s);
     QTextEdit *rtb = wizardcontrols::RTB(m_frm);
     std::unique_ptr<QMenu> menu(m_frm->createReportMenu(nullptr));
-    QStringList items;
-    for (QAction *a : menu->actions())
-        items << (a->isSeparator() ? u"-"_s : a->text());
-    QCOMPARE(items, (QStringList{u"&Copy"_s, u"Select &All"_s, u"-"_s, u"&Save Reading As\u2026"_s,
-                                 u"&Print Reading\u2026"_s}));
+    // The box's own items first, the reading's two last.
+    const QList<QAction *> items = menu->actions();
+    QVERIFY(items.size() >= 5);
     QAction *copy = menu->findChild<QAction *>(u"mnuCopy"_s);
     QAction *selectAll = menu->findChild<QAction *>(u"mnuSelectAll"_s);
     QVERIFY(copy && selectAll);
+    QCOMPARE(items.first(), copy);
+    QVERIFY(items.indexOf(selectAll) < items.size() - 3);
+    QVERIFY(items.at(items.size() - 3)->isSeparator());
+    QCOMPARE(items.at(items.size() - 2), m_frm->mnuSaveReading());
+    QCOMPARE(items.last(), m_frm->mnuPrintReading());
     QVERIFY(!copy->isEnabled()); // nothing selected yet
     QVERIFY(m_frm->mnuSaveReading()->isEnabled());
 
@@ -549,7 +553,7 @@ void TestKeepReading::reportBoxContextMenu()
 
     // The same Save as the File menu's.
     m_desktop->saveAnswers.append({pathFor(u"from-menu.txt"_s), {}});
-    menu->actions().at(3)->trigger();
+    menu->actions().at(menu->actions().size() - 2)->trigger();
     QVERIFY(QFile::exists(pathFor(u"from-menu.txt"_s)));
 
     // And the box asks for it with the mouse's right button.
@@ -706,9 +710,10 @@ void TestKeepReading::noSectionStraddlesAPage()
             runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pathFor(u"kept.pdf"_s), u"-"_s}))
             .split(u'\f');
     QVERIFY(pages.size() > 2);
+    const reading::ReportModel model(m_frm->reading());
     for (int i = 0; i < 13; ++i) {
         const QString title = kSectionTitles[i];
-        const QString caption = m_frm->reading().ChoiceCaption[i];
+        const QString caption = model.section(i).caption;
         bool together = false;
         for (const QString &p : pages) {
             QStringList lines = p.split(u'\n');
@@ -728,7 +733,7 @@ void TestKeepReading::noSectionStraddlesAPage()
 void TestKeepReading::noPageAfterTheLastSection()
 {
     pass(u"Ann"_s);
-    const modChirovel::Reading reading = m_frm->reading();
+    const reading::Reading reading = m_frm->reading();
     const QDate date(2026, 3, 7);
     const std::function<std::unique_ptr<QTextDocument>()> documents[] = {
         [&] { return modChirovel::KeptReading(reading, date, QLocale::c()); },
@@ -801,15 +806,15 @@ void TestKeepReading::suggestedFileNames()
     QVERIFY(suggested.toUtf8().size() <= 120);
 
     // Offered through the dialog in the documents folder, and a file of that name can be made.
+    // The name box holds one line, so the name read may differ from the one typed.
+    wizardcontrols::txtName(m_frm)->setText(name);
     pass(QString());
-    modChirovel::Reading reading = m_frm->reading();
-    reading.UserName = name;
-    m_frm->setReading(reading);
-    m_desktop->saveAnswers.append({pathFor(suggested), {}});
+    const QString offered = modChirovel::suggestedFileName(m_frm->reading().name);
+    m_desktop->saveAnswers.append({pathFor(offered), {}});
     m_frm->mnuSaveReading()->trigger();
-    QCOMPARE(m_desktop->saveDialogs.value(0).suggestedPath, pathFor(file));
+    QCOMPARE(m_desktop->saveDialogs.value(0).suggestedPath, pathFor(offered));
     QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
-    QVERIFY(QFileInfo(pathFor(file)).isFile());
+    QVERIFY(QFileInfo(pathFor(offered)).isFile());
 }
 
 void TestKeepReading::formatByExtensionOrFilter_data()
@@ -1094,9 +1099,9 @@ void TestKeepReading::fullDiskKeepsTheOldFile()
     QSKIP("a disk that fills is made with a tmpfs, which only Linux has");
 #endif
     pass(u"Ann"_s);
-    const modChirovel::Reading right = m_frm->reading();
-    modChirovel::Reading left = right;
-    left.hand = modChirovel::Hand::Left;
+    const reading::Reading right = m_frm->reading();
+    reading::Reading left = right;
+    left.hand = reading::Hand::Left;
     const auto keep = [&](const QString &path) {
         if (how == u"print") {
             m_desktop->printAnswers = {path};
@@ -1202,7 +1207,7 @@ void TestKeepReading::typedNameStaysText()
     SKIP_WITHOUT_BUILD_TOOLS();
     wizardcontrols::txtName(m_frm)->setText(name);
     pass(QString());
-    QCOMPARE(m_frm->reading().UserName, name);
+    QCOMPARE(m_frm->reading().name, name);
     for (const QString &file : {u"reading.html"_s, u"reading.odt"_s, u"reading.pdf"_s})
         saveAs(pathFor(file));
     for (const QString &file : {u"both.html"_s, u"both.odt"_s, u"both.pdf"_s}) {

@@ -3,6 +3,7 @@
 // control, the report, what is kept and the comparison speak the screen's language, and the
 // language follows the desktop or --lang. English as written is one row of every table.
 #include "content/catalogue.h"
+#include "reading/reading.h"
 #include "runtool.h"
 #include "services/desktop.h"
 #include "services/fakedesktop.h"
@@ -538,8 +539,9 @@ void TestTranslations::initTestCase()
     lupdate.setWorkingDirectory(QStringLiteral(CHIROVEL_SOURCE_DIR));
     lupdate.start(QStringLiteral(CHIROVEL_LUPDATE),
                   {u"-silent"_s, u"-no-obsolete"_s, u"-locations"_s, u"none"_s, u"-extensions"_s,
-                   u"cpp,h"_s, u"-source-language"_s, u"en"_s, u"content"_s, u"wizard"_s,
-                   u"shell"_s, u"services"_s, u"ui"_s, u"tools/drawpictures"_s, u"-ts"_s, out});
+                   u"cpp,h"_s, u"-source-language"_s, u"en"_s, u"content"_s, u"reading"_s,
+                   u"wizard"_s, u"shell"_s, u"services"_s, u"ui"_s, u"tools/drawpictures"_s,
+                   u"-ts"_s, out});
     if (!lupdate.waitForFinished(60000) || lupdate.exitCode() != 0) {
         m_extractError =
             u"lupdate failed: "_s + QString::fromLocal8Bit(lupdate.readAllStandardError());
@@ -1005,8 +1007,8 @@ void TestTranslations::samePaperForSaveAndPrint()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     m_desktop->documents = dir.path();
-    modChirovel::Reading reading;
-    reading.UserName = u"Ann"_s;
+    reading::Reading reading;
+    reading.name = u"Ann"_s;
     m_desktop->saveAnswers.append({dir.filePath(u"saved.pdf"_s), QString()});
     modChirovel::SaveReadingAs(nullptr, reading);
     m_desktop->printAnswers.append(dir.filePath(u"printed.pdf"_s));

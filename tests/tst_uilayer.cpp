@@ -25,7 +25,7 @@ private slots:
     void fractionalLeftOnNearestPixel();
     void labelText_data();
     void labelText();
-    void controlArrayHandlerGetsIndex();
+    void controlArrayFindsByIndex();
     void linkLabelClicksOnReleaseInside();
     void multiLineTextUsesCrLf_data();
     void multiLineTextUsesCrLf();
@@ -89,21 +89,20 @@ void TestUiLayer::labelText()
     QCOMPARE(ui::labelText(caption), shown);
 }
 
-void TestUiLayer::controlArrayHandlerGetsIndex()
+void TestUiLayer::controlArrayFindsByIndex()
 {
     QWidget parent;
     ui::ControlArray<QPushButton> buttons;
     for (int i : {0, 3, 7})
-        buttons.add(i, new QPushButton(&parent));
-    QList<int> received;
-    buttons.connectAll(&QPushButton::clicked, &parent, [&](int index) { received << index; });
-
-    buttons(7)->click();
-    buttons(0)->click();
-    buttons(3)->click();
-    QCOMPARE(received, (QList<int>{7, 0, 3}));
+        buttons.add(i, new QPushButton(QString::number(i), &parent));
+    QCOMPARE(buttons(7)->text(), u"7");
+    QCOMPARE(buttons(0)->text(), u"0");
     QCOMPARE(buttons(5), nullptr);
-    QCOMPARE(buttons.indexes(), (QList<int>{0, 3, 7}));
+    QCOMPARE(buttons.size(), 3);
+    // A control deleted elsewhere is gone from the array too.
+    delete buttons(3);
+    QCOMPARE(buttons(3), nullptr);
+    QVERIFY(buttons.contains(7) && !buttons.contains(5));
 }
 
 void TestUiLayer::linkLabelClicksOnReleaseInside()

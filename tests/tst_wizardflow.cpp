@@ -1,9 +1,9 @@
 #include "content/catalogue.h"
 #include "content/interpretations.h"
+#include "reading/reportmodel.h"
 #include "ui/optionbutton.h"
 #include "ui/style.h"
 #include "wizard/frmmain.h"
-#include "wizard/reading.h"
 #include "wizardcontrols.h"
 
 #include <QApplication>
@@ -25,8 +25,8 @@ private slots:
     void cleanup();
 
     void untouchedPassesAndStartAgain();
-    void everyOptionRecordedByItsCaption_data();
-    void everyOptionRecordedByItsCaption();
+    void everyOptionRecordedByItsIndex_data();
+    void everyOptionRecordedByItsIndex();
     void handType_data();
     void handType();
     void nameTrimmed_data();
@@ -41,7 +41,7 @@ private slots:
 
 private:
     void next(int page) { wizardcontrols::cmdNext(m_frm, page)->click(); }
-    const modChirovel::Reading &reading() const { return m_frm->reading(); }
+    const reading::Reading &reading() const { return m_frm->reading(); }
     QPointer<FrmMain> m_frm;
 };
 
@@ -69,18 +69,9 @@ void TestWizardFlow::cleanup()
 void TestWizardFlow::untouchedPassesAndStartAgain()
 {
     auto checkPass = [&](const QList<int> &chosen) {
-        for (int page = 1; page <= content::kLastQuestionPage; ++page) {
-            const int index = chosen.at(page - 1);
-            QCOMPARE(reading().ChoiceCaption.at(page - 1),
-                     wizardcontrols::opt(m_frm, page)(index)->text());
-            if (page >= 3)
-                QCOMPARE(reading().ChoiceAnalysis.at(page - 2),
-                         content::optionAnalysis(page, index));
-        }
-        QCOMPARE(reading().ChoiceAnalysis.at(0), content::handTypeAnalysis(true, true));
-        QVERIFY(reading().ChoiceAnalysis.at(0).startsWith(u"Air Hand\r\n"));
-        QCOMPARE(reading().ChoiceCaption.at(13), QString());
-        QCOMPARE(reading().ChoiceAnalysis.at(12), QString());
+        for (int page = 1; page <= content::kLastQuestionPage; ++page)
+            QCOMPARE(reading().choice(page), chosen.at(page - 1));
+        QCOMPARE(reading::handTypeName(reading()), u"Air Hand"_s);
     };
 
     QTest::keyClicks(wizardcontrols::txtName(m_frm), u"First"_s);
@@ -89,9 +80,7 @@ void TestWizardFlow::untouchedPassesAndStartAgain()
         next(page);
     }
     QCOMPARE(m_frm->frontPage(), content::kReportPage);
-    QCOMPARE(reading().UserName, u"First"_s);
-    QCOMPARE(reading().ChoiceCaption.at(2), u"I have a short pointer finger"_s);
-    QCOMPARE(reading().ChoiceCaption.at(4), u"My Mount of Moon is not that pronounced"_s);
+    QCOMPARE(reading().name, u"First"_s);
     checkPass({0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
     const QString firstReport = wizardcontrols::RTB(m_frm)->toPlainText();
     QVERIFY(firstReport.contains(u"First"_s));
@@ -102,26 +91,26 @@ void TestWizardFlow::untouchedPassesAndStartAgain()
     QCOMPARE(QApplication::focusWidget(), wizardcontrols::txtName(m_frm));
     for (int page = 1; page <= content::kLastQuestionPage; ++page)
         QVERIFY(wizardcontrols::opt(m_frm, page)(0)->isChecked());
-    QCOMPARE(reading().UserName, u"First"_s);
-    QCOMPARE(reading().ChoiceCaption.at(2), u"I have a short pointer finger"_s);
+    QCOMPARE(reading().name, u"First"_s);
+    QCOMPARE(reading().choice(3), 1);
     QCOMPARE(wizardcontrols::RTB(m_frm)->toPlainText(), firstReport);
 
     QTest::keyClicks(wizardcontrols::txtName(m_frm), u"Second"_s);
     for (int page = 0; page <= 4; ++page)
         next(page);
     // Page 3 has been passed again, page 5 not yet.
-    QCOMPARE(reading().ChoiceCaption.at(2), u"I have a high set pointer finger"_s);
-    QCOMPARE(reading().ChoiceCaption.at(4), u"My Mount of Moon is not that pronounced"_s);
+    QCOMPARE(reading().choice(3), 0);
+    QCOMPARE(reading().choice(5), 1);
     QCOMPARE(wizardcontrols::RTB(m_frm)->toPlainText(), firstReport);
     for (int page = 5; page <= content::kLastQuestionPage; ++page)
         next(page);
-    QCOMPARE(reading().UserName, u"Second"_s);
+    QCOMPARE(reading().name, u"Second"_s);
     checkPass(QList<int>(13, 0));
     QVERIFY(wizardcontrols::RTB(m_frm)->toPlainText().contains(u"Second"_s));
     QVERIFY(!wizardcontrols::RTB(m_frm)->toPlainText().contains(u"First"_s));
 }
 
-void TestWizardFlow::everyOptionRecordedByItsCaption_data()
+void TestWizardFlow::everyOptionRecordedByItsIndex_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("index");
@@ -174,8 +163,8 @@ void TestWizardFlow::everyOptionRecordedByItsCaption_data()
 }
 
 // The option is picked with the mouse on its page, at the right end of its box, where a
-// wrapped caption may have no text.
-void TestWizardFlow::everyOptionRecordedByItsCaption()
+// wrapped caption may have no text; the reading records its Index, the report its caption.
+void TestWizardFlow::everyOptionRecordedByItsIndex()
 {
     QFETCH(int, page);
     QFETCH(int, index);
@@ -190,12 +179,11 @@ void TestWizardFlow::everyOptionRecordedByItsCaption()
     next(page);
 
     QCOMPARE(m_frm->frontPage(), page + 1);
-    QCOMPARE(reading().ChoiceCaption.at(page - 1), caption);
-    if (page >= 3) {
-        const QString analysis = content::optionAnalysis(page, index);
-        QVERIFY(!analysis.isEmpty());
-        QCOMPARE(reading().ChoiceAnalysis.at(page - 2), analysis);
-    }
+    QCOMPARE(reading().choice(page), index);
+    const reading::Section section = reading::ReportModel(reading()).section(page - 1);
+    QCOMPARE(section.caption, caption);
+    QCOMPARE(option->text(), caption);
+    QCOMPARE(section.analysis.isEmpty(), page < 2);
 }
 
 void TestWizardFlow::handType_data()
@@ -219,10 +207,9 @@ void TestWizardFlow::handType()
     next(1);
     wizardcontrols::opt(m_frm, 2)(fingers)->click();
     next(2);
-    QCOMPARE(reading().ChoiceCaption.at(0), wizardcontrols::opt(m_frm, 1)(hand)->text());
-    QCOMPARE(reading().ChoiceCaption.at(1), wizardcontrols::opt(m_frm, 2)(fingers)->text());
-    QCOMPARE(reading().ChoiceAnalysis.at(0), content::handTypeAnalysis(hand == 0, fingers == 0));
-    QVERIFY(reading().ChoiceAnalysis.at(0).startsWith(type + u"\r\n"_s));
+    QCOMPARE(reading().choice(1), hand);
+    QCOMPARE(reading().choice(2), fingers);
+    QVERIFY(reading::handTypeAnalysis(reading()).startsWith(type + u"\r\n"_s));
     QCOMPARE(m_frm->frontPage(), 3);
 }
 
@@ -256,13 +243,10 @@ void TestWizardFlow::nameTrimmed()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QString, name);
-    modChirovel::Reading earlier;
-    earlier.UserName = u"earlier"_s;
-    m_frm->setReading(earlier);
     wizardcontrols::txtName(m_frm)->setText(typed);
     QCOMPARE(wizardcontrols::txtName(m_frm)->text(), shown.isNull() ? typed : shown);
     next(0);
-    QCOMPARE(reading().UserName, name);
+    QCOMPARE(reading().name, name);
     QCOMPARE(m_frm->frontPage(), 1);
 }
 
@@ -301,13 +285,16 @@ void TestWizardFlow::failingStatementIsSkipped()
 {
     QFETCH(QString, gone);
     QFETCH(int, page);
+    // A first pass as "kept", Index 1 everywhere, then Start Again and on to `page`.
+    wizardcontrols::txtName(m_frm)->setText(u"kept"_s);
+    next(0);
+    for (int k = 1; k <= content::kLastQuestionPage; ++k) {
+        wizardcontrols::opt(m_frm, k)(1)->click();
+        next(k);
+    }
+    wizardcontrols::cmdBack(m_frm)->click();
     for (int k = 0; k < page; ++k)
         next(k);
-    modChirovel::Reading kept;
-    kept.UserName = u"kept"_s;
-    kept.ChoiceCaption.fill(u"kept"_s);
-    kept.ChoiceAnalysis.fill(u"kept"_s);
-    m_frm->setReading(kept);
     m_frm->buildAllPages();
     QWidget *control = m_frm->findChild<QWidget *>(gone);
     QVERIFY2(control, qPrintable(gone));
@@ -316,19 +303,17 @@ void TestWizardFlow::failingStatementIsSkipped()
     next(page);
     QCOMPARE(m_frm->frontPage(), page + 1);
     if (page == 0)
-        QCOMPARE(reading().UserName, u"kept"_s);
-    if (page == 5) {
-        QCOMPARE(reading().ChoiceCaption.at(4), u"kept"_s);
-        QCOMPARE(reading().ChoiceAnalysis.at(3), u"kept"_s);
-    }
+        QCOMPARE(reading().name, u"kept"_s);
+    if (page == 5)
+        QCOMPARE(reading().choice(5), 1);
     if (page == 2) {
-        // The choice on page 2 is still recorded; the hand type, which needs page 1, is not.
-        QCOMPARE(reading().ChoiceCaption.at(1), u"I have Long Fingers"_s);
-        QCOMPARE(reading().ChoiceAnalysis.at(0), u"kept"_s);
+        // Page 2's choice is still recorded, and with page 1's passed before, the hand type.
+        QCOMPARE(reading().choice(1), 0);
+        QCOMPARE(reading().choice(2), 0);
+        QCOMPARE(reading::handTypeName(reading()), u"Air Hand"_s);
     }
     if (page == 13)
-        QCOMPARE(reading().ChoiceCaption.at(12),
-                 u"The Mercury Line is strong and without breaks"_s);
+        QCOMPARE(reading().choice(13), 0);
 
     // Start Again goes through every statement it still can.
     wizardcontrols::opt(m_frm, 9)(1)->click();
@@ -390,7 +375,7 @@ void TestWizardFlow::keyboardReachesTheSelectedOption()
     wizardcontrols::txtName(m_frm)->setFocus();
     pass(false);
     for (int page = 1; page <= content::kLastQuestionPage; ++page)
-        QCOMPARE(reading().ChoiceCaption.at(page - 1), wizardcontrols::opt(m_frm, page)(0)->text());
+        QCOMPARE(reading().choice(page), 0);
 }
 
 // Alt+N pressed thirteen times as fast as keys come, without waiting for a page to show: every
@@ -404,7 +389,7 @@ void TestWizardFlow::accessKeysTypedAheadAllCount()
     for (int i = 0; i < content::kLastQuestionPage; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
     QCOMPARE(m_frm->frontPage(), content::kReportPage);
-    QCOMPARE(reading().hand, modChirovel::Hand::Left);
+    QCOMPARE(reading().hand, reading::Hand::Left);
     QVERIFY(!wizardcontrols::RTB(m_frm)->toPlainText().isEmpty());
 }
 

@@ -6,7 +6,6 @@
 #include "ui/style.h"
 #include "ui/titledframe.h"
 #include "wizard/frmmain.h"
-#include "wizard/reading.h"
 #include "wizardcontrols.h"
 
 #include <QApplication>
@@ -403,10 +402,9 @@ void TestWizardWindow::accessKeysActOnFrontPageOnly()
     QFETCH(int, newFront);
     goTo(front);
     wizardcontrols::opt(m_frm, 3)(2)->setChecked(true);
-    const auto captions = m_frm->reading().ChoiceCaption;
-    modChirovel::Reading before = m_frm->reading();
-    before.UserName = QStringLiteral("before");
-    m_frm->setReading(before);
+    const auto before = m_frm->reading().choices;
+    // Recorded only if page 0's button is pressed.
+    wizardcontrols::txtName(m_frm)->setText(QStringLiteral("typed"));
 
     // An access key clicks its button after a short animation.
     QTest::keyClick(m_frm, Qt::Key(key), Qt::AltModifier);
@@ -415,10 +413,10 @@ void TestWizardWindow::accessKeysActOnFrontPageOnly()
     QTRY_COMPARE(m_frm->frontPage(), newFront);
 
     // Only the front page's button acted: it recorded its own page and nothing else.
-    QCOMPARE(m_frm->reading().UserName == u"before", !(front == 0 && newFront == 1));
+    QCOMPARE(m_frm->reading().name == u"typed", front == 0 && newFront == 1);
     for (int k = 1; k <= content::kLastQuestionPage; ++k) {
         const bool pressedHere = k == front && newFront == k + 1;
-        QCOMPARE(m_frm->reading().ChoiceCaption.at(k - 1) != captions.at(k - 1), pressedHere);
+        QCOMPARE(m_frm->reading().choice(k) != before.at(std::size_t(k - 1)), pressedHere);
     }
     // Start Again resets the options; no other key does.
     QCOMPARE(wizardcontrols::opt(m_frm, 3)(0)->isChecked(), front == 14 && newFront == 0);
@@ -465,13 +463,11 @@ void TestWizardWindow::clicksReachFrontPageOnly()
     };
 
     // Where page 0's button and page 3's last option lie, page 1 shows nothing that acts.
-    modChirovel::Reading before = m_frm->reading();
-    before.UserName = QStringLiteral("before");
-    m_frm->setReading(before);
+    wizardcontrols::txtName(m_frm)->setText(QStringLiteral("typed"));
     click(wizardcontrols::cmdNext(m_frm, 0));
     click(wizardcontrols::opt(m_frm, 3)(0));
     QCOMPARE(m_frm->frontPage(), 1);
-    QCOMPARE(m_frm->reading().UserName, QStringLiteral("before"));
+    QCOMPARE(m_frm->reading().name, QString());
     QVERIFY(wizardcontrols::opt(m_frm, 3)(1)->isChecked());
     QVERIFY(!wizardcontrols::opt(m_frm, 3)(0)->isChecked());
 
@@ -480,7 +476,7 @@ void TestWizardWindow::clicksReachFrontPageOnly()
     QVERIFY(wizardcontrols::opt(m_frm, 1)(1)->isChecked());
     click(wizardcontrols::cmdNext(m_frm, 1));
     QCOMPARE(m_frm->frontPage(), 2);
-    QCOMPARE(m_frm->reading().ChoiceCaption.at(0), QStringLiteral("I have an Oblong Hand"));
+    QCOMPARE(m_frm->reading().choice(1), 1);
 }
 
 void TestWizardWindow::coveredPagesKeepState()

@@ -10,7 +10,7 @@
         <translation></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly. All rights to this software belong to Starloom Softwares.</source>
         <translation>Chirovel ist eine einzigartige Software, die Astrologie und Handlesen verbindet und neue Schlüsse über die Linien Ihrer Hände zieht. Erfahren Sie sofort, was die Form Ihrer Hände und Finger und die Linien Ihrer Finger astrologisch bedeuten. Alle Rechte an dieser Software liegen bei Starloom Softwares.</translation>
     </message>
@@ -30,7 +30,7 @@
         <translation>Hier klicken für Details</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -342,7 +342,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
 <context>
     <name>Comparison</name>
     <message>
-        <location filename="../wizard/comparison.cpp" line="+110"/>
+        <location filename="../wizard/comparison.cpp" line="+112"/>
         <source>Your hands differ here</source>
         <translation>Hier unterscheiden sich Ihre Hände</translation>
     </message>
@@ -359,13 +359,13 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
         <translation>Rechte Hand: selbst geformt</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+40"/>
         <source>Your hands are alike in all %1 features.</source>
         <extracomment>%1 is the number of features, 13.</extracomment>
         <translation>Ihre Hände gleichen sich in allen %1 Merkmalen.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Your hands differ in %1 of the %2 features: %3.</source>
         <extracomment>%1 of the %2 (13) features differ; %3 lists their headings, parted by &quot;, &quot;.</extracomment>
         <translation>Ihre Hände unterscheiden sich in %1 von %2 Merkmalen: %3.</translation>
@@ -384,7 +384,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
     </message>
     <message>
         <location line="+13"/>
-        <location line="+49"/>
+        <location line="+48"/>
         <location filename="../wizard/frmcompare.cpp" line="+34"/>
         <source>Both Hands</source>
         <translation>Beide Hände</translation>
@@ -486,7 +486,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
         <translation></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Programs like Chirovel can only be made and kept up with your support. The best support you can give is to visit the Starloom Softwares forum regularly and take part in its discussions.</source>
         <translation>Programme wie Chirovel gibt es nur mit Ihrer Unterstützung. Am meisten helfen Sie uns, wenn Sie regelmäßig das Forum von Starloom Softwares besuchen und mitdiskutieren.</translation>
     </message>
@@ -511,12 +511,12 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Click Here To Visit Our Forum Now!</source>
         <translation>Jetzt hier klicken und unser Forum besuchen!</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Refer A Friend</source>
         <translation>Einem Freund empfehlen</translation>
     </message>
@@ -526,7 +526,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
         <translation>Jetzt einem Freund &amp;empfehlen</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Download Starloom Softwares</source>
         <translation>Starloom Softwares: Downloads</translation>
     </message>
@@ -554,17 +554,17 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Treffen Sie Tausende Freunde des Handlesens und der Astrologie im Forum von Starloom Softwares: Klicken Sie hier</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Exit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <translation>Co-Branding für Ihre Seite.  Mehr Treue und Besucher für Ihre Website. Setzen Sie hier Namen &amp;&amp;  Link Ihrer Website ein. Siehe „Hilfe“.    Hier klicken für mehr zum Co-Branding.</translation>
     </message>
@@ -582,19 +582,17 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Vergleich &amp;drucken…</translation>
     </message>
     <message>
-        <location line="+59"/>
-        <location filename="../wizard/frmmain.cpp" line="+272"/>
+        <location line="+61"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../wizard/frmmain.cpp" line="+3"/>
         <source>Select &amp;All</source>
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="-165"/>
+        <location filename="../wizard/frmmain.cpp" line="+110"/>
         <source>&amp;Save Reading As…</source>
         <translation>Deutung &amp;speichern unter…</translation>
     </message>
@@ -674,79 +672,66 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     <name>Page</name>
     <message>
         <location filename="../content/catalogue.cpp" line="+14"/>
-        <location filename="../wizard/composer.cpp" line="+32"/>
         <source>Hand Shapes</source>
         <translation>Handformen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger Shapes</source>
         <translation>Fingerformen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+5"/>
         <source>Finger of  Jupiter</source>
         <translation>Jupiterfinger</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Sun (Apollo)</source>
         <translation>Sonnenfinger (Apollo)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Moon</source>
         <translation>Mondberg</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Mercury</source>
         <translation>Merkurfinger</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Venus</source>
         <translation>Venusberg</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+5"/>
         <source>Finger of Mars</source>
         <translation>Marsberge</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+7"/>
         <source>Finger of Saturn</source>
         <translation>Saturnfinger</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Skin Ridges</source>
         <translation>Hautleisten</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+2"/>
         <source>Line of Saturn</source>
         <translation>Saturnlinie</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+11"/>
         <source>Line of Apollo (Sun)</source>
         <translation>Apollolinie (Sonnenlinie)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+10"/>
         <source>Line of Mercury</source>
         <translation>Merkurlinie</translation>
     </message>
@@ -773,7 +758,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/frmmain.cpp" line="+98"/>
+        <location filename="../wizard/frmmain.cpp" line="+102"/>
         <source>Enter Name</source>
         <translation>Ihr Name</translation>
     </message>
@@ -794,7 +779,6 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="-75"/>
         <source>The shape of hand and fingers relate to the hereditary influence of character and disposition. Certain types of hands are suited for one work more than any other.</source>
         <translation>Die Form von Hand und Fingern spiegelt den ererbten Einfluss auf Charakter und Veranlagung wider. Manche Handtypen eignen sich für bestimmte Arbeiten besser als für andere.</translation>
     </message>
@@ -827,7 +811,6 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="-137"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The finger shapes give a deep understanding with respect to your talents and qualities.</source>
         <translation>Die Fingerformen geben tiefen Einblick in Ihre Talente und Eigenschaften.</translation>
     </message>
@@ -843,7 +826,6 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+5"/>
         <source>The pointer finger and the mount below it are ruled by Jupiter which stands for power, leadership and inspiration.</source>
         <translation>Der Zeigefinger und der Berg darunter werden von Jupiter regiert, der für Macht, Führung und Inspiration steht.</translation>
     </message>
@@ -876,7 +858,6 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The ring finger and the mount below it are ruled by the Sun (Apollo) which stands for motivation, identity and self- reliance and also creativity.</source>
         <translation>Der Ringfinger und der Berg darunter werden von der Sonne (Apollo) regiert, die für Antrieb, Identität, Eigenständigkeit und auch Kreativität steht.</translation>
     </message>
@@ -912,7 +893,6 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The mount on the lower outer side of the hand is ruled by the Moon which stands for emotions, feelings travel and family.</source>
         <translation>Der Berg an der unteren Außenseite der Hand wird vom Mond regiert, der für Emotionen, Gefühle, Reisen und Familie steht.</translation>
     </message>
@@ -938,7 +918,6 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The little finger and the mount below it are ruled by Mercury and stand for interaction, partnerships and strategies.</source>
         <translation>Der kleine Finger und der Berg darunter werden von Merkur regiert und stehen für Austausch, Partnerschaften und Strategien.</translation>
     </message>
@@ -979,7 +958,6 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The mount at the base of the thumb is ruled by Venus and stands for love and the physical energy of our life.</source>
         <translation>Der Berg am Daumenansatz wird von Venus regiert und steht für die Liebe und die körperliche Energie unseres Lebens.</translation>
     </message>
@@ -1010,7 +988,6 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+5"/>
         <source>The mount below the Mount of Mercury (the upper mount of Mars) and the mount above the Mount of Venus (the lower mount of Mars) are ruled by Mars that stands for willpower and defiance.</source>
         <translation>Der Berg unter dem Merkurberg (der obere Marsberg) und der Berg über dem Venusberg (der untere Marsberg) werden von Mars regiert, der für Willenskraft und Widerstandsgeist steht.</translation>
     </message>
@@ -1041,7 +1018,6 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+7"/>
         <source>The middle finger and the mount below it are ruled by Saturn that stands for integrity, traditional values and responsibility.</source>
         <translation>Der Mittelfinger und der Berg darunter werden von Saturn regiert, der für Integrität, traditionelle Werte und Verantwortung steht.</translation>
     </message>
@@ -1067,7 +1043,6 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>This shows the basic nature of a person.</source>
         <translation>Die Hautleisten zeigen das Grundwesen eines Menschen.</translation>
     </message>
@@ -1098,7 +1073,6 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+9"/>
         <source>The Line of Saturn starts in the middle of the palm and continues towards the base of the middle finger.</source>
         <translation>Die Saturnlinie beginnt in der Mitte der Handfläche und verläuft zum Ansatz des Mittelfingers.</translation>
     </message>
@@ -1144,13 +1118,11 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The line of Apollo is also called the Fame Line, the line of brilliancy or the line of success. It is heavily marked on conic, spatulate and philosophic hands.</source>
         <translation>Die Apollolinie heißt auch Ruhmeslinie, Linie des Glanzes oder Erfolgslinie. Auf konischen, spatelförmigen und philosophischen Händen ist sie stark ausgeprägt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The Fame Line runs parallel to Line of Fate starting from the base of hand and runs towards ring finger. It increases success indicated by line of Fate and gives fame and distinction to life. The line may also indicate appreciation of art.</source>
         <translation>Die Ruhmeslinie verläuft parallel zur Schicksalslinie vom Handballen zum Ringfinger. Sie verstärkt den Erfolg, den die Schicksalslinie anzeigt, und schenkt dem Leben Ruhm und Ansehen. Sie kann auch auf Kunstsinn hinweisen.</translation>
     </message>
@@ -1186,13 +1158,11 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The Line of Mercury is also known as the Health Line indicates the growth of illness and the absence of line is an excellent sign.</source>
         <translation>Die Merkurlinie, auch Gesundheitslinie genannt, zeigt das Entstehen von Krankheiten an; fehlt sie, ist das ein ausgezeichnetes Zeichen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The Line of Mercury starts below the ring finger and travels towards Line of Life.</source>
         <translation>Die Merkurlinie beginnt unter dem Ringfinger und verläuft zur Lebenslinie.</translation>
     </message>
@@ -1237,12 +1207,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Neu beginnen</translation>
     </message>
     <message>
-        <location filename="../wizard/composer.cpp" line="-25"/>
-        <source>The Line of Saturn or Fate Line is the center upright line on the palm of the hand. It relates to all worldly affairs, to your success or failure, to the people who influence you and to the ultimate result of your career. It is prominently marked on conic and psychic hands, as they are firm believers in fate.</source>
-        <translation>Die Saturnlinie oder Schicksalslinie ist die mittlere, senkrechte Linie der Handfläche. Sie betrifft alle weltlichen Angelegenheiten, Ihren Erfolg oder Misserfolg, die Menschen, die Sie beeinflussen, und das endgültige Ergebnis Ihrer Laufbahn. Auf konischen und psychischen Händen ist sie deutlich ausgeprägt, denn deren Träger glauben fest an das Schicksal.</translation>
-    </message>
-    <message>
-        <location filename="../wizard/frmmain.cpp" line="+178"/>
+        <location filename="../wizard/frmmain.cpp" line="+152"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Beide Hände &amp;vergleichen</translation>
@@ -1374,7 +1339,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>Referral</name>
     <message>
-        <location filename="../shell/frmnagscreen2.cpp" line="+62"/>
+        <location filename="../shell/frmnagscreen2.cpp" line="+72"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>Bitte geben Sie zwei verschiedene E-Mail-Adressen ein</translation>
     </message>
@@ -1390,19 +1355,19 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Eine E-Mail-Adresse darf keine Leerzeichen enthalten</translation>
     </message>
     <message>
-        <location filename="../shell/modtellafriend.cpp" line="+60"/>
+        <location filename="../shell/modtellafriend.cpp" line="+64"/>
         <source>Your Referral Is Too Long For Your Web Browser. Please Make &quot;%1&quot; At Least %2 Characters Shorter</source>
         <extracomment>%1 names a box by its placeholder, such as &quot;Your Message&quot;; %2 is a number.</extracomment>
         <translation>Ihre Empfehlung ist zu lang für Ihren Webbrowser. Bitte kürzen Sie „%1“ um mindestens %2 Zeichen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source></source>
         <comment>The exit screen&apos;s &quot;Refer A Friend&quot; boxes, whose placeholders say what each asks for, and the messages about a referral. What the user types is sent exactly as typed.</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Your Name</source>
         <translation>Ihr Name</translation>
     </message>
@@ -1427,7 +1392,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>E-Mail-Adresse Ihres Freundes</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+45"/>
         <source>Please Enter Your Name</source>
         <translation>Bitte geben Sie Ihren Namen ein</translation>
     </message>
@@ -1464,52 +1429,46 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>Report</name>
     <message>
-        <location filename="../wizard/comparison.cpp" line="-159"/>
-        <location filename="../wizard/composer.cpp" line="+104"/>
-        <location filename="../wizard/keptreading.cpp" line="+69"/>
+        <location filename="../reading/sectionwriter.cpp" line="+34"/>
         <source>You Chose: </source>
         <translation>Ihre Wahl: </translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../wizard/composer.cpp" line="+7"/>
-        <location filename="../wizard/keptreading.cpp" line="+4"/>
+        <location line="+5"/>
         <source>Chirovel Analysis: </source>
         <translation>Chirovel-Analyse: </translation>
     </message>
     <message>
-        <location line="+120"/>
-        <location line="+44"/>
-        <location filename="../wizard/composer.cpp" line="-25"/>
-        <location filename="../wizard/keptreading.cpp" line="+93"/>
+        <location filename="../reading/report.cpp" line="+60"/>
+        <location filename="../wizard/comparison.cpp" line="-34"/>
+        <location line="+43"/>
+        <location filename="../wizard/keptreading.cpp" line="+156"/>
         <source>Name </source>
         <extracomment>Followed by the name typed on the first page; keep a blank at the end.</extracomment>
         <translation>Name </translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location filename="../wizard/composer.cpp" line="-2"/>
-        <location filename="../wizard/frmmain.cpp" line="-171"/>
-        <location filename="../wizard/keptreading.cpp" line="-11"/>
-        <location line="+8"/>
+        <location line="-2"/>
+        <location filename="../wizard/comparison.cpp" line="-3"/>
+        <location filename="../wizard/frmmain.cpp" line="-145"/>
+        <location filename="../wizard/keptreading.cpp" line="-10"/>
+        <location line="+7"/>
         <location filename="../wizard/savereading.cpp" line="+261"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel-Analyse</translation>
     </message>
     <message>
-        <location filename="../wizard/composer.cpp" line="+10"/>
-        <location filename="../wizard/keptreading.cpp" line="-100"/>
+        <location filename="../reading/sectionwriter.cpp" line="-16"/>
         <source>Significance: </source>
         <translation>Bedeutung: </translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../wizard/keptreading.cpp" line="+3"/>
+        <location line="+4"/>
         <source>Location: </source>
         <translation>Lage: </translation>
     </message>
     <message>
-        <location filename="../wizard/reading.h" line="+24"/>
+        <location filename="../reading/reading.cpp" line="+14"/>
         <source>Right hand</source>
         <translation>Rechte Hand</translation>
     </message>
@@ -1519,7 +1478,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Linke Hand</translation>
     </message>
     <message>
-        <location filename="../wizard/keptreading.cpp" line="+91"/>
+        <location filename="../wizard/keptreading.cpp" line="-5"/>
         <location filename="../wizard/savereading.cpp" line="+2"/>
         <source>Chirovel Analysis - %1</source>
         <translation>Chirovel-Analyse - %1</translation>
@@ -1627,12 +1586,12 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+7"/>
         <source>Save Reading As</source>
         <translation>Deutung speichern unter</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-9"/>
         <source>The reading could not be saved as
 %1
 
@@ -1659,7 +1618,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../shell/startup.cpp" line="+31"/>
+        <location filename="../shell/startup.cpp" line="+32"/>
         <source>Application is already running</source>
         <extracomment>Shown when the program is started a second time.</extracomment>
         <translation>Die Anwendung läuft bereits</translation>

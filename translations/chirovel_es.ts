@@ -10,7 +10,7 @@
         <translation></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly. All rights to this software belong to Starloom Softwares.</source>
         <translation>Chirovel es un programa único que une la astrología y la quiromancia para sacar nuevas conclusiones sobre las líneas de tus palmas. Descubre al instante el significado astrológico de la forma de tus manos, de tus dedos y de sus líneas. Todos los derechos de este programa pertenecen a Starloom Softwares.</translation>
     </message>
@@ -30,7 +30,7 @@
         <translation>Haz clic para más detalles</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -342,7 +342,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
 <context>
     <name>Comparison</name>
     <message>
-        <location filename="../wizard/comparison.cpp" line="+110"/>
+        <location filename="../wizard/comparison.cpp" line="+112"/>
         <source>Your hands differ here</source>
         <translation>Tus manos difieren aquí</translation>
     </message>
@@ -359,13 +359,13 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
         <translation>Mano derecha: la que te has forjado</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+40"/>
         <source>Your hands are alike in all %1 features.</source>
         <extracomment>%1 is the number of features, 13.</extracomment>
         <translation>Tus manos coinciden en los %1 rasgos.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Your hands differ in %1 of the %2 features: %3.</source>
         <extracomment>%1 of the %2 (13) features differ; %3 lists their headings, parted by &quot;, &quot;.</extracomment>
         <translation>Tus manos difieren en %1 de los %2 rasgos: %3.</translation>
@@ -384,7 +384,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
     </message>
     <message>
         <location line="+13"/>
-        <location line="+49"/>
+        <location line="+48"/>
         <location filename="../wizard/frmcompare.cpp" line="+34"/>
         <source>Both Hands</source>
         <translation>Ambas manos</translation>
@@ -486,7 +486,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
         <translation></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Programs like Chirovel can only be made and kept up with your support. The best support you can give is to visit the Starloom Softwares forum regularly and take part in its discussions.</source>
         <translation>Programas como Chirovel solo pueden crearse y mantenerse con tu apoyo. El mejor apoyo que puedes darnos es visitar a menudo el foro de Starloom Softwares y participar en sus conversaciones.</translation>
     </message>
@@ -511,12 +511,12 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Click Here To Visit Our Forum Now!</source>
         <translation>¡Haz clic aquí y visita nuestro foro!</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Refer A Friend</source>
         <translation>Recomiéndanos a un amigo</translation>
     </message>
@@ -526,7 +526,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
         <translation>&amp;Recomendar ahora</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Download Starloom Softwares</source>
         <translation>Descarga Starloom Softwares</translation>
     </message>
@@ -554,17 +554,17 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Únete a miles de amantes de la quiromancia y la astrología en el foro de Starloom Softwares: haz clic aquí para visitarlo ahora</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Exit</source>
         <translation>Sa&amp;lir</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <translation>Pon la marca de tu sitio en este programa.  Más fidelidad y tráfico para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Consulta la «Ayuda».    Haz clic aquí para saber más.</translation>
     </message>
@@ -582,19 +582,17 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>&amp;Imprimir comparación…</translation>
     </message>
     <message>
-        <location line="+59"/>
-        <location filename="../wizard/frmmain.cpp" line="+272"/>
+        <location line="+61"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../wizard/frmmain.cpp" line="+3"/>
         <source>Select &amp;All</source>
         <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="-165"/>
+        <location filename="../wizard/frmmain.cpp" line="+110"/>
         <source>&amp;Save Reading As…</source>
         <translation>&amp;Guardar lectura como…</translation>
     </message>
@@ -674,79 +672,66 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <name>Page</name>
     <message>
         <location filename="../content/catalogue.cpp" line="+14"/>
-        <location filename="../wizard/composer.cpp" line="+32"/>
         <source>Hand Shapes</source>
         <translation>Formas de la mano</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger Shapes</source>
         <translation>Formas de los dedos</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+5"/>
         <source>Finger of  Jupiter</source>
         <translation>Dedo de Júpiter</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Sun (Apollo)</source>
         <translation>Dedo del Sol (Apolo)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Moon</source>
         <translation>Monte de la Luna</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Mercury</source>
         <translation>Dedo de Mercurio</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Venus</source>
         <translation>Monte de Venus</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+5"/>
         <source>Finger of Mars</source>
         <translation>Montes de Marte</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+7"/>
         <source>Finger of Saturn</source>
         <translation>Dedo de Saturno</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Skin Ridges</source>
         <translation>Crestas de la piel</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+2"/>
         <source>Line of Saturn</source>
         <translation>Línea de Saturno</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+11"/>
         <source>Line of Apollo (Sun)</source>
         <translation>Línea de Apolo (Sol)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+10"/>
         <source>Line of Mercury</source>
         <translation>Línea de Mercurio</translation>
     </message>
@@ -773,7 +758,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/frmmain.cpp" line="+98"/>
+        <location filename="../wizard/frmmain.cpp" line="+102"/>
         <source>Enter Name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -794,7 +779,6 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="-75"/>
         <source>The shape of hand and fingers relate to the hereditary influence of character and disposition. Certain types of hands are suited for one work more than any other.</source>
         <translation>La forma de la mano y de los dedos refleja la herencia en el carácter y el temperamento. Ciertos tipos de mano se adaptan mejor a unos trabajos que a otros.</translation>
     </message>
@@ -827,7 +811,6 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="-137"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The finger shapes give a deep understanding with respect to your talents and qualities.</source>
         <translation>La forma de los dedos revela mucho sobre tus talentos y tus cualidades.</translation>
     </message>
@@ -843,7 +826,6 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+5"/>
         <source>The pointer finger and the mount below it are ruled by Jupiter which stands for power, leadership and inspiration.</source>
         <translation>El dedo índice y el monte que hay bajo él los rige Júpiter, que representa el poder, el liderazgo y la inspiración.</translation>
     </message>
@@ -876,7 +858,6 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The ring finger and the mount below it are ruled by the Sun (Apollo) which stands for motivation, identity and self- reliance and also creativity.</source>
         <translation>El dedo anular y el monte que hay bajo él los rige el Sol (Apolo), que representa la motivación, la identidad, la autosuficiencia y también la creatividad.</translation>
     </message>
@@ -912,7 +893,6 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The mount on the lower outer side of the hand is ruled by the Moon which stands for emotions, feelings travel and family.</source>
         <translation>El monte de la parte baja y externa de la mano lo rige la Luna: emociones, sentimientos, viajes y familia.</translation>
     </message>
@@ -938,7 +918,6 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The little finger and the mount below it are ruled by Mercury and stand for interaction, partnerships and strategies.</source>
         <translation>El dedo meñique y el monte que hay bajo él los rige Mercurio: la relación con otros, las alianzas y las estrategias.</translation>
     </message>
@@ -979,7 +958,6 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The mount at the base of the thumb is ruled by Venus and stands for love and the physical energy of our life.</source>
         <translation>El monte de la base del pulgar lo rige Venus, que representa el amor y la energía física de nuestra vida.</translation>
     </message>
@@ -1010,7 +988,6 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+5"/>
         <source>The mount below the Mount of Mercury (the upper mount of Mars) and the mount above the Mount of Venus (the lower mount of Mars) are ruled by Mars that stands for willpower and defiance.</source>
         <translation>El monte bajo el de Mercurio (monte de Marte superior) y el monte sobre el de Venus (monte de Marte inferior) los rige Marte, que representa la fuerza de voluntad y la rebeldía.</translation>
     </message>
@@ -1041,7 +1018,6 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+7"/>
         <source>The middle finger and the mount below it are ruled by Saturn that stands for integrity, traditional values and responsibility.</source>
         <translation>El dedo medio y su monte los rige Saturno, que representa la integridad, los valores de siempre y la responsabilidad.</translation>
     </message>
@@ -1067,7 +1043,6 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>This shows the basic nature of a person.</source>
         <translation>Muestran la naturaleza básica de una persona.</translation>
     </message>
@@ -1098,7 +1073,6 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+9"/>
         <source>The Line of Saturn starts in the middle of the palm and continues towards the base of the middle finger.</source>
         <translation>La línea de Saturno nace en el centro de la palma y sube hacia la base del dedo medio.</translation>
     </message>
@@ -1144,13 +1118,11 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The line of Apollo is also called the Fame Line, the line of brilliancy or the line of success. It is heavily marked on conic, spatulate and philosophic hands.</source>
         <translation>La línea de Apolo también se llama línea de la fama, del brillo o del éxito. Está muy marcada en las manos cónicas, espatuladas y filosóficas.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The Fame Line runs parallel to Line of Fate starting from the base of hand and runs towards ring finger. It increases success indicated by line of Fate and gives fame and distinction to life. The line may also indicate appreciation of art.</source>
         <translation>La línea de la fama corre paralela a la del destino, desde la base de la mano hacia el anular. Aumenta el éxito que marca la línea del destino y da fama y distinción a la vida. También puede indicar amor por el arte.</translation>
     </message>
@@ -1186,13 +1158,11 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The Line of Mercury is also known as the Health Line indicates the growth of illness and the absence of line is an excellent sign.</source>
         <translation>La línea de Mercurio, también llamada línea de la salud, indica la aparición de enfermedades; que no exista es una señal excelente.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The Line of Mercury starts below the ring finger and travels towards Line of Life.</source>
         <translation>La línea de Mercurio nace bajo el dedo anular y avanza hacia la línea de la vida.</translation>
     </message>
@@ -1237,12 +1207,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>&amp;Nueva lectura</translation>
     </message>
     <message>
-        <location filename="../wizard/composer.cpp" line="-25"/>
-        <source>The Line of Saturn or Fate Line is the center upright line on the palm of the hand. It relates to all worldly affairs, to your success or failure, to the people who influence you and to the ultimate result of your career. It is prominently marked on conic and psychic hands, as they are firm believers in fate.</source>
-        <translation>La línea de Saturno o del destino es la línea vertical del centro de la palma. Tiene que ver con todos los asuntos mundanos, con tu éxito o tu fracaso, con quienes te influyen y con el resultado final de tu carrera. Está muy marcada en las manos cónicas y psíquicas, pues creen firmemente en el destino.</translation>
-    </message>
-    <message>
-        <location filename="../wizard/frmmain.cpp" line="+178"/>
+        <location filename="../wizard/frmmain.cpp" line="+152"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Comparar a&amp;mbas manos</translation>
@@ -1374,7 +1339,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>Referral</name>
     <message>
-        <location filename="../shell/frmnagscreen2.cpp" line="+62"/>
+        <location filename="../shell/frmnagscreen2.cpp" line="+72"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>Escribe dos direcciones de correo distintas</translation>
     </message>
@@ -1390,19 +1355,19 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>La dirección de correo no puede contener espacios</translation>
     </message>
     <message>
-        <location filename="../shell/modtellafriend.cpp" line="+60"/>
+        <location filename="../shell/modtellafriend.cpp" line="+64"/>
         <source>Your Referral Is Too Long For Your Web Browser. Please Make &quot;%1&quot; At Least %2 Characters Shorter</source>
         <extracomment>%1 names a box by its placeholder, such as &quot;Your Message&quot;; %2 is a number.</extracomment>
         <translation>Tu recomendación es demasiado larga para tu navegador. Acorta «%1» al menos %2 caracteres</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source></source>
         <comment>The exit screen&apos;s &quot;Refer A Friend&quot; boxes, whose placeholders say what each asks for, and the messages about a referral. What the user types is sent exactly as typed.</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Your Name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -1427,7 +1392,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Correo de tu amigo</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+45"/>
         <source>Please Enter Your Name</source>
         <translation>Escribe tu nombre</translation>
     </message>
@@ -1464,52 +1429,46 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>Report</name>
     <message>
-        <location filename="../wizard/comparison.cpp" line="-159"/>
-        <location filename="../wizard/composer.cpp" line="+104"/>
-        <location filename="../wizard/keptreading.cpp" line="+69"/>
+        <location filename="../reading/sectionwriter.cpp" line="+34"/>
         <source>You Chose: </source>
         <translation>Tu elección: </translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../wizard/composer.cpp" line="+7"/>
-        <location filename="../wizard/keptreading.cpp" line="+4"/>
+        <location line="+5"/>
         <source>Chirovel Analysis: </source>
         <translation>Análisis de Chirovel: </translation>
     </message>
     <message>
-        <location line="+120"/>
-        <location line="+44"/>
-        <location filename="../wizard/composer.cpp" line="-25"/>
-        <location filename="../wizard/keptreading.cpp" line="+93"/>
+        <location filename="../reading/report.cpp" line="+60"/>
+        <location filename="../wizard/comparison.cpp" line="-34"/>
+        <location line="+43"/>
+        <location filename="../wizard/keptreading.cpp" line="+156"/>
         <source>Name </source>
         <extracomment>Followed by the name typed on the first page; keep a blank at the end.</extracomment>
         <translation>Nombre </translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location filename="../wizard/composer.cpp" line="-2"/>
-        <location filename="../wizard/frmmain.cpp" line="-171"/>
-        <location filename="../wizard/keptreading.cpp" line="-11"/>
-        <location line="+8"/>
+        <location line="-2"/>
+        <location filename="../wizard/comparison.cpp" line="-3"/>
+        <location filename="../wizard/frmmain.cpp" line="-145"/>
+        <location filename="../wizard/keptreading.cpp" line="-10"/>
+        <location line="+7"/>
         <location filename="../wizard/savereading.cpp" line="+261"/>
         <source>Chirovel Analysis</source>
         <translation>Análisis de Chirovel</translation>
     </message>
     <message>
-        <location filename="../wizard/composer.cpp" line="+10"/>
-        <location filename="../wizard/keptreading.cpp" line="-100"/>
+        <location filename="../reading/sectionwriter.cpp" line="-16"/>
         <source>Significance: </source>
         <translation>Significado: </translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../wizard/keptreading.cpp" line="+3"/>
+        <location line="+4"/>
         <source>Location: </source>
         <translation>Ubicación: </translation>
     </message>
     <message>
-        <location filename="../wizard/reading.h" line="+24"/>
+        <location filename="../reading/reading.cpp" line="+14"/>
         <source>Right hand</source>
         <translation>Mano derecha</translation>
     </message>
@@ -1519,7 +1478,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Mano izquierda</translation>
     </message>
     <message>
-        <location filename="../wizard/keptreading.cpp" line="+91"/>
+        <location filename="../wizard/keptreading.cpp" line="-5"/>
         <location filename="../wizard/savereading.cpp" line="+2"/>
         <source>Chirovel Analysis - %1</source>
         <translation>Análisis de Chirovel - %1</translation>
@@ -1627,12 +1586,12 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+7"/>
         <source>Save Reading As</source>
         <translation>Guardar lectura como</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-9"/>
         <source>The reading could not be saved as
 %1
 
@@ -1659,7 +1618,7 @@ Do you want to replace it?</source>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../shell/startup.cpp" line="+31"/>
+        <location filename="../shell/startup.cpp" line="+32"/>
         <source>Application is already running</source>
         <extracomment>Shown when the program is started a second time.</extracomment>
         <translation>La aplicación ya se está ejecutando</translation>

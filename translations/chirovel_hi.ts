@@ -10,7 +10,7 @@
         <translation></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly. All rights to this software belong to Starloom Softwares.</source>
         <translation>Chirovel एक अनोखा सॉफ़्टवेयर है जो ज्योतिष और हस्तरेखा शास्त्र के ज्ञान को मिलाकर आपकी हथेली की रेखाओं के बारे में नए निष्कर्ष देता है। अपने हाथों, उँगलियों और उनकी रेखाओं की बनावट के ज्योतिषीय अर्थ तुरंत जानें। इस सॉफ़्टवेयर के सभी अधिकार Starloom Softwares के पास हैं।</translation>
     </message>
@@ -30,7 +30,7 @@
         <translation>अधिक जानकारी के लिए यहाँ क्लिक करें</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>
@@ -342,7 +342,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
 <context>
     <name>Comparison</name>
     <message>
-        <location filename="../wizard/comparison.cpp" line="+110"/>
+        <location filename="../wizard/comparison.cpp" line="+112"/>
         <source>Your hands differ here</source>
         <translation>यहाँ आपके हाथ अलग हैं</translation>
     </message>
@@ -359,13 +359,13 @@ If your Sun line rises from Line of Head, your talents will result in success bu
         <translation>दायाँ हाथ: स्वयं बनाया</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+40"/>
         <source>Your hands are alike in all %1 features.</source>
         <extracomment>%1 is the number of features, 13.</extracomment>
         <translation>आपके हाथ सभी %1 लक्षणों में एक जैसे हैं।</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Your hands differ in %1 of the %2 features: %3.</source>
         <extracomment>%1 of the %2 (13) features differ; %3 lists their headings, parted by &quot;, &quot;.</extracomment>
         <translation>आपके हाथ %2 लक्षणों में से %1 में अलग हैं: %3।</translation>
@@ -384,7 +384,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     </message>
     <message>
         <location line="+13"/>
-        <location line="+49"/>
+        <location line="+48"/>
         <location filename="../wizard/frmcompare.cpp" line="+34"/>
         <source>Both Hands</source>
         <translation>दोनों हाथ</translation>
@@ -486,7 +486,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
         <translation></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Programs like Chirovel can only be made and kept up with your support. The best support you can give is to visit the Starloom Softwares forum regularly and take part in its discussions.</source>
         <translation>Chirovel जैसे प्रोग्राम आपके सहयोग से ही बनते और चलते हैं। सबसे अच्छा सहयोग यह है कि आप Starloom Softwares फ़ोरम पर नियमित आएँ और उसकी चर्चाओं में भाग लें।</translation>
     </message>
@@ -511,12 +511,12 @@ If your Sun line rises from Line of Head, your talents will result in success bu
         <translation>निकास (&amp;X)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Click Here To Visit Our Forum Now!</source>
         <translation>हमारा फ़ोरम अभी देखने के लिए यहाँ क्लिक करें!</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Refer A Friend</source>
         <translation>मित्र को बताएँ</translation>
     </message>
@@ -526,7 +526,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
         <translation>अभी मित्र को बताएँ (&amp;N)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Download Starloom Softwares</source>
         <translation>Starloom Softwares डाउनलोड करें</translation>
     </message>
@@ -554,17 +554,17 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Starloom Softwares फ़ोरम पर हज़ारों हस्तरेखा और ज्योतिष प्रेमियों से जुड़ें: अभी देखने के लिए यहाँ क्लिक करें</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Exit</source>
         <translation>निकास (&amp;E)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <translation>इस सॉफ़्टवेयर को अपनी साइट के ब्रांड के साथ दें। अपनी साइट के प्रति लगाव और ट्रैफ़िक बढ़ाएँ। यहाँ अपनी साइट का नाम &amp;&amp; लिंक लगाएँ। विवरण के लिए &quot;सहायता&quot; देखें।    को-ब्रांडिंग की अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
     </message>
@@ -582,19 +582,17 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>तुलना छापें (&amp;P)…</translation>
     </message>
     <message>
-        <location line="+59"/>
-        <location filename="../wizard/frmmain.cpp" line="+272"/>
+        <location line="+61"/>
         <source>&amp;Copy</source>
         <translation>कॉपी करें (&amp;C)</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../wizard/frmmain.cpp" line="+3"/>
         <source>Select &amp;All</source>
         <translation>सब चुनें (&amp;A)</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="-165"/>
+        <location filename="../wizard/frmmain.cpp" line="+110"/>
         <source>&amp;Save Reading As…</source>
         <translation>फलादेश सहेजें (&amp;S)…</translation>
     </message>
@@ -674,79 +672,66 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <name>Page</name>
     <message>
         <location filename="../content/catalogue.cpp" line="+14"/>
-        <location filename="../wizard/composer.cpp" line="+32"/>
         <source>Hand Shapes</source>
         <translation>हाथ की बनावट</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger Shapes</source>
         <translation>उँगलियों की बनावट</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+5"/>
         <source>Finger of  Jupiter</source>
         <translation>गुरु की उँगली</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Sun (Apollo)</source>
         <translation>सूर्य की उँगली</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Moon</source>
         <translation>चंद्र पर्वत</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Mercury</source>
         <translation>बुध की उँगली</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Finger of Venus</source>
         <translation>शुक्र पर्वत</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+5"/>
         <source>Finger of Mars</source>
         <translation>मंगल पर्वत</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+7"/>
         <source>Finger of Saturn</source>
         <translation>शनि की उँगली</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>Skin Ridges</source>
         <translation>त्वचा की धारियाँ</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+2"/>
         <source>Line of Saturn</source>
         <translation>शनि रेखा</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+11"/>
         <source>Line of Apollo (Sun)</source>
         <translation>सूर्य रेखा</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+10"/>
         <source>Line of Mercury</source>
         <translation>बुध रेखा</translation>
     </message>
@@ -773,7 +758,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/frmmain.cpp" line="+98"/>
+        <location filename="../wizard/frmmain.cpp" line="+102"/>
         <source>Enter Name</source>
         <translation>नाम लिखें</translation>
     </message>
@@ -794,7 +779,6 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="-75"/>
         <source>The shape of hand and fingers relate to the hereditary influence of character and disposition. Certain types of hands are suited for one work more than any other.</source>
         <translation>हाथ और उँगलियों की बनावट स्वभाव और चरित्र पर वंश के प्रभाव को दिखाती है। कुछ प्रकार के हाथ किसी खास काम के लिए दूसरों से अधिक उपयुक्त होते हैं।</translation>
     </message>
@@ -827,7 +811,6 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="-137"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The finger shapes give a deep understanding with respect to your talents and qualities.</source>
         <translation>उँगलियों की बनावट आपकी प्रतिभा और गुणों की गहरी समझ देती है।</translation>
     </message>
@@ -843,7 +826,6 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+5"/>
         <source>The pointer finger and the mount below it are ruled by Jupiter which stands for power, leadership and inspiration.</source>
         <translation>तर्जनी और उसके नीचे के पर्वत का स्वामी गुरु है, जो शक्ति, नेतृत्व और प्रेरणा का कारक है।</translation>
     </message>
@@ -876,7 +858,6 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The ring finger and the mount below it are ruled by the Sun (Apollo) which stands for motivation, identity and self- reliance and also creativity.</source>
         <translation>अनामिका और उसके नीचे के पर्वत का स्वामी सूर्य है, जो प्रेरणा, पहचान, आत्मनिर्भरता और रचनात्मकता का कारक है।</translation>
     </message>
@@ -912,7 +893,6 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The mount on the lower outer side of the hand is ruled by the Moon which stands for emotions, feelings travel and family.</source>
         <translation>हथेली के निचले बाहरी भाग के पर्वत का स्वामी चंद्र है, जो भावनाओं, संवेदनाओं, यात्रा और परिवार का कारक है।</translation>
     </message>
@@ -938,7 +918,6 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The little finger and the mount below it are ruled by Mercury and stand for interaction, partnerships and strategies.</source>
         <translation>कनिष्ठा और उसके नीचे के पर्वत का स्वामी बुध है, जो मेलजोल, साझेदारी और रणनीति का कारक है।</translation>
     </message>
@@ -979,7 +958,6 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The mount at the base of the thumb is ruled by Venus and stands for love and the physical energy of our life.</source>
         <translation>अंगूठे के मूल के पर्वत का स्वामी शुक्र है, जो प्रेम और जीवन की शारीरिक ऊर्जा का कारक है।</translation>
     </message>
@@ -1010,7 +988,6 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+5"/>
         <source>The mount below the Mount of Mercury (the upper mount of Mars) and the mount above the Mount of Venus (the lower mount of Mars) are ruled by Mars that stands for willpower and defiance.</source>
         <translation>बुध पर्वत के नीचे का पर्वत (उच्च मंगल) और शुक्र पर्वत के ऊपर का पर्वत (निम्न मंगल) मंगल के अधीन हैं, जो इच्छाशक्ति और प्रतिरोध का कारक है।</translation>
     </message>
@@ -1041,7 +1018,6 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+7"/>
         <source>The middle finger and the mount below it are ruled by Saturn that stands for integrity, traditional values and responsibility.</source>
         <translation>मध्यमा और उसके नीचे के पर्वत का स्वामी शनि है, जो ईमानदारी, परंपरागत मूल्यों और ज़िम्मेदारी का कारक है।</translation>
     </message>
@@ -1067,7 +1043,6 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>This shows the basic nature of a person.</source>
         <translation>इनसे व्यक्ति का मूल स्वभाव पता चलता है।</translation>
     </message>
@@ -1098,7 +1073,6 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+9"/>
         <source>The Line of Saturn starts in the middle of the palm and continues towards the base of the middle finger.</source>
         <translation>शनि रेखा हथेली के बीच से शुरू होकर मध्यमा के मूल की ओर जाती है।</translation>
     </message>
@@ -1144,13 +1118,11 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The line of Apollo is also called the Fame Line, the line of brilliancy or the line of success. It is heavily marked on conic, spatulate and philosophic hands.</source>
         <translation>सूर्य रेखा को यश रेखा, प्रतिभा रेखा या सफलता रेखा भी कहते हैं। यह शंक्वाकार, चमसाकार और दार्शनिक हाथों पर गहरी होती है।</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The Fame Line runs parallel to Line of Fate starting from the base of hand and runs towards ring finger. It increases success indicated by line of Fate and gives fame and distinction to life. The line may also indicate appreciation of art.</source>
         <translation>यश रेखा हथेली के मूल से भाग्य रेखा के समानांतर अनामिका की ओर जाती है। यह भाग्य रेखा की सफलता बढ़ाकर यश व सम्मान देती है, और कला-प्रेम भी दिखाती है।</translation>
     </message>
@@ -1186,13 +1158,11 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/composer.cpp" line="+6"/>
         <source>The Line of Mercury is also known as the Health Line indicates the growth of illness and the absence of line is an excellent sign.</source>
         <translation>बुध रेखा को स्वास्थ्य रेखा भी कहते हैं। यह रोग की बढ़त दिखाती है, और इसका न होना बहुत शुभ लक्षण है।</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../wizard/composer.cpp" line="+4"/>
         <source>The Line of Mercury starts below the ring finger and travels towards Line of Life.</source>
         <translation>बुध रेखा अनामिका के नीचे से शुरू होकर जीवन रेखा की ओर जाती है।</translation>
     </message>
@@ -1237,12 +1207,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>फिर से शुरू (&amp;A)</translation>
     </message>
     <message>
-        <location filename="../wizard/composer.cpp" line="-25"/>
-        <source>The Line of Saturn or Fate Line is the center upright line on the palm of the hand. It relates to all worldly affairs, to your success or failure, to the people who influence you and to the ultimate result of your career. It is prominently marked on conic and psychic hands, as they are firm believers in fate.</source>
-        <translation>शनि रेखा या भाग्य रेखा हथेली के बीच में ऊपर की ओर जाती रेखा है। यह सांसारिक कामकाज, आपकी सफलता या असफलता, आप पर असर डालने वाले लोगों और आपके करियर के अंतिम परिणाम से जुड़ी है। शंक्वाकार और आध्यात्मिक हाथों पर यह स्पष्ट होती है, क्योंकि ऐसे लोग भाग्य में दृढ़ विश्वास रखते हैं।</translation>
-    </message>
-    <message>
-        <location filename="../wizard/frmmain.cpp" line="+178"/>
+        <location filename="../wizard/frmmain.cpp" line="+152"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>दोनों हाथों की तुलना (&amp;B)</translation>
@@ -1374,7 +1339,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>Referral</name>
     <message>
-        <location filename="../shell/frmnagscreen2.cpp" line="+62"/>
+        <location filename="../shell/frmnagscreen2.cpp" line="+72"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>कृपया अलग-अलग ईमेल पते लिखें</translation>
     </message>
@@ -1390,19 +1355,19 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>ईमेल पते में खाली जगह नहीं हो सकती</translation>
     </message>
     <message>
-        <location filename="../shell/modtellafriend.cpp" line="+60"/>
+        <location filename="../shell/modtellafriend.cpp" line="+64"/>
         <source>Your Referral Is Too Long For Your Web Browser. Please Make &quot;%1&quot; At Least %2 Characters Shorter</source>
         <extracomment>%1 names a box by its placeholder, such as &quot;Your Message&quot;; %2 is a number.</extracomment>
         <translation>आपका रेफ़रल वेब ब्राउज़र के लिए बहुत लंबा है। कृपया &quot;%1&quot; को कम से कम %2 अक्षर छोटा करें</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source></source>
         <comment>The exit screen&apos;s &quot;Refer A Friend&quot; boxes, whose placeholders say what each asks for, and the messages about a referral. What the user types is sent exactly as typed.</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Your Name</source>
         <translation>आपका नाम</translation>
     </message>
@@ -1427,7 +1392,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>मित्र का ईमेल पता</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+45"/>
         <source>Please Enter Your Name</source>
         <translation>कृपया अपना नाम लिखें</translation>
     </message>
@@ -1464,52 +1429,46 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>Report</name>
     <message>
-        <location filename="../wizard/comparison.cpp" line="-159"/>
-        <location filename="../wizard/composer.cpp" line="+104"/>
-        <location filename="../wizard/keptreading.cpp" line="+69"/>
+        <location filename="../reading/sectionwriter.cpp" line="+34"/>
         <source>You Chose: </source>
         <translation>आपने चुना: </translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../wizard/composer.cpp" line="+7"/>
-        <location filename="../wizard/keptreading.cpp" line="+4"/>
+        <location line="+5"/>
         <source>Chirovel Analysis: </source>
         <translation>Chirovel विश्लेषण: </translation>
     </message>
     <message>
-        <location line="+120"/>
-        <location line="+44"/>
-        <location filename="../wizard/composer.cpp" line="-25"/>
-        <location filename="../wizard/keptreading.cpp" line="+93"/>
+        <location filename="../reading/report.cpp" line="+60"/>
+        <location filename="../wizard/comparison.cpp" line="-34"/>
+        <location line="+43"/>
+        <location filename="../wizard/keptreading.cpp" line="+156"/>
         <source>Name </source>
         <extracomment>Followed by the name typed on the first page; keep a blank at the end.</extracomment>
         <translation>नाम </translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location filename="../wizard/composer.cpp" line="-2"/>
-        <location filename="../wizard/frmmain.cpp" line="-171"/>
-        <location filename="../wizard/keptreading.cpp" line="-11"/>
-        <location line="+8"/>
+        <location line="-2"/>
+        <location filename="../wizard/comparison.cpp" line="-3"/>
+        <location filename="../wizard/frmmain.cpp" line="-145"/>
+        <location filename="../wizard/keptreading.cpp" line="-10"/>
+        <location line="+7"/>
         <location filename="../wizard/savereading.cpp" line="+261"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel विश्लेषण</translation>
     </message>
     <message>
-        <location filename="../wizard/composer.cpp" line="+10"/>
-        <location filename="../wizard/keptreading.cpp" line="-100"/>
+        <location filename="../reading/sectionwriter.cpp" line="-16"/>
         <source>Significance: </source>
         <translation>महत्व: </translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../wizard/keptreading.cpp" line="+3"/>
+        <location line="+4"/>
         <source>Location: </source>
         <translation>स्थान: </translation>
     </message>
     <message>
-        <location filename="../wizard/reading.h" line="+24"/>
+        <location filename="../reading/reading.cpp" line="+14"/>
         <source>Right hand</source>
         <translation>दायाँ हाथ</translation>
     </message>
@@ -1519,7 +1478,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>बायाँ हाथ</translation>
     </message>
     <message>
-        <location filename="../wizard/keptreading.cpp" line="+91"/>
+        <location filename="../wizard/keptreading.cpp" line="-5"/>
         <location filename="../wizard/savereading.cpp" line="+2"/>
         <source>Chirovel Analysis - %1</source>
         <translation>Chirovel विश्लेषण - %1</translation>
@@ -1627,12 +1586,12 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+7"/>
         <source>Save Reading As</source>
         <translation>फलादेश इस रूप में सहेजें</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-9"/>
         <source>The reading could not be saved as
 %1
 
@@ -1659,7 +1618,7 @@ Do you want to replace it?</source>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../shell/startup.cpp" line="+31"/>
+        <location filename="../shell/startup.cpp" line="+32"/>
         <source>Application is already running</source>
         <extracomment>Shown when the program is started a second time.</extracomment>
         <translation>प्रोग्राम पहले से चल रहा है</translation>

@@ -3,22 +3,22 @@
 namespace modChirovel
 {
 
-void BothHands::keep(const Reading &reading)
+void BothHands::keep(const reading::Reading &reading)
 {
-    if (reading.hand == Hand::Unknown)
+    if (reading.hand == reading::Hand::Unknown)
         return;
-    const std::optional<Reading> &kept = m_right ? m_right : m_left;
-    if (kept && !samePerson(kept->UserName, reading.UserName)) {
+    const std::optional<reading::Reading> &kept = m_right ? m_right : m_left;
+    if (kept && !samePerson(kept->name, reading.name)) {
         m_right.reset();
         m_left.reset();
     }
-    (reading.hand == Hand::Right ? m_right : m_left) = reading;
+    (reading.hand == reading::Hand::Right ? m_right : m_left) = reading;
 }
 
-const Reading *BothHands::reading(Hand hand) const
+const reading::Reading *BothHands::reading(reading::Hand hand) const
 {
-    const std::optional<Reading> &kept = hand == Hand::Right ? m_right : m_left;
-    return hand != Hand::Unknown && kept ? &*kept : nullptr;
+    const std::optional<reading::Reading> &kept = hand == reading::Hand::Right ? m_right : m_left;
+    return hand != reading::Hand::Unknown && kept ? &*kept : nullptr;
 }
 
 bool BothHands::samePerson(const QString &a, const QString &b)

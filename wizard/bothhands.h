@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizard/reading.h"
+#include "reading/reading.h"
 
 #include <optional>
 
@@ -15,10 +15,10 @@ public:
     // Keeps `reading` as the latest of its hand, in place of the earlier one of that hand only.
     // A reading under another name starts a new person: the old person's readings are dropped.
     // A reading of no known hand is not kept.
-    void keep(const Reading &reading);
+    void keep(const reading::Reading &reading);
 
     // The kept reading of `hand`, or null.
-    const Reading *reading(Hand hand) const;
+    const reading::Reading *reading(reading::Hand hand) const;
     // The person has a reading of each hand.
     bool paired() const { return m_right && m_left; }
 
@@ -26,8 +26,8 @@ public:
     static bool samePerson(const QString &a, const QString &b);
 
 private:
-    std::optional<Reading> m_right;
-    std::optional<Reading> m_left;
+    std::optional<reading::Reading> m_right;
+    std::optional<reading::Reading> m_left;
 };
 
 } // namespace modChirovel

@@ -1,8 +1,8 @@
 #include "wizard/comparison.h"
 
-#include "content/illustrations.h"
+#include "reading/reportmodel.h"
+#include "reading/sectionwriter.h"
 #include "ui/style.h"
-#include "wizard/composer.h"
 #include "wizard/keptreading.h"
 
 #include <QCoreApplication>
@@ -54,28 +54,29 @@ private:
 };
 
 // One column of a section: which hand, what it chose and, past the hand shape, what that means.
-void writeColumn(const QTextCursor &cell, const QString &name, const Reading &reading, int section,
+void writeColumn(const QTextCursor &cell, const QString &name, const reading::Section &section,
                  const Look &look)
 {
     CellWriter column(cell);
     column.line(name, true);
-    column.line(QCoreApplication::translate("Report", "You Chose: "), true);
-    column.line(reading.ChoiceCaption.at(static_cast<std::size_t>(section)));
-    // The hand shape alone means nothing: the hand type stands with the finger shape.
-    if (section > 0) {
-        column.line(QCoreApplication::translate("Report", "Chirovel Analysis: "), true);
-        column.line(reading.ChoiceAnalysis.at(static_cast<std::size_t>(section - 1)));
-    }
-    if (look.pictures) {
-        const int page = section + 1;
-        const QStringView own = content::optionPicture(
-            page, content::optionIndex(page, reading.ChoiceCaption.at(std::size_t(section))));
-        if (!own.isEmpty()) {
-            column.line(QString());
-            insertPicture(column.cursor(), own.toString());
-        }
+    reading::SectionWriter(column).choice(section);
+    if (look.pictures && !section.picture.isEmpty()) {
+        column.line(QString());
+        insertPicture(column.cursor(), section.picture);
     }
 }
+
+// A section's heading: its title alone, in one format.
+class Heading : public reading::SectionLines
+{
+public:
+    Heading(QTextCursor &at, const QTextCharFormat &format) : m_at(at), m_format(format) {}
+    void line(Kind, const QString &text) override { m_at.insertText(text, m_format); }
+
+private:
+    QTextCursor &m_at;
+    QTextCharFormat m_format;
+};
 
 QTextTableFormat columnsFormat()
 {
@@ -92,17 +93,18 @@ QTextTableFormat columnsFormat()
 
 // Section i at `at`: its heading (bold where the hands differ, with the mark under it), then
 // the two columns. Leaves `at` in the paragraph after the columns.
-void writeSection(QTextCursor &at, int i, bool differs, const Reading &left, const Reading &right,
-                  const Look &look)
+void writeSection(QTextCursor &at, const reading::Section &left, const reading::Section &right,
+                  bool differs, const Look &look)
 {
     const QTextCharFormat heading = textFormat(differs, look.titlePoints);
-    at.insertText(SectionTitle.at(static_cast<std::size_t>(i)), heading);
+    Heading title(at, heading);
+    reading::SectionWriter(title).title(left);
     // The sun-sign and planet symbols are the page's, the same for both hands: once, after the
     // heading.
     if (look.pictures) {
-        for (QStringView sign : content::signPictures(i + 1)) {
+        for (const QString &sign : left.signs) {
             at.insertText(u" "_s, heading);
-            insertPicture(at, sign.toString());
+            insertPicture(at, sign);
         }
     }
     if (differs) {
@@ -113,68 +115,75 @@ void writeSection(QTextCursor &at, int i, bool differs, const Reading &left, con
     QTextTable *table = at.insertTable(1, 2, columnsFormat());
     writeColumn(table->cellAt(0, 0).firstCursorPosition(),
                 //: Heading of the left column of each section.
-                QCoreApplication::translate("Comparison", "Left hand: born with"), left, i, look);
+                QCoreApplication::translate("Comparison", "Left hand: born with"), left, look);
     writeColumn(table->cellAt(0, 1).firstCursorPosition(),
                 //: Heading of the right column of each section.
-                QCoreApplication::translate("Comparison", "Right hand: made"), right, i, look);
+                QCoreApplication::translate("Comparison", "Right hand: made"), right, look);
     at = table->lastCursorPosition();
     at.movePosition(QTextCursor::NextBlock);
 }
 
+// Every section of both hands at `at`, the first at the cursor, each later one where `next`
+// leaves the cursor.
+template <typename Next>
+void writeSections(const reading::Reading &left, const reading::Reading &right, const Look &look,
+                   Next next)
+{
+    const reading::ReportModel leftModel(left);
+    const reading::ReportModel rightModel(right);
+    const QList<int> differ = differingSections(left, right);
+    for (int i = 0; i < reading::kSectionCount; ++i) {
+        QTextCursor &at = next(i);
+        writeSection(at, leftModel.section(i), rightModel.section(i), differ.contains(i), look);
+    }
+}
+
 } // namespace
 
-QList<int> differingSections(const Reading &left, const Reading &right)
+QList<int> differingSections(const reading::Reading &left, const reading::Reading &right)
 {
     QList<int> sections;
-    for (int i = 0; i < kSectionCount; ++i) {
+    for (int i = 0; i < reading::kSectionCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        if (left.ChoiceCaption.at(at) != right.ChoiceCaption.at(at))
+        if (left.choices.at(at) != right.choices.at(at))
             sections << i;
     }
     return sections;
 }
 
-QString handTypeName(const Reading &reading)
+QStringList comparisonSummary(const reading::Reading &left, const reading::Reading &right)
 {
-    const QString &analysis = reading.ChoiceAnalysis.at(0);
-    const qsizetype end = analysis.indexOf(u'\n');
-    QString name = end < 0 ? analysis : analysis.left(end);
-    return name.remove(u'\r');
-}
-
-QStringList comparisonSummary(const Reading &left, const Reading &right)
-{
-    FillSectionTable();
     const QList<int> differ = differingSections(left, right);
     QString features;
     if (differ.isEmpty()) {
         //: %1 is the number of features, 13.
         features =
             QCoreApplication::translate("Comparison", "Your hands are alike in all %1 features.")
-                .arg(kSectionCount);
+                .arg(reading::kSectionCount);
     } else {
+        const reading::ReportModel model(left);
         QStringList titles;
         for (int i : differ)
-            titles << SectionTitle.at(static_cast<std::size_t>(i));
+            titles << model.section(i).title;
         //: %1 of the %2 (13) features differ; %3 lists their headings, parted by ", ".
         features = QCoreApplication::translate("Comparison",
                                                "Your hands differ in %1 of the %2 features: %3.")
                        .arg(differ.size())
-                       .arg(kSectionCount)
+                       .arg(reading::kSectionCount)
                        .arg(titles.join(u", "_s));
     }
     //: Followed by the hand type's name, such as "Air Hand".
     return {features,
             QCoreApplication::translate("Comparison", "Hand type of the left hand: ") +
-                handTypeName(left),
+                reading::handTypeName(left),
             //: Followed by the hand type's name, such as "Air Hand".
             QCoreApplication::translate("Comparison", "Hand type of the right hand: ") +
-                handTypeName(right)};
+                reading::handTypeName(right)};
 }
 
-std::unique_ptr<QTextDocument> ComposeComparison(const Reading &left, const Reading &right)
+std::unique_ptr<QTextDocument> ComposeComparison(const reading::Reading &left,
+                                                 const reading::Reading &right)
 {
-    FillSectionTable();
     auto document = std::make_unique<QTextDocument>();
     document->setUndoRedoEnabled(false); // nothing edits the comparison
     QTextCursor cursor(document.get());
@@ -184,30 +193,29 @@ std::unique_ptr<QTextDocument> ComposeComparison(const Reading &left, const Read
     lines.add(QCoreApplication::translate("Comparison", "Both Hands"), true);
     lines.add(QString());
     lines.add(QCoreApplication::translate("Report", "Name "), true);
-    lines.cursor().insertText(right.UserName, textFormat(false));
+    lines.cursor().insertText(right.name, textFormat(false));
     lines.add(QString());
     for (const QString &line : comparisonSummary(left, right))
         lines.add(line);
     lines.add(QString());
     lines.add(QString());
 
-    const QList<int> differ = differingSections(left, right);
     QTextCursor at = lines.cursor();
     // The empty paragraph a table leaves after itself is the blank line before the next section.
-    for (int i = 0; i < kSectionCount; ++i) {
+    writeSections(left, right, Look{}, [&at](int i) -> QTextCursor & {
         if (i > 0)
             at.insertBlock();
-        writeSection(at, i, differ.contains(i), left, right, Look{});
-    }
+        return at;
+    });
     cursor.endEditBlock();
     return document;
 }
 
-std::unique_ptr<QTextDocument> KeptComparison(const Reading &left, const Reading &right,
-                                              const QDate &date, const QLocale &dates)
+std::unique_ptr<QTextDocument> KeptComparison(const reading::Reading &left,
+                                              const reading::Reading &right, const QDate &date,
+                                              const QLocale &dates)
 {
-    FillSectionTable();
-    const QString &name = right.UserName;
+    const QString &name = right.name;
     auto doc = std::make_unique<QTextDocument>();
     doc->setUndoRedoEnabled(false);
     doc->setUseDesignMetrics(true); // laid out for paper, not for the screen's pixels
@@ -240,15 +248,13 @@ std::unique_ptr<QTextDocument> KeptComparison(const Reading &left, const Reading
     // Each section a frame of its own, so a page break can be moved to fall between sections.
     // Sections are parted by the empty paragraphs after them, not by margins: a page break
     // that only crosses the space after a section then prints nothing of it twice.
-    const QList<int> differ = differingSections(left, right);
     const QTextFrameFormat sectionFormat;
-    const Look kept{true, kTitlePoints};
-    for (int i = 0; i < kSectionCount; ++i) {
+    QTextCursor at;
+    writeSections(left, right, Look{true, kTitlePoints}, [&](int) -> QTextCursor & {
         end.movePosition(QTextCursor::End);
-        QTextFrame *section = end.insertFrame(sectionFormat);
-        QTextCursor at = section->firstCursorPosition();
-        writeSection(at, i, differ.contains(i), left, right, kept);
-    }
+        at = end.insertFrame(sectionFormat)->firstCursorPosition();
+        return at;
+    });
     end.endEditBlock();
     finishKept(*doc);
     return doc;

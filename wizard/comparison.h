@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizard/reading.h"
+#include "reading/reading.h"
 
 #include <QDate>
 #include <QList>
@@ -16,27 +16,26 @@ class QTextDocument;
 namespace modChirovel
 {
 
-// The sections (0 to 12, one per question page) where the two hands chose differently.
-QList<int> differingSections(const Reading &left, const Reading &right);
-
-// The name of a reading's hand type, the first line of its hand-type analysis ("Air Hand").
-QString handTypeName(const Reading &reading);
+// The sections (0 to 12, one per question page) where the two hands chose another option.
+QList<int> differingSections(const reading::Reading &left, const reading::Reading &right);
 
 // The lines at the top: how many of the thirteen features differ and which, then each
 // hand's type.
-QStringList comparisonSummary(const Reading &left, const Reading &right);
+QStringList comparisonSummary(const reading::Reading &left, const reading::Reading &right);
 
 // The comparison: a heading, the name, the summary, then for each section its heading (bold
 // where the hands differ, with "Your hands differ here" under it) and a table of two columns,
 // "Left hand: born with" and "Right hand: made", each with the choice and its analysis. All of
 // it 10 points; the columns stay apart in the plain text, the left one first.
-std::unique_ptr<QTextDocument> ComposeComparison(const Reading &left, const Reading &right);
+std::unique_ptr<QTextDocument> ComposeComparison(const reading::Reading &left,
+                                                 const reading::Reading &right);
 
 // The comparison as it is saved and printed: a title block ("Chirovel Analysis", the name,
 // the date in the long format of `dates`, "Both Hands" and the summary), then the sections,
 // each a child frame of the root frame with the chosen option's picture in each column and the
 // page's symbols beside its heading.
-std::unique_ptr<QTextDocument> KeptComparison(const Reading &left, const Reading &right,
-                                              const QDate &date, const QLocale &dates);
+std::unique_ptr<QTextDocument> KeptComparison(const reading::Reading &left,
+                                              const reading::Reading &right, const QDate &date,
+                                              const QLocale &dates);
 
 } // namespace modChirovel

@@ -87,7 +87,7 @@ FrmCompare::FrmCompare(QWidget *parent) : QWidget(parent, Qt::Window)
     m_txtCompare->setFocus();
 }
 
-void FrmCompare::setReadings(const modChirovel::Reading &left, const modChirovel::Reading &right)
+void FrmCompare::setReadings(const reading::Reading &left, const reading::Reading &right)
 {
     m_left = left;
     m_right = right;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizard/reading.h"
+#include "reading/reading.h"
 
 #include <QWidget>
 
@@ -18,7 +18,7 @@ public:
     explicit FrmCompare(QWidget *parent = nullptr);
 
     // Shows the comparison of these two readings in place of what the window showed.
-    void setReadings(const modChirovel::Reading &left, const modChirovel::Reading &right);
+    void setReadings(const reading::Reading &left, const reading::Reading &right);
     // The comparison's context menu, made when asked for: Copy, Select All, then "&Save
     // Comparison As…" and "&Print Comparison…".
     QMenu *createContextMenu(QWidget *parent);
@@ -34,6 +34,6 @@ private:
     QPushButton *m_cmdClose = nullptr;
     QAction *m_mnuSave = nullptr;
     QAction *m_mnuPrint = nullptr;
-    modChirovel::Reading m_left;
-    modChirovel::Reading m_right;
+    reading::Reading m_left;
+    reading::Reading m_right;
 };

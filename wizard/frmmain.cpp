@@ -3,7 +3,6 @@
 #include "content/catalogue.h"
 #include "content/identity.h"
 #include "content/illustrations.h"
-#include "content/interpretations.h"
 #include "content/pictures.h"
 #include "services/language.h"
 #include "ui/autosizelabel.h"
@@ -20,6 +19,7 @@
 #include "wizard/savereading.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -158,6 +158,8 @@ void FrmMain::buildPage(int page)
 {
     auto *frame = new ui::TitledFrame(content::shownTitle(page), ui::verdana(9, true),
                                       ui::colour::kTitle, m_pages);
+    // The page's options, told apart by their Index.
+    m_opt.at(std::size_t(page)) = new QButtonGroup(frame);
     frame->setObjectName(QStringLiteral("fraSteps(%1)").arg(page));
     // Options, the most common control, take their white text from the page.
     ui::setRole(frame, QPalette::WindowText, ui::colour::kOption);
@@ -190,7 +192,7 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
         option->setChecked(e.selectedAtStart);
         ui::setGeometryTwips(option, e.rect);
         makeRoomForText(option, option->captionHeight(), true);
-        m_opt.at(static_cast<std::size_t>(e.page)).add(e.index, option);
+        m_opt.at(static_cast<std::size_t>(e.page))->addButton(option, e.index);
         control = option;
         break;
     }
@@ -239,21 +241,10 @@ QGroupBox *FrmMain::fraSteps(int page)
     return m_fraSteps(page);
 }
 
-const ui::ControlArray<ui::OptionButton> &FrmMain::opt(int page)
+QButtonGroup *FrmMain::opt(int page)
 {
-    if (page >= 0 && page < content::kPageCount)
-        ensurePageBuilt(page);
+    ensurePageBuilt(page);
     return m_opt.at(static_cast<std::size_t>(page));
-}
-
-const modChirovel::Reading &FrmMain::reading() const
-{
-    return m_reading;
-}
-
-void FrmMain::setReading(const modChirovel::Reading &reading)
-{
-    m_reading = reading;
 }
 
 int FrmMain::frontPage() const
@@ -269,19 +260,16 @@ void FrmMain::setReadingShown(bool shown)
 
 QMenu *FrmMain::createReportMenu(QWidget *parent)
 {
-    auto *menu = new QMenu(parent);
+    // The box's own menu of a read-only box: Copy and Select All, enabled as they apply.
+    QMenu *menu = m_rtb ? m_rtb->createStandardContextMenu() : new QMenu;
+    menu->setParent(parent, menu->windowFlags());
     menu->setObjectName(QStringLiteral("RTBMenu"));
-    QAction *copy = menu->addAction(QCoreApplication::translate("Menu", "&Copy"));
-    copy->setObjectName(QStringLiteral("mnuCopy"));
-    copy->setShortcut(QKeySequence::Copy);
-    QAction *selectAll = menu->addAction(QCoreApplication::translate("Menu", "Select &All"));
-    selectAll->setObjectName(QStringLiteral("mnuSelectAll"));
-    selectAll->setShortcut(QKeySequence::SelectAll);
-    if (m_rtb) {
-        copy->setEnabled(m_rtb->textCursor().hasSelection());
-        selectAll->setEnabled(!m_rtb->document()->isEmpty());
-        connect(copy, &QAction::triggered, m_rtb, &QTextEdit::copy);
-        connect(selectAll, &QAction::triggered, m_rtb, &QTextEdit::selectAll);
+    // Its items under the names the menus of this program give them.
+    for (QAction *item : menu->actions()) {
+        if (item->objectName() == u"edit-copy")
+            item->setObjectName(QStringLiteral("mnuCopy"));
+        else if (item->objectName() == u"select-all")
+            item->setObjectName(QStringLiteral("mnuSelectAll"));
     }
     menu->addSeparator();
     menu->addAction(m_mnuSaveReading);
@@ -322,10 +310,10 @@ std::optional<int> FrmMain::chosenOption(int page)
 {
     // Every option but the last is tested in Index order; when none of them is selected the
     // last one is the choice without being tested.
-    const auto &options = opt(page);
+    const QButtonGroup *options = opt(page);
     const int count = content::optionCount(page);
     for (int index = 0; index < count - 1; ++index) {
-        const ui::OptionButton *option = options(index);
+        const QAbstractButton *option = options->button(index);
         if (!option)
             return std::nullopt;
         if (option->isChecked())
@@ -347,27 +335,15 @@ void FrmMain::cmdNext_Click(int index)
     Q_ASSERT(page >= 0 && page <= content::kLastQuestionPage);
     if (page == 0) {
         if (m_txtName)
-            m_reading.UserName = ui::trimSpaces(m_txtName->text());
+            m_reading.name = ui::trimSpaces(m_txtName->text());
         if (const std::optional<int> hand = chosenOption(0))
-            m_reading.hand =
-                *hand == kLeftHandIndex ? modChirovel::Hand::Left : modChirovel::Hand::Right;
+            m_reading.hand = *hand == kLeftHandIndex ? reading::Hand::Left : reading::Hand::Right;
         bringToFront(1);
         return;
     }
 
-    if (const std::optional<int> chosen = chosenOption(page)) {
-        if (const ui::OptionButton *option = opt(page)(*chosen))
-            m_reading.ChoiceCaption[page - 1] = option->text();
-        if (page >= 3)
-            m_reading.ChoiceAnalysis[page - 2] = content::optionAnalysis(page, *chosen);
-    }
-    if (page == 2) {
-        const ui::OptionButton *squareHand = opt(1)(0);
-        const ui::OptionButton *longFingers = opt(2)(0);
-        if (squareHand && longFingers)
-            m_reading.ChoiceAnalysis[0] =
-                content::handTypeAnalysis(squareHand->isChecked(), longFingers->isChecked());
-    }
+    if (const std::optional<int> chosen = chosenOption(page))
+        m_reading.setChoice(page, *chosen);
     bringToFront(page + 1);
     if (page == content::kLastQuestionPage) {
         // The report page is already in front when the report is written into it.
@@ -375,7 +351,7 @@ void FrmMain::cmdNext_Click(int index)
             modChirovel::ComposeAnalysis(m_reading, *m_rtb);
             setReadingShown(true);
             // The report itself never names the hand; a screen reader hears it with the box.
-            m_rtb->setAccessibleDescription(modChirovel::handName(m_reading.hand));
+            m_rtb->setAccessibleDescription(reading::handName(m_reading.hand));
         }
         keepReading();
     }
@@ -384,8 +360,8 @@ void FrmMain::cmdNext_Click(int index)
 void FrmMain::keepReading()
 {
     m_bothHands.keep(m_reading);
-    const modChirovel::Reading *left = m_bothHands.reading(modChirovel::Hand::Left);
-    const modChirovel::Reading *right = m_bothHands.reading(modChirovel::Hand::Right);
+    const reading::Reading *left = m_bothHands.reading(reading::Hand::Left);
+    const reading::Reading *right = m_bothHands.reading(reading::Hand::Right);
     if (!m_cmdCompare) {
         m_cmdCompare =
             //: On the report page, beside "Start &Again": its access key must differ from it.
@@ -409,8 +385,8 @@ void FrmMain::keepReading()
 
 void FrmMain::cmdCompare_Click()
 {
-    const modChirovel::Reading *left = m_bothHands.reading(modChirovel::Hand::Left);
-    const modChirovel::Reading *right = m_bothHands.reading(modChirovel::Hand::Right);
+    const reading::Reading *left = m_bothHands.reading(reading::Hand::Left);
+    const reading::Reading *right = m_bothHands.reading(reading::Hand::Right);
     if (!left || !right)
         return;
     if (!m_frmCompare) {
@@ -436,12 +412,12 @@ void FrmMain::cmdBack_Click()
     // The reading is kept, but the report page no longer shows it.
     setReadingShown(false);
     for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page) {
-        if (ui::OptionButton *first = opt(page)(0))
+        if (QAbstractButton *first = opt(page)->button(0))
             first->setChecked(true);
     }
     // The other hand comes next, as the first page suggests.
-    const bool wasLeft = m_reading.hand == modChirovel::Hand::Left;
-    if (ui::OptionButton *other = opt(0)(wasLeft ? kRightHandIndex : kLeftHandIndex))
+    const bool wasLeft = m_reading.hand == reading::Hand::Left;
+    if (QAbstractButton *other = opt(0)->button(wasLeft ? kRightHandIndex : kLeftHandIndex))
         other->setChecked(true);
     if (m_txtName)
         m_txtName->clear();

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "content/catalogue.h"
+#include "reading/reading.h"
 #include "ui/controlarray.h"
 #include "wizard/bothhands.h"
-#include "wizard/reading.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,21 +12,13 @@
 
 class FrmCompare;
 class QAction;
+class QButtonGroup;
 class QGroupBox;
 class QMenu;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTextEdit;
-namespace content
-{
-struct Element;
-}
-namespace ui
-{
-class OptionButton;
-}
-
 // The wizard window: the name page, thirteen question pages and the report page, stacked in
 // one place. Only the page in front can be seen, focused, clicked or reached by an access
 // key; the pages behind keep what was typed and selected on them.
@@ -39,8 +32,7 @@ public:
     static constexpr double kHeightTwips = 8295;
 
     // What the user has answered so far; what the report shows once the last page is passed.
-    const modChirovel::Reading &reading() const;
-    void setReading(const modChirovel::Reading &reading);
+    const reading::Reading &reading() const { return m_reading; }
     // The latest reading of each hand of the person last read.
     const modChirovel::BothHands &bothHands() const { return m_bothHands; }
 
@@ -48,7 +40,8 @@ public:
     // report page shows a reading. The File menu and the report box's context menu show them.
     QAction *mnuSaveReading() const { return m_mnuSaveReading; }
     QAction *mnuPrintReading() const { return m_mnuPrintReading; }
-    // The report box's context menu, made when asked for: Copy, Select All, then the two above.
+    // The report box's context menu, made when asked for: the box's own (Copy, Select All),
+    // then the two above.
     QMenu *createReportMenu(QWidget *parent);
 
     // The step index of the page in front.
@@ -78,7 +71,7 @@ private:
     // Page k's frame, and its option group optk (page 0's is the choice of hand); the page is
     // built first.
     QGroupBox *fraSteps(int page);
-    const ui::ControlArray<ui::OptionButton> &opt(int page);
+    QButtonGroup *opt(int page);
     void buildPagesUpTo(int page);
     void buildPage(int page);
     void buildElement(QGroupBox *frame, const content::Element &e);
@@ -94,7 +87,7 @@ private:
     QStackedWidget *m_pages = nullptr;
     ui::ControlArray<QGroupBox> m_fraSteps;
     ui::ControlArray<QPushButton> m_cmdNext;
-    std::array<ui::ControlArray<ui::OptionButton>, 14> m_opt; // m_opt[k] is optk; [0] unused
+    std::array<QButtonGroup *, content::kPageCount> m_opt{}; // m_opt[k] is optk, by Index
     QPointer<QLineEdit> m_txtName;
     QPointer<QTextEdit> m_rtb;
     QPointer<QPushButton> m_cmdBack;
@@ -102,7 +95,7 @@ private:
     QPointer<QPushButton> m_cmdCompare;
     QPointer<FrmCompare> m_frmCompare;
     modChirovel::BothHands m_bothHands;
-    modChirovel::Reading m_reading;
+    reading::Reading m_reading;
     QAction *m_mnuSaveReading = nullptr;
     QAction *m_mnuPrintReading = nullptr;
 };

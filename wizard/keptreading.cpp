@@ -1,9 +1,8 @@
 #include "wizard/keptreading.h"
 
-#include "content/illustrations.h"
 #include "content/pictures.h"
+#include "reading/reportmodel.h"
 #include "ui/style.h"
-#include "wizard/composer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -32,21 +31,7 @@ constexpr double kPictureColumnPercent = 28; // room for the widest picture, a h
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr double kMarginMillimetres = 20;
 
-// The pictures that go beside section i: the chosen option's own, or the page's symbols.
-QStringList sectionPictures(int i, const Reading &reading)
-{
-    const int page = i + 1;
-    QStringList files;
-    const QStringView own =
-        content::optionPicture(page, content::optionIndex(page, reading.ChoiceCaption[i]));
-    if (!own.isEmpty())
-        files << own.toString();
-    for (QStringView sign : content::signPictures(page))
-        files << sign.toString();
-    return files;
-}
-
-void writeSection(QTextCursor &end, int i, const Reading &reading)
+void writeSection(QTextCursor &end, const reading::Section &section)
 {
     QTextTableFormat table;
     table.setBorderStyle(QTextFrameFormat::BorderStyle_None);
@@ -56,25 +41,13 @@ void writeSection(QTextCursor &end, int i, const Reading &reading)
     table.setColumnWidthConstraints(
         {QTextLength(QTextLength::PercentageLength, 100 - kPictureColumnPercent),
          QTextLength(QTextLength::PercentageLength, kPictureColumnPercent)});
-    QTextTable *section = end.insertTable(1, 2, table);
+    QTextTable *cells = end.insertTable(1, 2, table);
 
-    CellWriter text(section->cellAt(0, 0).firstCursorPosition());
-    text.line(SectionTitle[i], textFormat(true, kTitlePoints));
-    text.line(QCoreApplication::translate("Report", "Significance: "), textFormat(true));
-    text.line(SectionSignificance[i], textFormat(false));
-    if (!SectionLocation[i].isEmpty()) {
-        text.line(QCoreApplication::translate("Report", "Location: "), textFormat(true));
-        text.line(SectionLocation[i], textFormat(false));
-    }
-    text.line(QCoreApplication::translate("Report", "You Chose: "), textFormat(true));
-    text.line(reading.ChoiceCaption[i], textFormat(false));
-    // As in the report: the hand shape has no analysis of its own, the hand type follows it.
-    if (i > 0) {
-        text.line(QCoreApplication::translate("Report", "Chirovel Analysis: "), textFormat(true));
-        text.line(reading.ChoiceAnalysis[i - 1], textFormat(false));
-    }
+    CellWriter text(cells->cellAt(0, 0).firstCursorPosition(), kTitlePoints);
+    reading::SectionWriter(text).write(section);
 
-    QTextTableCell pictureCell = section->cellAt(0, 1);
+    // Beside it the chosen option's own picture, then the page's symbols.
+    QTextTableCell pictureCell = cells->cellAt(0, 1);
     QTextCharFormat cellFormat = pictureCell.format();
     cellFormat.setVerticalAlignment(QTextCharFormat::AlignTop);
     pictureCell.setFormat(cellFormat);
@@ -82,8 +55,11 @@ void writeSection(QTextCursor &end, int i, const Reading &reading)
     QTextBlockFormat right;
     right.setAlignment(Qt::AlignRight);
     pictures.setBlockFormat(right);
+    QStringList files = section.signs;
+    if (!section.picture.isEmpty())
+        files.prepend(section.picture);
     bool first = true;
-    for (const QString &file : sectionPictures(i, reading)) {
+    for (const QString &file : files) {
         if (!first)
             pictures.insertText(u" "_s);
         first = false;
@@ -99,6 +75,22 @@ QTextCharFormat textFormat(bool bold, double points)
     f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     f.setFontPointSize(points);
     return f;
+}
+
+void CellWriter::line(Kind kind, const QString &text)
+{
+    switch (kind) {
+    case Kind::Title:
+        line(text, textFormat(true, m_titlePoints));
+        break;
+    case Kind::Label:
+        line(text, textFormat(true));
+        break;
+    case Kind::Text:
+    case Kind::Analysis:
+        line(text, textFormat(false));
+        break;
+    }
 }
 
 void CellWriter::line(const QString &text, const QTextCharFormat &format)
@@ -140,22 +132,20 @@ void finishKept(QTextDocument &document)
     last.setBlockFormat(none);
 }
 
-std::unique_ptr<QTextDocument> KeptReading(const Reading &reading, const QDate &date,
+std::unique_ptr<QTextDocument> KeptReading(const reading::Reading &reading, const QDate &date,
                                            const QLocale &dates)
 {
-    FillSectionTable();
-
     auto doc = std::make_unique<QTextDocument>();
     doc->setUndoRedoEnabled(false);
     doc->setUseDesignMetrics(true); // laid out for paper, not for the screen's pixels
     doc->setDefaultFont(ui::verdana(kTextPoints));
     doc->setDocumentMargin(0); // the page has margins of its own
-    doc->setMetaInformation(QTextDocument::DocumentTitle,
-                            reading.UserName.isEmpty()
-                                ? QCoreApplication::translate("Report", "Chirovel Analysis")
-                                //: The title of a kept reading: %1 is the name typed.
-                                : QCoreApplication::translate("Report", "Chirovel Analysis - %1")
-                                      .arg(reading.UserName));
+    doc->setMetaInformation(
+        QTextDocument::DocumentTitle,
+        reading.name.isEmpty()
+            ? QCoreApplication::translate("Report", "Chirovel Analysis")
+            //: The title of a kept reading: %1 is the name typed.
+            : QCoreApplication::translate("Report", "Chirovel Analysis - %1").arg(reading.name));
 
     QTextCursor end(doc.get());
     end.beginEditBlock();
@@ -164,9 +154,9 @@ std::unique_ptr<QTextDocument> KeptReading(const Reading &reading, const QDate &
                    textFormat(true, kHeadingPoints));
     end.insertBlock(QTextBlockFormat(), textFormat(true));
     end.insertText(QCoreApplication::translate("Report", "Name "), textFormat(true));
-    end.insertText(reading.UserName, textFormat(false));
+    end.insertText(reading.name, textFormat(false));
     // The report on screen never names the hand; what is kept does.
-    if (const QString hand = handName(reading.hand); !hand.isEmpty()) {
+    if (const QString hand = reading::handName(reading.hand); !hand.isEmpty()) {
         end.insertBlock(QTextBlockFormat(), textFormat(false));
         end.insertText(hand, textFormat(false));
     }
@@ -179,9 +169,10 @@ std::unique_ptr<QTextDocument> KeptReading(const Reading &reading, const QDate &
     // The sections are parted by the empty paragraph that follows each table, not by margins of
     // their own: a section then ends where its last line does, and a page break that only
     // crosses the space after a section does not print it twice.
-    for (int i = 0; i < kSectionCount; ++i) {
+    const reading::ReportModel model(reading);
+    for (const reading::Section &section : model.sections()) {
         end.movePosition(QTextCursor::End);
-        writeSection(end, i, reading);
+        writeSection(end, section);
     }
     end.endEditBlock();
     finishKept(*doc);

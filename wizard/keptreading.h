@@ -1,6 +1,7 @@
 #pragma once
 
-#include "wizard/reading.h"
+#include "reading/reading.h"
+#include "reading/sectionwriter.h"
 
 #include <QDate>
 #include <QLocale>
@@ -33,18 +34,24 @@ QTextCharFormat textFormat(bool bold, double points = keptSizes::kTextPoints);
 
 // Writes lines into one paragraph of a table cell, parted by line separators: a cell of one
 // paragraph is what every writer, the OpenDocument one included, renders as one cell. A text
-// with line breaks of its own (a hand type, page 12's sixth option) gives several lines.
-class CellWriter
+// with line breaks of its own (a hand type, page 12's sixth option) gives several lines. A
+// section's title is set at `titlePoints`, its labels bold.
+class CellWriter : public reading::SectionLines
 {
 public:
-    explicit CellWriter(const QTextCursor &cursor) : m_cursor(cursor) {}
+    explicit CellWriter(const QTextCursor &cursor, double titlePoints = keptSizes::kTextPoints)
+        : m_cursor(cursor), m_titlePoints(titlePoints)
+    {
+    }
 
     void line(const QString &text, const QTextCharFormat &format);
     void line(const QString &text, bool bold = false) { line(text, textFormat(bold)); }
+    void line(Kind kind, const QString &text) override;
     QTextCursor &cursor() { return m_cursor; }
 
 private:
     QTextCursor m_cursor;
+    double m_titlePoints;
     bool m_first = true;
 };
 
@@ -60,7 +67,7 @@ void finishKept(QTextDocument &document);
 // The kept reading of `reading`, dated `date` in the long date format of `dates`. Each section
 // is one child frame of the root frame, in order; its pictures are resources of the document,
 // named by their file names.
-std::unique_ptr<QTextDocument> KeptReading(const Reading &reading, const QDate &date,
+std::unique_ptr<QTextDocument> KeptReading(const reading::Reading &reading, const QDate &date,
                                            const QLocale &dates);
 
 // A kept document as a web page that stands alone, declared in `language` (a BCP 47 tag): the

@@ -14,15 +14,15 @@ namespace modChirovel
 namespace
 {
 
-KeptDocument keptComparison(const Reading &left, const Reading &right)
+KeptDocument keptComparison(const reading::Reading &left, const reading::Reading &right)
 {
     return {
-        right.UserName.isEmpty()
+        right.name.isEmpty()
             ? QCoreApplication::translate("Comparison", "Chirovel - Both Hands")
             //: The title of a kept comparison: %1 is the name typed.
             : QCoreApplication::translate("Comparison", "Chirovel - Both Hands - %1")
-                  .arg(right.UserName),
-        suggestedComparisonFileName(right.UserName),
+                  .arg(right.name),
+        suggestedComparisonFileName(right.name),
         [left, right](const QDate &date, const QLocale &dates) {
             return KeptComparison(left, right, date, dates);
         },
@@ -47,13 +47,13 @@ QString suggestedComparisonFileName(const QString &userName)
         QCoreApplication::translate("Save", "Chirovel both hands"), u".pdf"_s);
 }
 
-void SaveComparisonAs(QWidget *owner, const Reading &left, const Reading &right)
+void SaveComparisonAs(QWidget *owner, const reading::Reading &left, const reading::Reading &right)
 {
     saveKeptAs(owner, QCoreApplication::translate("Save", "Save Comparison As"),
                keptComparison(left, right));
 }
 
-void PrintComparison(QWidget *owner, const Reading &left, const Reading &right)
+void PrintComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right)
 {
     printKeptDocument(owner, keptComparison(left, right));
 }

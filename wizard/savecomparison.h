@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizard/reading.h"
+#include "reading/reading.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ QString suggestedComparisonFileName(const QString &userName);
 
 // The commands: the save dialog, then the file or a message box saying which file could not be
 // written and why; the print dialog, then the printout or a message box.
-void SaveComparisonAs(QWidget *owner, const Reading &left, const Reading &right);
-void PrintComparison(QWidget *owner, const Reading &left, const Reading &right);
+void SaveComparisonAs(QWidget *owner, const reading::Reading &left, const reading::Reading &right);
+void PrintComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right);
 
 } // namespace modChirovel

@@ -1,10 +1,10 @@
 #include "wizard/savereading.h"
 
 #include "content/identity.h"
+#include "reading/report.h"
 #include "services/atomicfile.h"
 #include "services/desktop.h"
 #include "services/language.h"
-#include "wizard/composer.h"
 #include "wizard/keptreading.h"
 
 #include <QBuffer>
@@ -251,19 +251,19 @@ void printKeptDocument(QWidget *owner, const KeptDocument &kept)
 namespace
 {
 
-KeptDocument keptReading(const Reading &reading)
+KeptDocument keptReading(const reading::Reading &reading)
 {
     return {
-        reading.UserName.isEmpty()
+        reading.name.isEmpty()
             ? QCoreApplication::translate("Report", "Chirovel Analysis")
             //: The title of a kept reading: %1 is the name typed.
-            : QCoreApplication::translate("Report", "Chirovel Analysis - %1").arg(reading.UserName),
-        suggestedFileName(reading.UserName),
+            : QCoreApplication::translate("Report", "Chirovel Analysis - %1").arg(reading.name),
+        suggestedFileName(reading.name),
         [reading](const QDate &date, const QLocale &dates) {
             return KeptReading(reading, date, dates);
         },
         // Exactly what Copy takes from the report box: its lines, each ended by one break.
-        [reading] { return ComposeAnalysis(reading)->toPlainText(); },
+        [reading] { return reading::reportDocument(reading::ReportModel(reading))->toPlainText(); },
         //: %1 is the file's full path, %2 the system's reason.
         QCoreApplication::translate("Save", "The reading could not be saved as\n%1\n\n%2"),
         //: %1 is the file's full path (or the printer's name), %2 the system's reason.
@@ -272,18 +272,12 @@ KeptDocument keptReading(const Reading &reading)
 
 } // namespace
 
-bool saveReading(const Reading &reading, const QString &path, ReadingFormat format,
-                 const QDate &date, const QLocale &desktop, QString *error)
-{
-    return saveKept(keptReading(reading), path, format, date, desktop, error);
-}
-
-void SaveReadingAs(QWidget *owner, const Reading &reading)
+void SaveReadingAs(QWidget *owner, const reading::Reading &reading)
 {
     saveKeptAs(owner, QCoreApplication::translate("Save", "Save Reading As"), keptReading(reading));
 }
 
-void PrintReading(QWidget *owner, const Reading &reading)
+void PrintReading(QWidget *owner, const reading::Reading &reading)
 {
     printKeptDocument(owner, keptReading(reading));
 }

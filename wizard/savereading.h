@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizard/reading.h"
+#include "reading/reading.h"
 
 #include <QDate>
 #include <QLocale>
@@ -29,13 +29,6 @@ QString suggestedFileName(const QString &userName);
 QStringList readingFilters();
 ReadingFormat readingFormat(const QString &path, const QString &filter);
 
-// Writes `reading` to `path` in `format` through a temporary file that replaces the file at
-// `path` only once it is complete, dated `date` and laid out as kept documents are on a desktop
-// of locale `desktop` (ui::keptConventions). On failure nothing at `path` has changed and
-// `*error` says why.
-bool saveReading(const Reading &reading, const QString &path, ReadingFormat format,
-                 const QDate &date, const QLocale &desktop, QString *error);
-
 // Something the user keeps: a reading, or the comparison of both hands.
 struct KeptDocument {
     QString title;    // the PDF's title
@@ -50,7 +43,10 @@ struct KeptDocument {
     QString printFailure;
 };
 
-// Writes `kept` to `path` in `format` as saveReading does.
+// Writes `kept` to `path` in `format` through a temporary file that replaces the file at `path`
+// only once it is complete, dated `date` and laid out as kept documents are on a desktop of
+// locale `desktop` (ui::keptConventions). On failure nothing at `path` has changed and `*error`
+// says why.
 bool saveKept(const KeptDocument &kept, const QString &path, ReadingFormat format,
               const QDate &date, const QLocale &desktop, QString *error);
 
@@ -68,7 +64,7 @@ QString keptFileName(const QString &userName, const QString &named, const QStrin
 
 // The commands: the save dialog, then the file or a message box saying which file could not
 // be written and why; the print dialog, then the printout or a message box.
-void SaveReadingAs(QWidget *owner, const Reading &reading);
-void PrintReading(QWidget *owner, const Reading &reading);
+void SaveReadingAs(QWidget *owner, const reading::Reading &reading);
+void PrintReading(QWidget *owner, const reading::Reading &reading);
 
 } // namespace modChirovel
