@@ -56,6 +56,8 @@ public:
     double nextRandom = 0.0;
     QSize screen = QSize(1024, 768);
 
+    bool highContrastChosen = false;
+
     QString documents; // the documents folder; a test sets it to a folder of its own
 
     // Save dialogs: each answer is the path the user accepts (empty: Cancel) and the filter
@@ -105,6 +107,7 @@ public:
     {
         return available.isEmpty() ? QRect(QPoint(0, 0), screen) : available;
     }
+    bool highContrast() override { return highContrastChosen; }
     QString documentsFolder() override { return documents; }
     QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedPath,
                          const QStringList &filters, QString *filter) override;

@@ -10,7 +10,7 @@
         <translation></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly. All rights to this software belong to Starloom Softwares.</source>
         <translation>Chirovel ist eine einzigartige Software, die Astrologie und Handlesen verbindet und neue Schlüsse über die Linien Ihrer Hände zieht. Erfahren Sie sofort, was die Form Ihrer Hände und Finger und die Linien Ihrer Finger astrologisch bedeuten. Alle Rechte an dieser Software liegen bei Starloom Softwares.</translation>
     </message>
@@ -30,7 +30,7 @@
         <translation>Hier klicken für Details</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -486,7 +486,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
         <translation></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Programs like Chirovel can only be made and kept up with your support. The best support you can give is to visit the Starloom Softwares forum regularly and take part in its discussions.</source>
         <translation>Programme wie Chirovel gibt es nur mit Ihrer Unterstützung. Am meisten helfen Sie uns, wenn Sie regelmäßig das Forum von Starloom Softwares besuchen und mitdiskutieren.</translation>
     </message>
@@ -511,12 +511,12 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Click Here To Visit Our Forum Now!</source>
         <translation>Jetzt hier klicken und unser Forum besuchen!</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Refer A Friend</source>
         <translation>Einem Freund empfehlen</translation>
     </message>
@@ -526,7 +526,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
         <translation>Jetzt einem Freund &amp;empfehlen</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Download Starloom Softwares</source>
         <translation>Starloom Softwares: Downloads</translation>
     </message>
@@ -554,17 +554,17 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Treffen Sie Tausende Freunde des Handlesens und der Astrologie im Forum von Starloom Softwares: Klicken Sie hier</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Exit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <translation>Co-Branding für Ihre Seite.  Mehr Treue und Besucher für Ihre Website. Setzen Sie hier Namen &amp;&amp;  Link Ihrer Website ein. Siehe „Hilfe“.    Hier klicken für mehr zum Co-Branding.</translation>
     </message>
@@ -582,8 +582,8 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Vergleich &amp;drucken…</translation>
     </message>
     <message>
-        <location line="+59"/>
-        <location filename="../wizard/frmmain.cpp" line="+272"/>
+        <location line="+61"/>
+        <location filename="../wizard/frmmain.cpp" line="+274"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -594,7 +594,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="-165"/>
+        <location filename="../wizard/frmmain.cpp" line="-167"/>
         <source>&amp;Save Reading As…</source>
         <translation>Deutung &amp;speichern unter…</translation>
     </message>
@@ -773,7 +773,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/frmmain.cpp" line="+98"/>
+        <location filename="../wizard/frmmain.cpp" line="+100"/>
         <source>Enter Name</source>
         <translation>Ihr Name</translation>
     </message>
@@ -1374,7 +1374,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>Referral</name>
     <message>
-        <location filename="../shell/frmnagscreen2.cpp" line="+62"/>
+        <location filename="../shell/frmnagscreen2.cpp" line="+73"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>Bitte geben Sie zwei verschiedene E-Mail-Adressen ein</translation>
     </message>
@@ -1390,19 +1390,19 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Eine E-Mail-Adresse darf keine Leerzeichen enthalten</translation>
     </message>
     <message>
-        <location filename="../shell/modtellafriend.cpp" line="+60"/>
+        <location filename="../shell/modtellafriend.cpp" line="+64"/>
         <source>Your Referral Is Too Long For Your Web Browser. Please Make &quot;%1&quot; At Least %2 Characters Shorter</source>
         <extracomment>%1 names a box by its placeholder, such as &quot;Your Message&quot;; %2 is a number.</extracomment>
         <translation>Ihre Empfehlung ist zu lang für Ihren Webbrowser. Bitte kürzen Sie „%1“ um mindestens %2 Zeichen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source></source>
         <comment>The exit screen&apos;s &quot;Refer A Friend&quot; boxes, whose placeholders say what each asks for, and the messages about a referral. What the user types is sent exactly as typed.</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Your Name</source>
         <translation>Ihr Name</translation>
     </message>
@@ -1427,7 +1427,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>E-Mail-Adresse Ihres Freundes</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>Please Enter Your Name</source>
         <translation>Bitte geben Sie Ihren Namen ein</translation>
     </message>
@@ -1575,12 +1575,13 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../services/qtdesktop.cpp" line="+296"/>
+        <location filename="../wizard/savereading.cpp" line="+13"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../wizard/savereading.cpp" line="+1"/>
         <source>OpenDocument Text (*.odt)</source>
         <translation>OpenDocument-Text (*.odt)</translation>
     </message>
@@ -1644,13 +1645,19 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+230"/>
+        <location filename="../services/qtdesktop.cpp" line="-26"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
         <translation>&amp;Vorschau...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <source>No printer is set up: print to a PDF file</source>
+        <extracomment>The save dialog&apos;s caption when Print finds no printer to print on.</extracomment>
+        <translation>Kein Drucker eingerichtet: in eine PDF-Datei drucken</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The printer reported an error.</source>
         <extracomment>Why a printout failed when the printer says no more.</extracomment>
         <translation>Der Drucker hat einen Fehler gemeldet.</translation>
@@ -1659,7 +1666,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../shell/startup.cpp" line="+31"/>
+        <location filename="../shell/startup.cpp" line="+32"/>
         <source>Application is already running</source>
         <extracomment>Shown when the program is started a second time.</extracomment>
         <translation>Die Anwendung läuft bereits</translation>

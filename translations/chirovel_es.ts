@@ -10,7 +10,7 @@
         <translation></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly. All rights to this software belong to Starloom Softwares.</source>
         <translation>Chirovel es un programa único que une la astrología y la quiromancia para sacar nuevas conclusiones sobre las líneas de tus palmas. Descubre al instante el significado astrológico de la forma de tus manos, de tus dedos y de sus líneas. Todos los derechos de este programa pertenecen a Starloom Softwares.</translation>
     </message>
@@ -30,7 +30,7 @@
         <translation>Haz clic para más detalles</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -486,7 +486,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
         <translation></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Programs like Chirovel can only be made and kept up with your support. The best support you can give is to visit the Starloom Softwares forum regularly and take part in its discussions.</source>
         <translation>Programas como Chirovel solo pueden crearse y mantenerse con tu apoyo. El mejor apoyo que puedes darnos es visitar a menudo el foro de Starloom Softwares y participar en sus conversaciones.</translation>
     </message>
@@ -511,12 +511,12 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Click Here To Visit Our Forum Now!</source>
         <translation>¡Haz clic aquí y visita nuestro foro!</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Refer A Friend</source>
         <translation>Recomiéndanos a un amigo</translation>
     </message>
@@ -526,7 +526,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
         <translation>&amp;Recomendar ahora</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Download Starloom Softwares</source>
         <translation>Descarga Starloom Softwares</translation>
     </message>
@@ -554,17 +554,17 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Únete a miles de amantes de la quiromancia y la astrología en el foro de Starloom Softwares: haz clic aquí para visitarlo ahora</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Exit</source>
         <translation>Sa&amp;lir</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <translation>Pon la marca de tu sitio en este programa.  Más fidelidad y tráfico para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Consulta la «Ayuda».    Haz clic aquí para saber más.</translation>
     </message>
@@ -582,8 +582,8 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>&amp;Imprimir comparación…</translation>
     </message>
     <message>
-        <location line="+59"/>
-        <location filename="../wizard/frmmain.cpp" line="+272"/>
+        <location line="+61"/>
+        <location filename="../wizard/frmmain.cpp" line="+274"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
@@ -594,7 +594,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="-165"/>
+        <location filename="../wizard/frmmain.cpp" line="-167"/>
         <source>&amp;Save Reading As…</source>
         <translation>&amp;Guardar lectura como…</translation>
     </message>
@@ -773,7 +773,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/frmmain.cpp" line="+98"/>
+        <location filename="../wizard/frmmain.cpp" line="+100"/>
         <source>Enter Name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -1374,7 +1374,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>Referral</name>
     <message>
-        <location filename="../shell/frmnagscreen2.cpp" line="+62"/>
+        <location filename="../shell/frmnagscreen2.cpp" line="+73"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>Escribe dos direcciones de correo distintas</translation>
     </message>
@@ -1390,19 +1390,19 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>La dirección de correo no puede contener espacios</translation>
     </message>
     <message>
-        <location filename="../shell/modtellafriend.cpp" line="+60"/>
+        <location filename="../shell/modtellafriend.cpp" line="+64"/>
         <source>Your Referral Is Too Long For Your Web Browser. Please Make &quot;%1&quot; At Least %2 Characters Shorter</source>
         <extracomment>%1 names a box by its placeholder, such as &quot;Your Message&quot;; %2 is a number.</extracomment>
         <translation>Tu recomendación es demasiado larga para tu navegador. Acorta «%1» al menos %2 caracteres</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source></source>
         <comment>The exit screen&apos;s &quot;Refer A Friend&quot; boxes, whose placeholders say what each asks for, and the messages about a referral. What the user types is sent exactly as typed.</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Your Name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -1427,7 +1427,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Correo de tu amigo</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>Please Enter Your Name</source>
         <translation>Escribe tu nombre</translation>
     </message>
@@ -1575,12 +1575,13 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../services/qtdesktop.cpp" line="+296"/>
+        <location filename="../wizard/savereading.cpp" line="+13"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../wizard/savereading.cpp" line="+1"/>
         <source>OpenDocument Text (*.odt)</source>
         <translation>Texto OpenDocument (*.odt)</translation>
     </message>
@@ -1644,13 +1645,19 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+230"/>
+        <location filename="../services/qtdesktop.cpp" line="-26"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
         <translation>&amp;Vista previa...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <source>No printer is set up: print to a PDF file</source>
+        <extracomment>The save dialog&apos;s caption when Print finds no printer to print on.</extracomment>
+        <translation>No hay ninguna impresora configurada: imprimir en un archivo PDF</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The printer reported an error.</source>
         <extracomment>Why a printout failed when the printer says no more.</extracomment>
         <translation>La impresora informó de un error.</translation>
@@ -1659,7 +1666,7 @@ Do you want to replace it?</source>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../shell/startup.cpp" line="+31"/>
+        <location filename="../shell/startup.cpp" line="+32"/>
         <source>Application is already running</source>
         <extracomment>Shown when the program is started a second time.</extracomment>
         <translation>La aplicación ya se está ejecutando</translation>

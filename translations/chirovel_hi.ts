@@ -10,7 +10,7 @@
         <translation></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly. All rights to this software belong to Starloom Softwares.</source>
         <translation>Chirovel एक अनोखा सॉफ़्टवेयर है जो ज्योतिष और हस्तरेखा शास्त्र के ज्ञान को मिलाकर आपकी हथेली की रेखाओं के बारे में नए निष्कर्ष देता है। अपने हाथों, उँगलियों और उनकी रेखाओं की बनावट के ज्योतिषीय अर्थ तुरंत जानें। इस सॉफ़्टवेयर के सभी अधिकार Starloom Softwares के पास हैं।</translation>
     </message>
@@ -30,7 +30,7 @@
         <translation>अधिक जानकारी के लिए यहाँ क्लिक करें</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>
@@ -486,7 +486,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
         <translation></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Programs like Chirovel can only be made and kept up with your support. The best support you can give is to visit the Starloom Softwares forum regularly and take part in its discussions.</source>
         <translation>Chirovel जैसे प्रोग्राम आपके सहयोग से ही बनते और चलते हैं। सबसे अच्छा सहयोग यह है कि आप Starloom Softwares फ़ोरम पर नियमित आएँ और उसकी चर्चाओं में भाग लें।</translation>
     </message>
@@ -511,12 +511,12 @@ If your Sun line rises from Line of Head, your talents will result in success bu
         <translation>निकास (&amp;X)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Click Here To Visit Our Forum Now!</source>
         <translation>हमारा फ़ोरम अभी देखने के लिए यहाँ क्लिक करें!</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Refer A Friend</source>
         <translation>मित्र को बताएँ</translation>
     </message>
@@ -526,7 +526,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
         <translation>अभी मित्र को बताएँ (&amp;N)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Download Starloom Softwares</source>
         <translation>Starloom Softwares डाउनलोड करें</translation>
     </message>
@@ -554,17 +554,17 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Starloom Softwares फ़ोरम पर हज़ारों हस्तरेखा और ज्योतिष प्रेमियों से जुड़ें: अभी देखने के लिए यहाँ क्लिक करें</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;Exit</source>
         <translation>निकास (&amp;E)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <translation>इस सॉफ़्टवेयर को अपनी साइट के ब्रांड के साथ दें। अपनी साइट के प्रति लगाव और ट्रैफ़िक बढ़ाएँ। यहाँ अपनी साइट का नाम &amp;&amp; लिंक लगाएँ। विवरण के लिए &quot;सहायता&quot; देखें।    को-ब्रांडिंग की अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
     </message>
@@ -582,8 +582,8 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>तुलना छापें (&amp;P)…</translation>
     </message>
     <message>
-        <location line="+59"/>
-        <location filename="../wizard/frmmain.cpp" line="+272"/>
+        <location line="+61"/>
+        <location filename="../wizard/frmmain.cpp" line="+274"/>
         <source>&amp;Copy</source>
         <translation>कॉपी करें (&amp;C)</translation>
     </message>
@@ -594,7 +594,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>सब चुनें (&amp;A)</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="-165"/>
+        <location filename="../wizard/frmmain.cpp" line="-167"/>
         <source>&amp;Save Reading As…</source>
         <translation>फलादेश सहेजें (&amp;S)…</translation>
     </message>
@@ -773,7 +773,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/frmmain.cpp" line="+98"/>
+        <location filename="../wizard/frmmain.cpp" line="+100"/>
         <source>Enter Name</source>
         <translation>नाम लिखें</translation>
     </message>
@@ -1374,7 +1374,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>Referral</name>
     <message>
-        <location filename="../shell/frmnagscreen2.cpp" line="+62"/>
+        <location filename="../shell/frmnagscreen2.cpp" line="+73"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>कृपया अलग-अलग ईमेल पते लिखें</translation>
     </message>
@@ -1390,19 +1390,19 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>ईमेल पते में खाली जगह नहीं हो सकती</translation>
     </message>
     <message>
-        <location filename="../shell/modtellafriend.cpp" line="+60"/>
+        <location filename="../shell/modtellafriend.cpp" line="+64"/>
         <source>Your Referral Is Too Long For Your Web Browser. Please Make &quot;%1&quot; At Least %2 Characters Shorter</source>
         <extracomment>%1 names a box by its placeholder, such as &quot;Your Message&quot;; %2 is a number.</extracomment>
         <translation>आपका रेफ़रल वेब ब्राउज़र के लिए बहुत लंबा है। कृपया &quot;%1&quot; को कम से कम %2 अक्षर छोटा करें</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source></source>
         <comment>The exit screen&apos;s &quot;Refer A Friend&quot; boxes, whose placeholders say what each asks for, and the messages about a referral. What the user types is sent exactly as typed.</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Your Name</source>
         <translation>आपका नाम</translation>
     </message>
@@ -1427,7 +1427,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>मित्र का ईमेल पता</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>Please Enter Your Name</source>
         <translation>कृपया अपना नाम लिखें</translation>
     </message>
@@ -1575,12 +1575,13 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../services/qtdesktop.cpp" line="+296"/>
+        <location filename="../wizard/savereading.cpp" line="+13"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../wizard/savereading.cpp" line="+1"/>
         <source>OpenDocument Text (*.odt)</source>
         <translation>OpenDocument टेक्स्ट (*.odt)</translation>
     </message>
@@ -1644,13 +1645,19 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+230"/>
+        <location filename="../services/qtdesktop.cpp" line="-26"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
         <translation>पूर्वावलोकन (&amp;V)...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <source>No printer is set up: print to a PDF file</source>
+        <extracomment>The save dialog&apos;s caption when Print finds no printer to print on.</extracomment>
+        <translation>कोई प्रिंटर सेट नहीं है: PDF फ़ाइल में प्रिंट करें</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The printer reported an error.</source>
         <extracomment>Why a printout failed when the printer says no more.</extracomment>
         <translation>प्रिंटर ने त्रुटि बताई।</translation>
@@ -1659,7 +1666,7 @@ Do you want to replace it?</source>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../shell/startup.cpp" line="+31"/>
+        <location filename="../shell/startup.cpp" line="+32"/>
         <source>Application is already running</source>
         <extracomment>Shown when the program is started a second time.</extracomment>
         <translation>प्रोग्राम पहले से चल रहा है</translation>
