@@ -67,7 +67,9 @@ int startAsProgram(int argc, char *argv[])
             auto *box = qobject_cast<QMessageBox *>(w);
             if (!box || !box->isVisible())
                 continue;
-            std::printf("box: %s\n", qPrintable(box->text().replace(u'\r', u'|')));
+            // One line for each box: the lines of its text joined by "|".
+            std::printf("box: %s\n",
+                        qPrintable(box->text().replace(u'\r', u'|').replace(u'\n', u'|')));
             std::fflush(stdout);
             if (QAbstractButton *no = box->button(QMessageBox::No))
                 no->click();
