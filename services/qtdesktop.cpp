@@ -27,7 +27,9 @@
 #include <QVBoxLayout>
 
 #ifdef Q_OS_WIN
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 
