@@ -22,10 +22,11 @@ packages=(
   poppler-utils unzip
 )
 
-# What the Windows build adds: the cross compiler, Wine to run what it builds, NSIS for the
+# What the Windows build adds: the cross compiler, Wine to run what it builds with its own fonts
+# (Qt's system font "MS Shell Dlg" is then Tahoma as on Windows, not a serif), NSIS for the
 # installer, and dpkg-dev for Qt's source.
 windows_packages=(
-  g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis dpkg-dev
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 fonts-wine nsis dpkg-dev
 )
 
 install_missing() {

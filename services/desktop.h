@@ -95,6 +95,10 @@ public:
     // The part of the primary screen that windows may take (without panels and docks).
     virtual QRect availableGeometry() = 0;
 
+    // Whether the user chose a high-contrast look for the desktop: the program's own colours
+    // then give way to the desktop's. Asked once; a change while the program runs is not seen.
+    virtual bool highContrast() = 0;
+
     // The folder the user keeps documents in, where a save starts.
     virtual QString documentsFolder() = 0;
 
@@ -121,6 +125,12 @@ QPoint placeOnScreen(const QPoint &wanted, const QSize &size);
 // temporary file that replaces the file only once it is whole, as a save does; a file that
 // cannot be written, or a printer in error, is a failure.
 Printout printOn(QPrinter &printer, const std::function<void(QPagedPaintDevice &)> &paint);
+
+// Prints into a PDF file named in `desktop`'s save dialog, offered as `documentName`.pdf in the
+// documents folder: Print where no printer can be used.
+Printout printToPdfFile(Desktop &desktop, QWidget *owner, const QString &documentName,
+                        const QPageSize &paper,
+                        const std::function<void(QPagedPaintDevice &)> &paint);
 
 // The desktop in use. Until setDesktop() is called it is the Qt implementation.
 Desktop &desktop();

@@ -61,6 +61,8 @@ public:
     qsizetype urlLimit = 2083;
     qsizetype longestUrl() override { return urlLimit; }
 
+    bool highContrastChosen = false;
+
     QString documents; // the documents folder; a test sets it to a folder of its own
 
     // Save dialogs: each answer is the path the user accepts (empty: Cancel) and the filter
@@ -110,6 +112,7 @@ public:
     {
         return available.isEmpty() ? QRect(QPoint(0, 0), screen) : available;
     }
+    bool highContrast() override { return highContrastChosen; }
     QString documentsFolder() override { return documents; }
     QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedPath,
                          const QStringList &filters, QString *filter) override;

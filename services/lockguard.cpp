@@ -102,10 +102,14 @@ Verdict clear(const QString &path)
 
 #else
 
-QString folder(const QString &)
+QString folder(const QString &name)
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return !runtime.isEmpty() && QDir().mkpath(runtime) ? runtime : QDir::tempPath();
+    // Qt's runtime folder is the user's profile folder here: the lock goes where Windows
+    // programs keep such files, %LOCALAPPDATA%\<name>, which the uninstaller clears.
+    const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!local.isEmpty() && QDir().mkpath(local + u'/' + name))
+        return local + u'/' + name;
+    return QDir::tempPath();
 }
 
 bool safeToOpen(const QString &path)

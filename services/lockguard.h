@@ -11,7 +11,8 @@ namespace ui::lockguard
 
 // The folder the instance lock lives in. On Unix, $XDG_RUNTIME_DIR when it is this user's
 // folder, else a folder of this user's own in the temporary folder, `<name>-<uid>`; empty when
-// neither can be had. Elsewhere the runtime folder Qt names, or the temporary folder.
+// neither can be had. On Windows `<name>` in the local application-data folder, or the
+// temporary folder.
 QString folder(const QString &name);
 
 enum class Verdict {

@@ -22,9 +22,17 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 #include <QVBoxLayout>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 namespace ui
 {
@@ -35,8 +43,12 @@ QtDesktop::~QtDesktop() = default;
 MessageAnswer QtDesktop::showMessage(QWidget *owner, const QString &caption, const QString &text,
                                      MessageIcon icon, MessageButtons buttons)
 {
+    // A plain text's lone "\r" breaks the line only where the style lets the text be selected
+    // (Linux); Windows' style draws it as a space (tst_reminder questionShowsTwoLines).
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    caption, text,
+                    caption, lines,
                     buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                      : QMessageBox::Ok,
                     owner);
@@ -191,6 +203,29 @@ QString QtDesktop::documentsFolder()
 namespace
 {
 
+// Windows' own accessibility switch. Elsewhere the GTK theme the user chose, by GTK's own
+// variable or settings file: GNOME's high-contrast themes are "HighContrast" and
+// "HighContrastInverse".
+bool highContrastChosen()
+{
+#ifdef Q_OS_WIN
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof(contrast);
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON);
+#else
+    QString theme = qEnvironmentVariable("GTK_THEME").section(u':', 0, 0);
+    if (theme.isEmpty()) {
+        const QSettings gtk(
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                QStringLiteral("/gtk-3.0/settings.ini"),
+            QSettings::IniFormat);
+        theme = gtk.value(QStringLiteral("Settings/gtk-theme-name")).toString();
+    }
+    return theme.contains(QStringLiteral("HighContrast"), Qt::CaseInsensitive);
+#endif
+}
+
 // The first extension a filter such as "Web page (*.html *.htm)" names, without its dot.
 QString firstSuffix(const QString &filter)
 {
@@ -200,12 +235,22 @@ QString firstSuffix(const QString &filter)
 
 } // namespace
 
+bool QtDesktop::highContrast()
+{
+    if (!m_highContrast)
+        m_highContrast = highContrastChosen();
+    return *m_highContrast;
+}
+
 QString QtDesktop::saveFileName(QWidget *owner, const QString &caption,
                                 const QString &suggestedPath, const QStringList &filters,
                                 QString *filter)
 {
     const QFileInfo suggested(suggestedPath);
-    QFileDialog dialog(owner, caption, suggested.absolutePath());
+    QFileDialog dialog(owner, caption);
+    // The folder and the name apart: Windows' own dialog shows a name given with its folder
+    // whole in its name box, slashes and all.
+    dialog.setDirectory(suggested.absolutePath());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
@@ -213,21 +258,12 @@ QString QtDesktop::saveFileName(QWidget *owner, const QString &caption,
         dialog.selectNameFilter(*filter);
     dialog.setDefaultSuffix(firstSuffix(dialog.selectedNameFilter()));
     dialog.selectFile(suggested.fileName());
-    // Picking another format renames a name that still carries one of the offered extensions,
-    // and a name typed without any gets the format's own.
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &chosen) {
-        const QString suffix = firstSuffix(chosen);
-        dialog.setDefaultSuffix(suffix);
-        const QString typed = QFileInfo(dialog.selectedFiles().value(0)).fileName();
-        const QString typedSuffix = QFileInfo(typed).suffix();
-        for (const QString &f : filters) {
-            if (!typedSuffix.isEmpty() &&
-                f.contains(QStringLiteral("*.") + typedSuffix, Qt::CaseInsensitive)) {
-                dialog.selectFile(typed.left(typed.size() - typedSuffix.size()) + suffix);
-                break;
-            }
-        }
-    });
+    // Picking another format gives a name typed without an extension the format's own. The
+    // dialog itself puts the format's extension in place of the name's: Qt's own, and Windows'
+    // by this default suffix. Windows' name box is not Qt's to set while it is open: Qt would
+    // put the whole path in it (tst_keepreading saveDialogNameAndType).
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&](const QString &chosen) { dialog.setDefaultSuffix(firstSuffix(chosen)); });
     if (dialog.exec() != QDialog::Accepted)
         return {};
     if (filter)
@@ -239,6 +275,12 @@ Printout QtDesktop::print(QWidget *owner, const QString &documentName, const QPa
                           const std::function<void(QPagedPaintDevice &)> &paint)
 {
     QPrinter printer(QPrinter::HighResolution);
+#ifdef Q_OS_WIN
+    // Windows' print dialog takes only a printer of the system, and without one Qt's printer
+    // is a PDF file: the reading is printed into a file named in the save dialog instead.
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return printToPdfFile(*this, owner, documentName, paper, paint);
+#endif
     printer.setDocName(documentName);
     printer.setPageSize(paper);
     QPrintDialog dialog(&printer, owner);
@@ -266,6 +308,28 @@ Printout QtDesktop::print(QWidget *owner, const QString &documentName, const QPa
     }
     if (dialog.exec() != QDialog::Accepted)
         return {};
+    return printOn(printer, paint);
+}
+
+Printout printToPdfFile(Desktop &desktop, QWidget *owner, const QString &documentName,
+                        const QPageSize &paper,
+                        const std::function<void(QPagedPaintDevice &)> &paint)
+{
+    QString filter = QCoreApplication::translate("Save", "PDF (*.pdf)");
+    const QString path = desktop.saveFileName(
+        owner,
+        //: The save dialog's caption when Print finds no printer to print on.
+        QCoreApplication::translate("Save", "No printer is set up: print to a PDF file"),
+        QDir(desktop.documentsFolder()).filePath(documentName + QStringLiteral(".pdf")), {filter},
+        &filter);
+    if (path.isEmpty())
+        return {};
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    printer.setPageSize(paper);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".pdf")
+                                                                 : path);
     return printOn(printer, paint);
 }
 

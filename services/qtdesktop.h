@@ -4,6 +4,7 @@
 
 #include <QRandomGenerator>
 #include <memory>
+#include <optional>
 
 class QLockFile;
 
@@ -32,6 +33,7 @@ public:
     qsizetype longestUrl() override;
     QSize screenSize() override;
     QRect availableGeometry() override;
+    bool highContrast() override;
     QString documentsFolder() override;
     QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedPath,
                          const QStringList &filters, QString *filter) override;
@@ -41,6 +43,7 @@ public:
 private:
     std::unique_ptr<QLockFile> m_lock;
     QRandomGenerator m_random;
+    std::optional<bool> m_highContrast;
 };
 
 } // namespace ui

@@ -56,7 +56,8 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
     m_picTop = band(client, "picTop", kTopBandHeight);
     m_mdiArea = new QMdiArea(client);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    m_mdiArea->setBackground(ui::colour::kPage);
+    if (!ui::desktop().highContrast())
+        m_mdiArea->setBackground(ui::colour::kPage);
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_picture1 = band(client, "Picture1", kBottomBandHeight);

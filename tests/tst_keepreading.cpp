@@ -5,6 +5,7 @@
 #include "reading/reportmodel.h"
 #include "runtool.h"
 #include "services/fakedesktop.h"
+#include "services/qtdesktop.h"
 #include "shell/mdi.h"
 #include "shell/windowmenus.h"
 #include "ui/optionbutton.h"
@@ -20,13 +21,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -40,6 +45,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <cerrno>
 #include <cmath>
@@ -360,6 +366,10 @@ private slots:
     void typedNameStaysText_data();
     void typedNameStaysText();
     void failedPrintSaysWhereAndKeepsTheOldFile();
+    void saveDialogNameAndType_data();
+    void saveDialogNameAndType();
+    void printWithoutPrinterAsksForAPdfFile_data();
+    void printWithoutPrinterAsksForAPdfFile();
 
 private:
     // The whole pass as the user makes it, ending on the report page.
@@ -1240,6 +1250,118 @@ void TestKeepReading::typedNameStaysText()
                                            QRegularExpression::MultilineOption);
         QCOMPARE(titleLine.match(info).captured(1), title);
     }
+}
+
+// The save dialog opens in the documents folder with only the file name in its name box, and
+// picking another type changes only the extension (Qt's own dialog; Windows' is walked under
+// Wine).
+void TestKeepReading::saveDialogNameAndType_data()
+{
+    QTest::addColumn<QString>("typed"); // over the suggested name; empty: left as it is
+    QTest::addColumn<int>("type");      // the type picked, by its place in the list
+    QTest::addColumn<QString>("shown"); // the name box then
+    QTest::addColumn<QString>("saved"); // the file name given back
+    QTest::newRow("suggested name, ODT")
+        << QString() << 1 << u"Chirovel reading - Ann Example.odt"_s
+        << u"Chirovel reading - Ann Example.odt"_s;
+    QTest::newRow("typed name, plain text")
+        << u"notes.pdf"_s << 3 << u"notes.txt"_s << u"notes.txt"_s;
+    QTest::newRow("typed without extension, web page")
+        << u"notes"_s << 2 << u"notes"_s << u"notes.html"_s;
+    QTest::newRow("suggested name, PDF kept")
+        << QString() << 0 << u"Chirovel reading - Ann Example.pdf"_s
+        << u"Chirovel reading - Ann Example.pdf"_s;
+}
+
+void TestKeepReading::saveDialogNameAndType()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, type);
+    QFETCH(QString, shown);
+    QFETCH(QString, saved);
+    const QStringList filters = {u"PDF (*.pdf)"_s, u"OpenDocument Text (*.odt)"_s,
+                                 u"Web page (*.html *.htm)"_s, u"Plain text (*.txt)"_s};
+    struct Seen {
+        QString folder, nameBox, shownAfterType;
+    } seen;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        answer.stop();
+        auto *nameBox = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+        auto *types = dialog->findChild<QComboBox *>(u"fileTypeCombo"_s);
+        if (!nameBox || !types) {
+            dialog->reject();
+            return;
+        }
+        seen.folder = dialog->directory().absolutePath();
+        seen.nameBox = nameBox->text();
+        if (!typed.isEmpty())
+            nameBox->setText(typed);
+        // Picked as the user does, with the keyboard.
+        types->setFocus();
+        for (int i = 0; i < type; ++i)
+            QTest::keyClick(types, Qt::Key_Down);
+        seen.shownAfterType = nameBox->text();
+        QTest::keyClick(nameBox, Qt::Key_Return);
+    });
+    answer.start();
+    ui::QtDesktop desktop;
+    QString filter = filters[0];
+    const QString path = desktop.saveFileName(
+        m_frm, u"Save"_s, pathFor(u"Chirovel reading - Ann Example.pdf"_s), filters, &filter);
+    QCOMPARE(seen.folder, QDir(m_dir->path()).absolutePath());
+    QCOMPARE(seen.nameBox, u"Chirovel reading - Ann Example.pdf"_s);
+    QCOMPARE(seen.shownAfterType, shown);
+    QCOMPARE(filter, filters[type]);
+    QCOMPARE(path, QDir(m_dir->path()).absoluteFilePath(saved));
+}
+
+// Where no printer can be used (Windows without one), Print asks for a PDF file in the save
+// dialog and prints into it.
+void TestKeepReading::printWithoutPrinterAsksForAPdfFile_data()
+{
+    QTest::addColumn<QString>("answer"); // the file named; empty: Cancel
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("named with its extension") << u"printed.pdf"_s << u"printed.pdf"_s;
+    QTest::newRow("named without") << u"printed"_s << u"printed.pdf"_s;
+    QTest::newRow("cancelled") << QString() << QString();
+}
+
+void TestKeepReading::printWithoutPrinterAsksForAPdfFile()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, printed);
+    if (!answer.isEmpty())
+        m_desktop->saveAnswers = {{pathFor(answer), {}}};
+    int painted = 0;
+    const ui::Printout out =
+        ui::printToPdfFile(*m_desktop, m_frm, u"Chirovel reading - Ann"_s, QPageSize(QPageSize::A4),
+                           [&](QPagedPaintDevice &device) {
+                               QPainter(&device).drawText(100, 100, u"Chirovel"_s);
+                               ++painted;
+                           });
+
+    QCOMPARE(m_desktop->saveDialogs.size(), 1);
+    const ui::FakeDesktop::SaveDialog &dialog = m_desktop->saveDialogs[0];
+    QCOMPARE(dialog.suggestedPath, pathFor(u"Chirovel reading - Ann.pdf"_s));
+    QCOMPARE(dialog.filters, QStringList{u"PDF (*.pdf)"_s});
+    QCOMPARE(dialog.caption, u"No printer is set up: print to a PDF file"_s);
+    if (printed.isEmpty()) {
+        QCOMPARE(out.status, ui::Printout::Cancelled);
+        QCOMPARE(painted, 0);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+        return;
+    }
+    QCOMPARE(out.status, ui::Printout::Printed);
+    QCOMPARE(out.target, pathFor(printed));
+    QCOMPARE(painted, 1);
+    QFile file(pathFor(printed));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
 }
 
 QTEST_MAIN(TestKeepReading)

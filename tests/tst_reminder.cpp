@@ -11,12 +11,14 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStorageInfo>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -115,6 +117,7 @@ public:
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         bool frameShown;
+        int lines; // the text's lines as drawn, with room for any line
     };
     QList<Seen> seen;
 
@@ -135,8 +138,11 @@ private:
             auto *box = qobject_cast<QMessageBox *>(w);
             if (!box || !box->isVisible())
                 continue;
-            seen.append(
-                {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), frameShown});
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            const int lines =
+                label ? label->heightForWidth(10000) / label->fontMetrics().lineSpacing() : 0;
+            seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                         frameShown, lines});
             if (QAbstractButton *no = box->button(QMessageBox::No))
                 no->click();
             else
@@ -174,6 +180,8 @@ private slots:
 
     void realStoreAddressAndEveryCode();
     void realStoreQuestionComesBeforeFrame();
+    void questionShowsTwoLines_data();
+    void questionShowsTwoLines();
     void realStoreDamaged_data();
     void realStoreDamaged();
     void realStoreKeepsTheRestOfTheFile_data();
@@ -511,7 +519,7 @@ void TestReminder::realStoreQuestionComesBeforeFrame()
     QCOMPARE(watch.seen.size(), 1);
     const BoxWatch::Seen &box = watch.seen.first();
     QCOMPARE(box.title, QStringLiteral("Chirovel"));
-    QCOMPARE(box.text, kQuestion);
+    QCOMPARE(box.text, QString(kQuestion).replace(u'\r', u'\n'));
     QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
     QVERIFY(!box.frameShown);
@@ -519,6 +527,29 @@ void TestReminder::realStoreQuestionComesBeforeFrame()
     QString stored;
     QVERIFY(desktop.qt.readSetting(content::applicationName(), kSection, kKey, &stored));
     QCOMPARE(shell::readReminderDate(DecodeValue(stored), locale, format, today), today);
+}
+
+// The question's two sentences stand on two lines whatever the style: Windows' style draws a
+// plain text's "\r" as a space, where Linux's breaks the line.
+void TestReminder::questionShowsTwoLines_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Fusion") << QStringLiteral("Fusion");
+    QTest::newRow("Windows") << QStringLiteral("Windows");
+}
+
+void TestReminder::questionShowsTwoLines()
+{
+    QFETCH(QString, style);
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(style);
+    RealDesktop desktop;
+    BoxWatch watch;
+    desktop.qt.showMessage(nullptr, shell::appTitle(), kQuestion, ui::MessageIcon::Information,
+                           ui::MessageButtons::YesNo);
+    QApplication::setStyle(before);
+    QCOMPARE(watch.seen.size(), 1);
+    QCOMPARE(watch.seen.first().lines, 2);
 }
 
 void TestReminder::realStoreDamaged_data()

@@ -69,7 +69,9 @@ int startAsProgram(int argc, char *argv[])
             auto *box = qobject_cast<QMessageBox *>(w);
             if (!box || !box->isVisible())
                 continue;
-            std::printf("box: %s\n", qPrintable(box->text().replace(u'\r', u'|')));
+            // One line for each box: the lines of its text joined by "|".
+            std::printf("box: %s\n",
+                        qPrintable(box->text().replace(u'\r', u'|').replace(u'\n', u'|')));
             std::fflush(stdout);
             if (QAbstractButton *no = box->button(QMessageBox::No))
                 no->click();
@@ -797,9 +799,16 @@ void TestStartup::startsWhateverTheStoreAndLockHold()
 #else
 
 void TestStartup::lockFolderIsTheUsersOwn_data() {}
+// On Windows the lock lies in the local application-data folder, where the uninstaller looks,
+// never in the user's profile folder.
 void TestStartup::lockFolderIsTheUsersOwn()
 {
-    QSKIP("the lock folder rules are the Unix ones");
+    const QString local = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+    QVERIFY(!local.isEmpty());
+    const QString found = ui::lockguard::folder(QStringLiteral("x"));
+    QCOMPARE(QDir(found).absolutePath().toLower(), QDir(local + u"/x").absolutePath().toLower());
+    QVERIFY(QFileInfo(found).isDir());
+    QVERIFY(QDir(found).rmdir(found));
 }
 void TestStartup::startsWhateverTheStoreAndLockHold_data() {}
 void TestStartup::startsWhateverTheStoreAndLockHold()

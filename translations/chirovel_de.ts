@@ -1534,12 +1534,13 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../services/qtdesktop.cpp" line="+296"/>
+        <location filename="../wizard/savereading.cpp" line="+13"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../wizard/savereading.cpp" line="+1"/>
         <source>OpenDocument Text (*.odt)</source>
         <translation>OpenDocument-Text (*.odt)</translation>
     </message>
@@ -1603,13 +1604,19 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+230"/>
+        <location filename="../services/qtdesktop.cpp" line="-26"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
         <translation>&amp;Vorschau...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <source>No printer is set up: print to a PDF file</source>
+        <extracomment>The save dialog&apos;s caption when Print finds no printer to print on.</extracomment>
+        <translation>Kein Drucker eingerichtet: in eine PDF-Datei drucken</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The printer reported an error.</source>
         <extracomment>Why a printout failed when the printer says no more.</extracomment>
         <translation>Der Drucker hat einen Fehler gemeldet.</translation>

@@ -1534,12 +1534,13 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../services/qtdesktop.cpp" line="+296"/>
+        <location filename="../wizard/savereading.cpp" line="+13"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../wizard/savereading.cpp" line="+1"/>
         <source>OpenDocument Text (*.odt)</source>
         <translation>OpenDocument टेक्स्ट (*.odt)</translation>
     </message>
@@ -1603,13 +1604,19 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+230"/>
+        <location filename="../services/qtdesktop.cpp" line="-26"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
         <translation>पूर्वावलोकन (&amp;V)...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <source>No printer is set up: print to a PDF file</source>
+        <extracomment>The save dialog&apos;s caption when Print finds no printer to print on.</extracomment>
+        <translation>कोई प्रिंटर सेट नहीं है: PDF फ़ाइल में प्रिंट करें</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The printer reported an error.</source>
         <extracomment>Why a printout failed when the printer says no more.</extracomment>
         <translation>प्रिंटर ने त्रुटि बताई।</translation>

@@ -14,8 +14,19 @@
 namespace ui
 {
 
+namespace
+{
+// In a high-contrast look the desktop's colours stand: the program sets none of its own.
+bool desktopColoursOnly()
+{
+    return desktop().highContrast();
+}
+} // namespace
+
 void setRole(QWidget *w, QPalette::ColorRole role, const QColor &c)
 {
+    if (desktopColoursOnly())
+        return;
     QPalette p = w->palette();
     p.setColor(role, c);
     w->setPalette(p);
@@ -23,12 +34,16 @@ void setRole(QWidget *w, QPalette::ColorRole role, const QColor &c)
 
 void fill(QWidget *w, const QColor &c)
 {
-    setRole(w, QPalette::Window, c);
+    setRole(w, QPalette::Window, c); // the desktop's ground in high contrast
     w->setAutoFillBackground(true);
 }
 
 void setBackground(QWidget *w, const QColor &c)
 {
+    if (desktopColoursOnly()) {
+        w->setAutoFillBackground(true);
+        return;
+    }
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
     p.setColor(QPalette::Base, c);
@@ -45,6 +60,8 @@ void setTransparentBackground(QWidget *w)
 
 void setForeground(QWidget *w, const QColor &c)
 {
+    if (desktopColoursOnly())
+        return;
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::Text, c);

@@ -1,6 +1,8 @@
 // Not the style's border, which shades the page's blue: tst_wizardwindow pageGroundIsThePageColour
 #include "ui/titledframe.h"
 
+#include "services/desktop.h"
+
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
@@ -31,6 +33,11 @@ TitledFrame::TitledFrame(const QString &title, const QFont &titleFont, const QCo
                          QWidget *parent)
     : QGroupBox(title, parent), m_titleFont(titleFont), m_titleColour(titleColour)
 {
+}
+
+QColor TitledFrame::titleColour() const
+{
+    return desktop().highContrast() ? palette().color(QPalette::WindowText) : m_titleColour;
 }
 
 void drawFrameBorder(QPainter &painter, const QRect &r, const QColor &ground)
@@ -65,8 +72,8 @@ QStyleOptionGroupBox TitledFrame::titleOption() const
     // the title font is not loaded for the frames that never use it.
     if (!option.text.isEmpty()) {
         option.fontMetrics = QFontMetrics(m_titleFont, this);
-        option.textColor = m_titleColour;
-        option.palette.setColor(QPalette::WindowText, m_titleColour);
+        option.textColor = titleColour();
+        option.palette.setColor(QPalette::WindowText, option.textColor);
     }
     return option;
 }

@@ -20,7 +20,8 @@ public:
                 QWidget *parent = nullptr);
 
     QFont titleFont() const { return m_titleFont; }
-    QColor titleColour() const { return m_titleColour; }
+    // The colour the title is drawn in: the desktop's text colour in a high-contrast look.
+    QColor titleColour() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

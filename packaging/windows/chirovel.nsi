@@ -6,6 +6,9 @@
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
+; A file that cannot be written stops the install: never an install with old files left among
+; the new ones.
+AllowSkipFiles off
 
 !include "MUI2.nsh"
 
@@ -24,6 +27,8 @@ ShowUninstDetails nevershow
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\chirovel.exe"
 !insertmacro MUI_PAGE_WELCOME
+; The folder chosen may hold a Chirovel that runs.
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE CloseChirovel
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -43,16 +48,52 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright (C) ${PUBLISHER}"
 
+!include "${__FILEDIR__}/messages.nsh"
+
+; The lock a running Chirovel holds in the local application-data folder, and the one older
+; versions held in the user's folder.
+!define LOCK_FOLDER "$LOCALAPPDATA\chirovel"
+!define OLD_LOCK "$PROFILE\chirovel.lock"
+
+!macro CLOSE_CHIROVEL UN
+; Windows refuses to open the file of a running program for writing, whichever version runs
+; and from whatever start: that is exactly what would make the install fail half way. Until
+; it is closed the user is asked to close it; a silent run ends at once with exit code 2 and
+; nothing changed.
+Function ${UN}CloseChirovel
+  retry:
+    IfFileExists "$INSTDIR\chirovel.exe" 0 closed
+    ClearErrors
+    FileOpen $0 "$INSTDIR\chirovel.exe" a
+    IfErrors running
+    FileClose $0
+    Goto closed
+  running:
+    IfSilent stop
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(CHIROVEL_RUNNING)" IDRETRY retry
+  stop:
+    SetErrorLevel 2
+    Quit
+  closed:
+FunctionEnd
+!macroend
+!insertmacro CLOSE_CHIROVEL ""
+!insertmacro CLOSE_CHIROVEL "un."
+
 Function .onInit
   SetShellVarContext current
+  Call CloseChirovel
 FunctionEnd
 
 Function un.onInit
   SetShellVarContext current
+  Call un.CloseChirovel
 FunctionEnd
 
 Section "Install"
   SetOutPath "$INSTDIR"
+  ; Left by an older version that was killed; the one running now was closed above.
+  Delete "${OLD_LOCK}"
   !include "${FILES}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortCut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\chirovel.exe" "" "$INSTDIR\chirovel.exe" 0
@@ -70,11 +111,15 @@ Section "Install"
 SectionEnd
 
 ; Removes exactly the files the installer put there, then the folders if nothing else is in
-; them. The date the program keeps under Software\chirovel stays, as settings do on Windows.
+; them, and the lock a killed Chirovel left. The date the program keeps under
+; Software\chirovel stays, as settings do on Windows.
 Section "Uninstall"
   !include "${UNFILES}"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
+  Delete "${LOCK_FOLDER}\chirovel.lock"
+  RMDir "${LOCK_FOLDER}"
+  Delete "${OLD_LOCK}"
   Delete "$SMPROGRAMS\${NAME}.lnk"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd
