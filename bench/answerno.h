@@ -34,6 +34,7 @@ public:
     qsizetype longestUrl() override { return m_qt.longestUrl(); }
     QSize screenSize() override { return m_qt.screenSize(); }
     QRect availableGeometry() override { return m_qt.availableGeometry(); }
+    bool highContrast() override { return m_qt.highContrast(); }
     QString documentsFolder() override { return m_qt.documentsFolder(); }
     QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedPath,
                          const QStringList &filters, QString *filter) override

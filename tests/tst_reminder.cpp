@@ -545,7 +545,7 @@ void TestReminder::questionShowsTwoLines()
     QApplication::setStyle(style);
     RealDesktop desktop;
     BoxWatch watch;
-    desktop.qt.showMessage(nullptr, shell::appTitle(), kQuestion, ui::MessageIcon::Information,
+    desktop.qt.showMessage(nullptr, content::programName(), kQuestion, ui::MessageIcon::Information,
                            ui::MessageButtons::YesNo);
     QApplication::setStyle(before);
     QCOMPARE(watch.seen.size(), 1);

@@ -53,6 +53,7 @@
 #include <QTextLayout>
 #include <QXmlStreamReader>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -507,6 +508,8 @@ private slots:
     void devanagariDrawnAndShaped_data();
     void devanagariDrawnAndShaped();
     void hindiReportHeadingsBold();
+    void reportMenuSpeaksTheLanguage_data();
+    void reportMenuSpeaksTheLanguage();
     void messageBoxButtonsSpeakTheLanguage_data();
     void messageBoxButtonsSpeakTheLanguage();
     void languageFollowsTheDesktop_data();
@@ -1159,6 +1162,31 @@ void TestTranslations::hindiReportHeadingsBold()
                                 run.rawFont().styleName()));
     }
     QCOMPARE(seen, 2);
+}
+
+void TestTranslations::reportMenuSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : allLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The report box's menu starts from Qt's own, whose words Qt does not translate into Hindi: its
+// Copy and Select All carry the program's words, as the comparison's menu does.
+void TestTranslations::reportMenuSpeaksTheLanguage()
+{
+    QFETCH(QString, language);
+    FrmMain *w = wizard(language);
+    QVERIFY(w);
+    std::unique_ptr<QMenu> menu(w->createReportMenu(nullptr));
+    for (const auto &[name, text] :
+         {std::pair{u"mnuCopy"_s, "&Copy"}, std::pair{u"mnuSelectAll"_s, "Select &All"}}) {
+        const QAction *item = menu->findChild<QAction *>(name);
+        QVERIFY2(item, qPrintable(name));
+        const QString shown = item->text().section(u'\t', 0, 0);
+        QCOMPARE(shown, QCoreApplication::translate("Menu", text));
+        QCOMPARE(shown == QLatin1StringView(text), language == u"en");
+    }
 }
 
 void TestTranslations::messageBoxButtonsSpeakTheLanguage_data()

@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -264,12 +265,19 @@ QMenu *FrmMain::createReportMenu(QWidget *parent)
     QMenu *menu = m_rtb ? m_rtb->createStandardContextMenu() : new QMenu;
     menu->setParent(parent, menu->windowFlags());
     menu->setObjectName(QStringLiteral("RTBMenu"));
-    // Its items under the names the menus of this program give them.
+    // Its items under the names and words the menus of this program give them: Qt has no Hindi
+    // for its own.
+    const auto name = [](QAction *item, const char *objectName, const char *text,
+                         QKeySequence::StandardKey key) {
+        item->setObjectName(QLatin1StringView(objectName));
+        item->setText(QCoreApplication::translate("Menu", text) + u'\t' +
+                      QKeySequence(key).toString(QKeySequence::NativeText));
+    };
     for (QAction *item : menu->actions()) {
         if (item->objectName() == u"edit-copy")
-            item->setObjectName(QStringLiteral("mnuCopy"));
+            name(item, "mnuCopy", "&Copy", QKeySequence::Copy);
         else if (item->objectName() == u"select-all")
-            item->setObjectName(QStringLiteral("mnuSelectAll"));
+            name(item, "mnuSelectAll", "Select &All", QKeySequence::SelectAll);
     }
     menu->addSeparator();
     menu->addAction(m_mnuSaveReading);
