@@ -806,7 +806,8 @@ void TestStartup::lockFolderIsTheUsersOwn()
     const QString local = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
     QVERIFY(!local.isEmpty());
     const QString found = ui::lockguard::folder(QStringLiteral("x"));
-    QCOMPARE(QDir(found).absolutePath().toLower(), QDir(local + u"/x").absolutePath().toLower());
+    QCOMPARE(QDir(found).absolutePath().toLower(),
+             QDir(local + QStringLiteral("/x")).absolutePath().toLower());
     QVERIFY(QFileInfo(found).isDir());
     QVERIFY(QDir(found).rmdir(found));
 }
