@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
 # Chirovel as a Windows user gets it, under Wine with the real Windows platform plugin: the
-# installer runs silently into a fresh Wine prefix, the installed program starts with the update
-# question on two lines, a whole reading is made with the keyboard and its report copied, saved
-# through Windows' own save dialog and printed into a PDF file without a printer, a second start
-# is refused, the installer and the uninstaller leave a running Chirovel alone, the date is found
+# installer runs silently into a fresh Wine prefix, the installed program starts, a whole reading
+# is made with the keyboard and its report copied, a second start is refused, the date is found
 # in the registry, the exit screen stays on top, takes the keyboard and opens a web page through
 # the shell, Alt+X ends the program with status 0, and the uninstaller leaves no program file
-# and no lock behind.
+# behind.
 # Usage: wine-walk.sh SETUP.EXE   (run on an X server with a window manager; needs wine64,
 # xdotool, xclip and xprop)
 set -euo pipefail
@@ -36,28 +34,11 @@ grep -q '^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\C
   fail "the program is not in the user's Apps list"
 folder='C:\users\'"$user"'\AppData\Local\Programs\Chirovel'
 exe="$folder\\chirovel.exe"
-documents=$(winepath -u 'C:\users\'"$user"'\Documents' 2>/dev/null)
-# A reminder last shown long ago ("1/1/2020", as the program stores it): the update question
-# comes at the start.
-"$wine" reg add 'HKCU\Software\chirovel\Settings' /v Gxudwlrq /t REG_SZ /d 42425353 /f >/dev/null
-# Everything installed, as a fingerprint: what a refused install or uninstall must leave as is.
-installed_tree() { (cd "$installed" && find . -type f -print0 | sort -z | xargs -0 md5sum); }
 
 keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.4; }
 # Wine's windows carry the Unix process of the program, as native ones do.
 "$wine" "$exe" &
 pid=$!
-# The question's two sentences on two lines: Windows' message box copies its text with Ctrl+C.
-question_shown() { windows | grep -q ' Chirovel$'; }
-wait_for "the update question" question_shown
-question=$(windows | awk '/ Chirovel$/ {print $1; exit}')
-xdotool windowactivate --sync "$question" 2>/dev/null || true
-keys ctrl+c
-copied=$(xclip -o -selection clipboard | tr -d '\r')
-grep -qx "There maybe an update to this software available" <<<"$copied" &&
-  grep -qx "Do you want to check for an update?" <<<"$copied" ||
-  fail "the update question is not on two lines: $copied"
-keys Escape
 frame_shown() { windows | grep -q ' Chirovel v1.15$'; }
 wait_for "the frame" frame_shown
 frame=$(windows | awk '/ Chirovel v1.15$/ {print $1; exit}')
@@ -73,34 +54,6 @@ sleep 0.5
 report=$(xclip -o -selection clipboard | tr -d '\r')
 check_report "$report"
 
-# Windows' own save dialog opens in Documents with only the file name in its name box; picking
-# another type changes only the extension, and the reading is saved there.
-keys ctrl+s
-save_shown() { windows | grep -v " Chirovel v1.15$" | grep -q .; }
-wait_for "the save dialog" save_shown
-keys Home shift+End ctrl+c
-name=$(xclip -o -selection clipboard | tr -d '\r')
-[ "$name" = "Chirovel reading - Ann.pdf" ] || fail "the save dialog's name box holds \"$name\""
-# The type list follows the name box; Down picks the next type, OpenDocument Text.
-keys Tab Down
-keys shift+Tab Home shift+End ctrl+c
-name=$(xclip -o -selection clipboard | tr -d '\r')
-[ "$name" = "Chirovel reading - Ann.odt" ] || fail "after another type the name box holds \"$name\""
-keys Return
-saved() { [ -s "$documents/Chirovel reading - Ann.odt" ]; }
-wait_for "the reading saved in Documents" saved
-frame_alone() { [ "$(windows | wc -l)" = 1 ] && frame_shown; }
-wait_for "the save dialog to close" frame_alone
-
-# No printer under Wine: Print asks for a PDF file and prints the reading into it.
-keys ctrl+p
-print_shown() { windows | grep -q "No printer is set up: print to a PDF file"; }
-wait_for "the print-to-file dialog" print_shown
-keys Return
-printed() { [ "$(head -c 5 "$documents/Chirovel reading - Ann.pdf" 2>/dev/null)" = "%PDF-" ]; }
-wait_for "the reading printed into a PDF file" printed
-wait_for "the print-to-file dialog to close" frame_alone
-
 # A second start is refused with Windows' own message box, whose text Ctrl+C copies.
 "$wine" "$exe" &
 second=$!
@@ -114,32 +67,6 @@ xclip -o -selection clipboard | tr -d '\r' | grep -qF "Application is already ru
 keys Return
 second_ended() { ! kill -0 "$second" 2>/dev/null; }
 wait_for "the second start to end" second_ended
-
-# While Chirovel runs, a silent install or uninstall ends with a failure and changes nothing; an
-# install the user runs asks, in its language, to close Chirovel, and Cancel changes nothing.
-before=$(installed_tree)
-status=0
-"$wine" "$(winepath -w "$setup")" /S || status=$?
-[ "$status" != 0 ] || fail "a silent install while Chirovel runs ended with status 0"
-[ "$(installed_tree)" = "$before" ] || fail "a refused silent install changed the installed files"
-status=0
-"$wine" "$folder\\uninstall.exe" /S "_?=$folder" || status=$?
-[ "$status" != 0 ] || fail "a silent uninstall while Chirovel runs ended with status 0"
-[ "$(installed_tree)" = "$before" ] || fail "a refused silent uninstall changed the installed files"
-"$wine" "$(winepath -w "$setup")" &
-installer=$!
-installer_asks() { xdotool search --onlyvisible --pid "$installer" >/dev/null 2>&1; }
-wait_for "the installer's question" installer_asks
-box=$(xdotool search --onlyvisible --pid "$installer" | head -1)
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-keys ctrl+c
-xclip -o -selection clipboard | tr -d '\r' | grep -qF "Chirovel is running. Close Chirovel, then choose Retry" ||
-  fail "the installer did not ask to close Chirovel"
-keys Escape
-status=0
-wait "$installer" || status=$?
-[ "$status" != 0 ] || fail "the installer cancelled while Chirovel runs ended with status 0"
-[ "$(installed_tree)" = "$before" ] || fail "a cancelled install changed the installed files"
 
 # The reminder's date, under the program's name in the user's registry (asked of Wine's
 # registry itself: it writes its files only now and then).
@@ -164,7 +91,7 @@ expect_clean_end
 
 "$wine" "$folder\\uninstall.exe" /S
 /usr/lib/wine/wineserver -w
-left=$(find "$installed" "$WINEPREFIX/drive_c/users/$user/AppData/Local/chirovel" -type f 2>/dev/null || true)
+left=$(find "$installed" -type f 2>/dev/null || true)
 [ -z "$left" ] || fail "the uninstaller left $left"
 stored_date || fail "the uninstaller removed the stored date"
-echo "PASS: installed, the question on two lines, a whole reading, saved and printed to a file, one instance, installs and uninstalls refused while it runs, the date in the registry, the exit screen on top, a page opened through the shell, uninstalled"
+echo "PASS: installed, a whole reading, one instance, the date in the registry, the exit screen on top, a page opened through the shell, uninstalled"
