@@ -10,7 +10,7 @@ class QWidget;
 // The test double of the desktop: answers message boxes and the file and print dialogs from a
 // script and records what was shown, opened and stored. Nothing blocks, nothing leaves the
 // process but the files a script names.
-namespace ui
+namespace services
 {
 
 class FakeDesktop final : public Desktop
@@ -120,4 +120,4 @@ public:
                    const std::function<void(QPagedPaintDevice &)> &paint) override;
 };
 
-} // namespace ui
+} // namespace services

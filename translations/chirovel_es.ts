@@ -10,7 +10,7 @@
         <translation></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../shell/aboutbox.cpp" line="+64"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly. All rights to this software belong to Starloom Softwares.</source>
         <translation>Chirovel es un programa único que une la astrología y la quiromancia para sacar nuevas conclusiones sobre las líneas de tus palmas. Descubre al instante el significado astrológico de la forma de tus manos, de tus dedos y de sus líneas. Todos los derechos de este programa pertenecen a Starloom Softwares.</translation>
     </message>
@@ -385,25 +385,23 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
     <message>
         <location line="+13"/>
         <location line="+48"/>
-        <location filename="../wizard/frmcompare.cpp" line="+34"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="+34"/>
         <source>Both Hands</source>
         <translation>Ambas manos</translation>
     </message>
     <message>
         <location line="-14"/>
-        <location filename="../wizard/frmcompare.cpp" line="-6"/>
-        <location filename="../wizard/savecomparison.cpp" line="+21"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="-6"/>
         <source>Chirovel - Both Hands</source>
         <translation>Chirovel - Ambas manos</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/savecomparison.cpp" line="+2"/>
         <source>Chirovel - Both Hands - %1</source>
         <translation>Chirovel - Ambas manos - %1</translation>
     </message>
     <message>
-        <location filename="../wizard/frmcompare.cpp" line="+7"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="+7"/>
         <source>Each section in two columns: Left hand: born with, then Right hand: made</source>
         <translation>Cada sección en dos columnas: Mano izquierda: con la que naciste, y después Mano derecha: la que te has forjado</translation>
     </message>
@@ -486,7 +484,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
         <translation></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../shell/exitscreen.cpp" line="+133"/>
         <source>Programs like Chirovel can only be made and kept up with your support. The best support you can give is to visit the Starloom Softwares forum regularly and take part in its discussions.</source>
         <translation>Programas como Chirovel solo pueden crearse y mantenerse con tu apoyo. El mejor apoyo que puedes darnos es visitar a menudo el foro de Starloom Softwares y participar en sus conversaciones.</translation>
     </message>
@@ -521,7 +519,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
         <translation>Recomiéndanos a un amigo</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Refer A Friend &amp;Now</source>
         <translation>&amp;Recomendar ahora</translation>
     </message>
@@ -554,12 +552,12 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../shell/framewindow.cpp" line="+110"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Únete a miles de amantes de la quiromancia y la astrología en el foro de Starloom Softwares: haz clic aquí para visitarlo ahora</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>&amp;Exit</source>
         <translation>Sa&amp;lir</translation>
     </message>
@@ -572,7 +570,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../wizard/frmcompare.cpp" line="-23"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="-23"/>
         <source>&amp;Save Comparison As…</source>
         <translation>&amp;Guardar comparación como…</translation>
     </message>
@@ -582,17 +580,17 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>&amp;Imprimir comparación…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Select &amp;All</source>
         <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="+110"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+111"/>
         <source>&amp;Save Reading As…</source>
         <translation>&amp;Guardar lectura como…</translation>
     </message>
@@ -758,7 +756,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/frmmain.cpp" line="+102"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+102"/>
         <source>Enter Name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -1207,7 +1205,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>&amp;Nueva lectura</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="+152"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+155"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Comparar a&amp;mbas manos</translation>
@@ -1321,7 +1319,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -1339,7 +1337,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>Referral</name>
     <message>
-        <location filename="../shell/frmnagscreen2.cpp" line="+72"/>
+        <location filename="../shell/exitscreen.cpp" line="+72"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>Escribe dos direcciones de correo distintas</translation>
     </message>
@@ -1350,24 +1348,24 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Escribe una dirección de correo válida</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+43"/>
         <source>Email Address Cannot Contain Space</source>
         <translation>La dirección de correo no puede contener espacios</translation>
     </message>
     <message>
-        <location filename="../shell/modtellafriend.cpp" line="+64"/>
+        <location filename="../shell/referral.cpp" line="+58"/>
         <source>Your Referral Is Too Long For Your Web Browser. Please Make &quot;%1&quot; At Least %2 Characters Shorter</source>
         <extracomment>%1 names a box by its placeholder, such as &quot;Your Message&quot;; %2 is a number.</extracomment>
         <translation>Tu recomendación es demasiado larga para tu navegador. Acorta «%1» al menos %2 caracteres</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../shell/modtellafriend.cpp" line="+77"/>
         <source></source>
         <comment>The exit screen&apos;s &quot;Refer A Friend&quot; boxes, whose placeholders say what each asks for, and the messages about a referral. What the user types is sent exactly as typed.</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../shell/referral.cpp" line="+18"/>
         <source>Your Name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -1392,7 +1390,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Correo de tu amigo</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+31"/>
         <source>Please Enter Your Name</source>
         <translation>Escribe tu nombre</translation>
     </message>
@@ -1442,7 +1440,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <location filename="../reading/report.cpp" line="+60"/>
         <location filename="../wizard/comparison.cpp" line="-34"/>
         <location line="+43"/>
-        <location filename="../wizard/keptreading.cpp" line="+156"/>
+        <location filename="../wizard/keptreading.cpp" line="+150"/>
         <source>Name </source>
         <extracomment>Followed by the name typed on the first page; keep a blank at the end.</extracomment>
         <translation>Nombre </translation>
@@ -1450,10 +1448,9 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="-2"/>
         <location filename="../wizard/comparison.cpp" line="-3"/>
-        <location filename="../wizard/frmmain.cpp" line="-145"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/savereading.cpp" line="+261"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-148"/>
         <source>Chirovel Analysis</source>
         <translation>Análisis de Chirovel</translation>
     </message>
@@ -1479,7 +1476,6 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location filename="../wizard/keptreading.cpp" line="-5"/>
-        <location filename="../wizard/savereading.cpp" line="+2"/>
         <source>Chirovel Analysis - %1</source>
         <translation>Análisis de Chirovel - %1</translation>
     </message>
@@ -1487,7 +1483,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>Save</name>
     <message>
-        <location filename="../wizard/savecomparison.cpp" line="+11"/>
+        <location filename="../wizard/keepcommands.cpp" line="+288"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1499,7 +1495,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-65"/>
         <source>Chirovel both hands - %1</source>
         <extracomment>The file name offered for a saved comparison of both hands, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel ambas manos - %1</translation>
@@ -1511,12 +1507,12 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Chirovel ambas manos</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+37"/>
         <source>Save Comparison As</source>
         <translation>Guardar comparación como</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="+12"/>
         <source>The comparison could not be saved as
 %1
 
@@ -1528,19 +1524,19 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 %2</translation>
     </message>
     <message>
-        <location filename="../wizard/savereading.cpp" line="-238"/>
+        <location filename="../wizard/savereading.cpp" line="+25"/>
         <source></source>
         <comment>Saving and printing the reading and the comparison of both hands: the file dialog&apos;s caption and its file types, and the messages about saving. In a file type, translate the words and keep the patterns in brackets, such as &quot;(*.pdf)&quot;, as they are.</comment>
         <translation></translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+296"/>
-        <location filename="../wizard/savereading.cpp" line="+13"/>
+        <location filename="../services/qtdesktop.cpp" line="+318"/>
+        <location filename="../wizard/keepcommands.cpp" line="-239"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../wizard/savereading.cpp" line="+1"/>
+        <location filename="../wizard/keepcommands.cpp" line="+1"/>
         <source>OpenDocument Text (*.odt)</source>
         <translation>Texto OpenDocument (*.odt)</translation>
     </message>
@@ -1555,7 +1551,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Texto sin formato (*.txt)</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+150"/>
         <source>Chirovel reading - %1</source>
         <extracomment>The file name offered for a saved reading, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Lectura de Chirovel - %1</translation>
@@ -1567,7 +1563,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Lectura de Chirovel</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="-44"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s full path.</extracomment>
@@ -1575,7 +1571,7 @@ Do you want to replace it?</source>
 ¿Quieres reemplazarlo?</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+110"/>
         <source>The reading could not be printed to
 %1
 
@@ -1587,12 +1583,12 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-25"/>
         <source>Save Reading As</source>
         <translation>Guardar lectura como</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="+11"/>
         <source>The reading could not be saved as
 %1
 
@@ -1625,7 +1621,7 @@ Do you want to replace it?</source>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../shell/startup.cpp" line="+32"/>
+        <location filename="../shell/startup.cpp" line="+22"/>
         <source>Application is already running</source>
         <extracomment>Shown when the program is started a second time.</extracomment>
         <translation>La aplicación ya se está ejecutando</translation>
