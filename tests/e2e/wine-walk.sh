@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Chirovel as a Windows user gets it, under Wine with the real Windows platform plugin: the
-# installer runs silently into a fresh Wine prefix, the installed program starts, a whole reading
-# is made with the keyboard and its report copied, a second start is refused, the date is found
+# installer runs silently into a fresh Wine prefix, the installed program starts with the update
+# question on two lines, a whole reading is made with the keyboard and its report copied, saved
+# through Windows' own save dialog and printed into a PDF file without a printer, a second start
+# is refused, the installer and the uninstaller leave a running Chirovel alone, the date is found
 # in the registry, the exit screen stays on top, takes the keyboard and opens a web page through
 # the shell, Alt+X ends the program with status 0, and the uninstaller leaves no program file
-# behind.
+# and no lock behind.
 # Usage: wine-walk.sh SETUP.EXE   (run on an X server with a window manager; needs wine64,
 # xdotool, xclip and xprop)
 set -euo pipefail
@@ -15,6 +17,12 @@ wine=/usr/lib/wine/wine64
 trap 'kill "$pid" 2>/dev/null || true; WINEPREFIX="$scratch/prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+# Wine links the prefix's Documents to the home folder and writes its menu entries there: a home
+# of the walk's own, so a reading saved by an earlier run never asks to be replaced and nothing is
+# left in the user's.
+export HOME="$scratch/home"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_DOCUMENTS_DIR
+mkdir -p "$HOME"
 
 . "$(dirname "$0")/windows.sh"
 . "$(dirname "$0")/report.sh"
@@ -34,25 +42,91 @@ grep -q '^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\C
   fail "the program is not in the user's Apps list"
 folder='C:\users\'"$user"'\AppData\Local\Programs\Chirovel'
 exe="$folder\\chirovel.exe"
+documents=$(readlink -f "$WINEPREFIX/drive_c/users/$user/Documents")
+case $documents in "$scratch"/*) ;; *) fail "the prefix's Documents is $documents, outside the walk's folder" ;; esac
+# A reminder last shown long ago ("1/1/2020", as the program stores it): the update question
+# comes at the start.
+"$wine" reg add 'HKCU\Software\chirovel\Settings' /v Gxudwlrq /t REG_SZ /d 42425353 /f >/dev/null
+# Everything installed, as a fingerprint: what a refused install or uninstall must leave as is.
+installed_tree() { (cd "$installed" && find . -type f -print0 | sort -z | xargs -0 md5sum); }
 
 keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.4; }
+# The first visible window of the program titled exactly $1, and a wait for it to take the keyboard.
+titled() { windows | awk -v title="$1" '{ id = $1; $1 = $2 = $3 = ""; sub(/^ +/, "") } $0 == title { print id; exit }'; }
+shown() { [ -n "$(titled "$1")" ]; }
+gone() { [ -z "$(titled "$1")" ]; }
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+take_keyboard() { # take_keyboard WINDOW DESCRIPTION
+  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  wait_for "$2 to take the keyboard" active_is "$1"
+}
+# What Ctrl+C copies in the active window, once the clipboard holds it (emptied first, so an
+# earlier copy is never taken for it).
+copy() { # copy KEY...
+  # xclip stays on as the clipboard's owner: never with the caller's output.
+  printf '' | xclip -selection clipboard >/dev/null 2>&1
+  keys "$@"
+  copied_something() { [ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]; }
+  wait_for "the copied text" copied_something
+  xclip -o -selection clipboard | tr -d '\r'
+}
 # Wine's windows carry the Unix process of the program, as native ones do.
 "$wine" "$exe" &
 pid=$!
+# The question's two sentences on two lines: Windows' message box copies its text with Ctrl+C.
+wait_for "the update question" shown Chirovel
+question=$(titled Chirovel)
+take_keyboard "$question" "the update question"
+copied=$(copy ctrl+c)
+grep -qx "There maybe an update to this software available" <<<"$copied" &&
+  grep -qx "Do you want to check for an update?" <<<"$copied" ||
+  fail "the update question is not on two lines: $copied"
+keys Escape
+wait_for "the update question to close" gone Chirovel
 frame_shown() { windows | grep -q ' Chirovel v1.15$'; }
 wait_for "the frame" frame_shown
 frame=$(windows | awk '/ Chirovel v1.15$/ {print $1; exit}')
-frame_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ]; }
-wait_for "the frame active" frame_active
+wait_for "the frame active" active_is "$frame"
 sleep 1
 
 xdotool type --delay 80 "  Ann  "
 keys alt+g
 for _ in $(seq 13); do keys alt+n; done
-keys ctrl+a ctrl+c
-sleep 0.5
-report=$(xclip -o -selection clipboard | tr -d '\r')
+report=$(copy ctrl+a ctrl+c)
 check_report "$report"
+
+# Windows' own save dialog opens in Documents with only the file name in its name box; picking
+# another type changes only the extension, and the reading is saved there.
+keys ctrl+s
+wait_for "the save dialog" shown "Save Reading As"
+take_keyboard "$(titled "Save Reading As")" "the save dialog"
+name=$(copy Home shift+End ctrl+c)
+[ "$name" = "Chirovel reading - Ann.pdf" ] || fail "the save dialog's name box holds \"$name\""
+# The type list follows the name box; Down picks the next type, OpenDocument Text.
+keys Tab Down
+name=$(copy shift+Tab Home shift+End ctrl+c)
+[ "$name" = "Chirovel reading - Ann.odt" ] || fail "after another type the name box holds \"$name\""
+keys Return
+wait_for "the save dialog to close" gone "Save Reading As"
+saved() { [ -s "$documents/Chirovel reading - Ann.odt" ]; }
+wait_for "the reading saved in Documents" saved
+# Under Wine the keyboard goes to no window when Qt's native dialog closes (its own programs'
+# dialogs hand it back to their window): the walk gives it back to the frame, as a click would.
+take_keyboard "$frame" "the frame after saving"
+
+# No printer under Wine: Print asks for a PDF file in the same dialog and prints the reading into
+# it.
+print_dialog="No printer is set up: print to a PDF file"
+keys ctrl+p
+wait_for "the print-to-file dialog" shown "$print_dialog"
+take_keyboard "$(titled "$print_dialog")" "the print-to-file dialog"
+name=$(copy Home shift+End ctrl+c)
+[ "$name" = "Chirovel reading - Ann.pdf" ] || fail "the print-to-file dialog's name box holds \"$name\""
+keys Return
+wait_for "the print-to-file dialog to close" gone "$print_dialog"
+printed() { [ "$(head -c 5 "$documents/Chirovel reading - Ann.pdf" 2>/dev/null)" = "%PDF-" ]; }
+wait_for "the reading printed into a PDF file" printed
+take_keyboard "$frame" "the frame after printing"
 
 # A second start is refused with Windows' own message box, whose text Ctrl+C copies.
 "$wine" "$exe" &
@@ -60,21 +134,49 @@ second=$!
 refused_shown() { xdotool search --onlyvisible --pid "$second" >/dev/null 2>&1; }
 wait_for "the second start's message" refused_shown
 box=$(xdotool search --onlyvisible --pid "$second" | head -1)
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-keys ctrl+c
-xclip -o -selection clipboard | tr -d '\r' | grep -qF "Application is already running" ||
+take_keyboard "$box" "the second start's message"
+copied=$(copy ctrl+c)
+grep -qF "Application is already running" <<<"$copied" ||
   fail "the second start did not say \"Application is already running\""
 keys Return
 second_ended() { ! kill -0 "$second" 2>/dev/null; }
 wait_for "the second start to end" second_ended
+
+# While Chirovel runs, a silent install or uninstall ends with a failure and changes nothing; an
+# install the user runs asks, in its language, to close Chirovel, and Cancel changes nothing.
+before=$(installed_tree)
+status=0
+"$wine" "$(winepath -w "$setup")" /S || status=$?
+[ "$status" != 0 ] || fail "a silent install while Chirovel runs ended with status 0"
+[ "$(installed_tree)" = "$before" ] || fail "a refused silent install changed the installed files"
+status=0
+"$wine" "$folder\\uninstall.exe" /S "_?=$folder" || status=$?
+[ "$status" != 0 ] || fail "a silent uninstall while Chirovel runs ended with status 0"
+[ "$(installed_tree)" = "$before" ] || fail "a refused silent uninstall changed the installed files"
+# Wine's message box copies nothing with Ctrl+C; its "msgbox" channel writes the text it shows.
+WINEDEBUG=+msgbox "$wine" "$(winepath -w "$setup")" 2>"$scratch/installer.log" &
+installer=$!
+installer_asks() {
+  grep -sqF "Chirovel is running. Close Chirovel, then choose Retry" "$scratch/installer.log" &&
+    xdotool search --onlyvisible --pid "$installer" >/dev/null 2>&1
+}
+wait_for "the installer to ask to close Chirovel" installer_asks
+box=$(xdotool search --onlyvisible --pid "$installer" | head -1)
+take_keyboard "$box" "the installer's question"
+keys Escape
+installer_ended() { ! kill -0 "$installer" 2>/dev/null; }
+wait_for "the cancelled installer to end" installer_ended
+status=0
+wait "$installer" || status=$?
+[ "$status" != 0 ] || fail "the installer cancelled while Chirovel runs ended with status 0"
+[ "$(installed_tree)" = "$before" ] || fail "a cancelled install changed the installed files"
 
 # The reminder's date, under the program's name in the user's registry (asked of Wine's
 # registry itself: it writes its files only now and then).
 stored_date() { "$wine" reg query 'HKCU\Software\chirovel\Settings' 2>/dev/null | grep -q REG_SZ; }
 stored_date || fail "no date stored under HKEY_CURRENT_USER\\Software\\chirovel\\Settings"
 
-xdotool windowactivate --sync "$frame" 2>/dev/null || true
-sleep 0.5
+take_keyboard "$frame" "the frame"
 keys alt+e
 exit_screen_only() { [ "$(windows | wc -l)" = 1 ] && ! windows | grep -q "^$frame "; }
 wait_for "the exit screen alone" exit_screen_only
@@ -91,7 +193,7 @@ expect_clean_end
 
 "$wine" "$folder\\uninstall.exe" /S
 /usr/lib/wine/wineserver -w
-left=$(find "$installed" -type f 2>/dev/null || true)
+left=$(find "$installed" "$WINEPREFIX/drive_c/users/$user/AppData/Local/chirovel" -type f 2>/dev/null || true)
 [ -z "$left" ] || fail "the uninstaller left $left"
 stored_date || fail "the uninstaller removed the stored date"
-echo "PASS: installed, a whole reading, one instance, the date in the registry, the exit screen on top, a page opened through the shell, uninstalled"
+echo "PASS: installed, the question on two lines, a whole reading, saved and printed to a file, one instance, installs and uninstalls refused while it runs, the date in the registry, the exit screen on top, a page opened through the shell, uninstalled"
