@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointF>
 #include <QString>
 #include <array>
@@ -48,5 +49,27 @@ private:
     static std::size_t index(PalmPoint point) { return std::size_t(point); }
     std::array<std::optional<QPointF>, kPalmPointCount> m_points;
 };
+
+} // namespace reading
+
+namespace reading
+{
+
+// What a question page shows of the photo: the points of the part it asks about, with room
+// around them, turned so that the fingers point up.
+struct PartShown {
+    QList<QPointF> points; // in the photo's pixels
+    double margin = 0;     // photo pixels around them
+    double degrees = 0;    // clockwise turn that stands the hand upright
+};
+
+// The part page `page` asks about: the index finger on page 3, the ring finger on 4, the
+// little finger and the ring finger's joint on 6, the middle finger on 9, the whole hand on
+// the others. Nothing until the wrist and the middle finger's base are placed.
+std::optional<PartShown> partShown(const PalmPoints &points, int page);
+
+// A typical right hand's points in a box of 1 × 1.3, fingers up, palm facing: what the guide
+// draws.
+PalmPoints typicalHand();
 
 } // namespace reading
