@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QGestureEvent>
 #include <QGraphicsEllipseItem>
-#include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
@@ -16,6 +15,27 @@ using reading::PalmPoint;
 
 namespace
 {
+
+// The photo itself, drawn from the image the panel holds: a pixmap would be a second copy of it.
+class PhotoItem : public QGraphicsItem
+{
+public:
+    void setImage(const QImage &image)
+    {
+        prepareGeometryChange();
+        m_image = image;
+    }
+    const QImage &image() const { return m_image; }
+    QRectF boundingRect() const override { return QRectF(m_image.rect()); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(QPointF(0, 0), m_image);
+    }
+
+private:
+    QImage m_image;
+};
 
 constexpr double kMarkerRadius = 6; // screen pixels, whatever the zoom
 constexpr double kCrossStep = 3;    // screen pixels an arrow key moves the cross; Shift: × 10
@@ -76,8 +96,8 @@ PalmView::PalmView(QWidget *parent) : QGraphicsView(parent)
     setDragMode(QGraphicsView::NoDrag);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->grabGesture(Qt::PinchGesture);
-    m_photo = scene()->addPixmap(QPixmap());
-    m_photo->setTransformationMode(Qt::SmoothTransformation);
+    m_photo = new PhotoItem;
+    scene()->addItem(m_photo);
     for (int i = 0; i < reading::kPalmPointCount; ++i)
         m_markers[std::size_t(i)] = makeMarker(scene(), i + 1);
     m_cross = makeCross(scene());
@@ -85,11 +105,16 @@ PalmView::PalmView(QWidget *parent) : QGraphicsView(parent)
 
 void PalmView::setPhoto(const QImage &photo)
 {
-    m_photo->setPixmap(QPixmap::fromImage(photo));
+    static_cast<PhotoItem *>(m_photo)->setImage(photo);
     scene()->setSceneRect(m_photo->boundingRect());
     m_crossAt = m_photo->boundingRect().center();
     showWhole();
     updateCross();
+}
+
+bool PalmView::photoless() const
+{
+    return static_cast<PhotoItem *>(m_photo)->image().isNull();
 }
 
 void PalmView::setPoints(const reading::PalmPoints &points)
@@ -131,7 +156,7 @@ void PalmView::showPart(const reading::PartShown &part)
 void PalmView::showWhole()
 {
     resetTransform();
-    if (!m_photo->pixmap().isNull())
+    if (!photoless())
         fitInView(m_photo, Qt::KeepAspectRatio);
     m_whole = true;
 }
@@ -150,7 +175,7 @@ QPointF PalmView::cross() const
 
 void PalmView::zoomBy(double factor)
 {
-    if (m_photo->pixmap().isNull())
+    if (photoless())
         return;
     // Never smaller than the whole photo at a quarter of the view, never larger than kMaxZoom.
     const QSizeF photo = m_photo->boundingRect().size();
@@ -186,7 +211,7 @@ void PalmView::moveCross(QPointF byViewPixels)
 void PalmView::updateCross()
 {
     m_cross->setPos(m_crossAt);
-    m_cross->setVisible(m_asked.has_value() && hasFocus() && !m_photo->pixmap().isNull());
+    m_cross->setVisible(m_asked.has_value() && hasFocus() && !photoless());
 }
 
 void PalmView::keyPressEvent(QKeyEvent *event)
@@ -203,7 +228,7 @@ void PalmView::keyPressEvent(QKeyEvent *event)
         showWhole();
         return;
     }
-    if (m_asked && !m_photo->pixmap().isNull()) {
+    if (m_asked && !photoless()) {
         const double step = kCrossStep * (event->modifiers() & Qt::ShiftModifier ? 10 : 1);
         switch (event->key()) {
         case Qt::Key_Left:
@@ -250,7 +275,7 @@ std::optional<PalmPoint> PalmView::markerAt(QPoint viewPos) const
 
 void PalmView::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || m_photo->pixmap().isNull()) {
+    if (event->button() != Qt::LeftButton || photoless()) {
         QGraphicsView::mousePressEvent(event);
         return;
     }

@@ -6,7 +6,6 @@
 #include <array>
 #include <optional>
 
-class QGraphicsPixmapItem;
 class QGraphicsItem;
 
 // The photo of a palm with its marked points, zoomed and moved by wheel, keys, drag and pinch.
@@ -48,12 +47,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    bool photoless() const;
     void zoomBy(double factor);
     void moveCross(QPointF byViewPixels);
     void updateCross();
     std::optional<reading::PalmPoint> markerAt(QPoint viewPos) const;
 
-    QGraphicsPixmapItem *m_photo = nullptr;
+    QGraphicsItem *m_photo = nullptr;
     std::array<QGraphicsItem *, reading::kPalmPointCount> m_markers{};
     QGraphicsItem *m_cross = nullptr;
     QPointF m_crossAt;
