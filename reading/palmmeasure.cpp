@@ -222,4 +222,17 @@ QList<Proposal> proposals(const PalmPoints &points)
     return list;
 }
 
+QStringList measuredLines(const PalmPoints &points)
+{
+    QStringList lines;
+    for (const ProposalRule &rule : kRules) {
+        if (const auto value = measure(points, rule.measure)) {
+            const QString line = describe(rule.measure, *value);
+            if (!lines.contains(line))
+                lines << line;
+        }
+    }
+    return lines;
+}
+
 } // namespace reading

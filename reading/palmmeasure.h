@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <span>
 
@@ -69,5 +70,9 @@ std::optional<Proposal> propose(const PalmPoints &points, int page);
 
 // Every page's proposal, pages in order.
 QList<Proposal> proposals(const PalmPoints &points);
+
+// Every measure the points allow, each once, in the table's order: what the panel lists and a
+// kept reading shows beside the photo.
+QStringList measuredLines(const PalmPoints &points);
 
 } // namespace reading

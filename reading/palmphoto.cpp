@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
 
 namespace reading
 {
@@ -111,6 +113,39 @@ QImage fitPalmPhoto(const QImage &image)
         return image;
     return image.scaled(kPhotoLongSide, kPhotoLongSide, Qt::KeepAspectRatio,
                         Qt::SmoothTransformation);
+}
+
+QImage markedPhoto(const QImage &photo, const PalmPoints &points, int longSide)
+{
+    if (photo.isNull())
+        return {};
+    const double scale = std::min(1.0, double(longSide) / std::max(photo.width(), photo.height()));
+    QImage marked =
+        photo.scaled(photo.size() * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&marked);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double radius = std::max(4.0, marked.width() / 120.0);
+    QFont font;
+    font.setPixelSize(int(radius * 2.2));
+    font.setBold(true);
+    painter.setFont(font);
+    for (int i = 0; i < kPalmPointCount; ++i) {
+        const auto at = points.at(PalmPoint(i));
+        if (!at)
+            continue;
+        const QPointF p = *at * scale;
+        painter.setPen(QPen(Qt::black, radius / 3));
+        painter.setBrush(QColor(255, 220, 0));
+        painter.drawEllipse(p, radius, radius);
+        const QString number = QString::number(i + 1);
+        const QPointF label = p + QPointF(radius * 1.3, -radius * 1.3);
+        QPainterPath text;
+        text.addText(label, font, number);
+        painter.strokePath(text, QPen(Qt::black, radius / 2.5));
+        painter.fillPath(text, Qt::white);
+    }
+    return marked;
 }
 
 } // namespace reading

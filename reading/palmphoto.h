@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/palmpoints.h"
+
 #include <QImage>
 #include <QString>
 
@@ -23,6 +25,10 @@ PhotoRead readPalmPhoto(const QString &path);
 
 // The same from data already open (a dropped or pasted file's contents).
 PhotoRead readPalmPhoto(QIODevice *device, const QString &shownName);
+
+// The photo with its points drawn on it, numbered in the guide's order, as a kept reading
+// shows it: no larger than `longSide` pixels.
+QImage markedPhoto(const QImage &photo, const PalmPoints &points, int longSide = 1200);
 
 // An image handed over whole (pasted from another program), made no larger than the screen
 // needs.

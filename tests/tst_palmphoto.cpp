@@ -24,6 +24,7 @@ private slots:
     void unreadable();
     void messagesNameTheFileNotItsFolder();
     void pastedImageFitted();
+    void markedPhotoShowsThePoints();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -179,5 +180,25 @@ void TestPalmPhoto::pastedImageFitted()
     QCOMPARE(reading::fitPalmPhoto(small).size(), QSize(10, 20));
 }
 
-QTEST_GUILESS_MAIN(TestPalmPhoto)
+void TestPalmPhoto::markedPhotoShowsThePoints()
+{
+    QImage photo(3000, 2000, QImage::Format_RGB32);
+    photo.fill(QColor(60, 60, 60));
+    reading::PalmPoints points;
+    points.set(reading::PalmPoint::Wrist, {1500, 1000});
+    points.set(reading::PalmPoint::IndexTip, {300, 200});
+    const QImage marked = reading::markedPhoto(photo, points);
+    QCOMPARE(marked.size(), QSize(1200, 800));
+    // The rings are yellow where the points are, scaled with the photo; elsewhere it is grey.
+    for (QPoint at : {QPoint(600, 400), QPoint(120, 80)}) {
+        const QColor c = marked.pixelColor(at);
+        QVERIFY2(c.red() > 200 && c.green() > 180 && c.blue() < 80, qPrintable(c.name()));
+    }
+    const QColor away = marked.pixelColor(900, 700);
+    QVERIFY2(qAbs(away.red() - 60) < 8 && qAbs(away.blue() - 60) < 8, qPrintable(away.name()));
+    QVERIFY(reading::markedPhoto({}, points).isNull());
+}
+
+// Marking the photo draws numbers, which needs the fonts of a GUI application.
+QTEST_MAIN(TestPalmPhoto)
 #include "tst_palmphoto.moc"

@@ -321,14 +321,7 @@ void PalmPanel::showHand()
     m_view->setAccessibleName(asked ? reading::palmPointName(*asked) : tr("Your palm"));
     m_view->setAccessibleDescription(m_prompt->text());
 
-    QStringList measured;
-    for (const auto &rule : reading::proposalRules()) {
-        if (const auto value = reading::measure(h.points, rule.measure)) {
-            const QString line = reading::describe(rule.measure, *value);
-            if (!measured.contains(line))
-                measured << line;
-        }
-    }
+    const QStringList measured = reading::measuredLines(h.points);
     m_measured->setText(measured.join(u'\n'));
     m_measured->setVisible(!measured.isEmpty());
     showPage(m_page);
