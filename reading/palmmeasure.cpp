@@ -147,31 +147,42 @@ std::optional<double> measure(const PalmPoints &points, Measure m)
 QString describe(Measure m, double value)
 {
     const QString n = QLocale().toString(std::abs(value), 'f', 2);
-    auto tr = [](const char *text) { return QCoreApplication::translate("PalmMeasure", text); };
     switch (m) {
     case Measure::PalmLengthToWidth:
-        return tr("palm length %1 × palm width").arg(n);
+        return QCoreApplication::translate("PalmMeasure", "palm length %1 × palm width").arg(n);
     case Measure::MiddleToPalm:
-        return tr("middle finger %1 × palm length").arg(n);
+        return QCoreApplication::translate("PalmMeasure", "middle finger %1 × palm length").arg(n);
     case Measure::IndexToRing:
-        return tr("index finger %1 × ring finger").arg(n);
+        return QCoreApplication::translate("PalmMeasure", "index finger %1 × ring finger").arg(n);
     case Measure::RingToIndex:
-        return tr("ring finger %1 × index finger").arg(n);
+        return QCoreApplication::translate("PalmMeasure", "ring finger %1 × index finger").arg(n);
     case Measure::RingToMiddle:
-        return tr("ring finger %1 × middle finger").arg(n);
+        return QCoreApplication::translate("PalmMeasure", "ring finger %1 × middle finger").arg(n);
     case Measure::IndexBaseAboveRingBase:
-        return (value >= 0 ? tr("index finger's base %1 × palm length above the ring finger's")
-                           : tr("index finger's base %1 × palm length below the ring finger's"))
+        return (value >= 0 ? QCoreApplication::translate(
+                                 "PalmMeasure",
+                                 "index finger's base %1 × palm length above the ring finger's")
+                           : QCoreApplication::translate(
+                                 "PalmMeasure",
+                                 "index finger's base %1 × palm length below the ring finger's"))
             .arg(n);
     case Measure::LittleBaseBelowRingBase:
-        return (value >= 0 ? tr("little finger's base %1 × palm length below the ring finger's")
-                           : tr("little finger's base %1 × palm length above the ring finger's"))
+        return (value >= 0 ? QCoreApplication::translate(
+                                 "PalmMeasure",
+                                 "little finger's base %1 × palm length below the ring finger's")
+                           : QCoreApplication::translate(
+                                 "PalmMeasure",
+                                 "little finger's base %1 × palm length above the ring finger's"))
             .arg(n);
     case Measure::LittleTipAboveRingJoint:
         return (value >= 0
-                    ? tr("little finger's tip %1 × palm length past the ring finger's top joint")
-                    : tr("little finger's tip %1 × palm length short of the ring finger's top "
-                         "joint"))
+                    ? QCoreApplication::translate(
+                          "PalmMeasure",
+                          "little finger's tip %1 × palm length past the ring finger's top joint")
+                    : QCoreApplication::translate(
+                          "PalmMeasure",
+                          "little finger's tip %1 × palm length short of the ring finger's top "
+                          "joint"))
             .arg(n);
     }
     return {};

@@ -13,11 +13,6 @@ namespace reading
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PalmPhoto", text);
-}
-
 // The brands of ISO media files that hold HEIC/HEIF pictures, as phones save them.
 bool looksLikeHeif(const QByteArray &head)
 {
@@ -62,16 +57,21 @@ private:
 PhotoRead readFrom(QImageReader &reader, const QByteArray &head, const QString &shownName)
 {
     if (head.isEmpty())
-        return {{}, tr("%1 is empty: it holds no picture.").arg(shownName)};
+        return {{},
+                QCoreApplication::translate("PalmPhoto", "%1 is empty: it holds no picture.")
+                    .arg(shownName)};
     if (!reader.canRead()) {
         if (looksLikeHeif(head))
             return {{},
-                    tr("%1 is a HEIC/HEIF photo, which Chirovel cannot read: save it as JPEG "
-                       "and open that.")
+                    QCoreApplication::translate(
+                        "PalmPhoto",
+                        "%1 is a HEIC/HEIF photo, which Chirovel cannot read: save it as JPEG "
+                        "and open that.")
                         .arg(shownName)};
-        return {
-            {},
-            tr("%1 is not a picture Chirovel can read. Open a JPEG or PNG photo.").arg(shownName)};
+        return {{},
+                QCoreApplication::translate(
+                    "PalmPhoto", "%1 is not a picture Chirovel can read. Open a JPEG or PNG photo.")
+                    .arg(shownName)};
     }
     reader.setAutoTransform(true);
     const QSize size = reader.size();
@@ -80,7 +80,10 @@ PhotoRead readFrom(QImageReader &reader, const QByteArray &head, const QString &
     DamageWatch watch;
     QImage image = reader.read();
     if (image.isNull() || watch.damaged())
-        return {{}, tr("%1 is damaged: Chirovel could not read the whole picture.").arg(shownName)};
+        return {{},
+                QCoreApplication::translate(
+                    "PalmPhoto", "%1 is damaged: Chirovel could not read the whole picture.")
+                    .arg(shownName)};
     // The scaled read gives the size asked for; a reader that cannot scale gives it whole.
     return {fitPalmPhoto(image), {}};
 }
@@ -93,9 +96,10 @@ PhotoRead readPalmPhoto(const QString &path)
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
         return {{},
-                tr("Chirovel cannot open %1: %2")
-                    .arg(shownName,
-                         QFileInfo(path).isDir() ? tr("it is a folder") : file.errorString())};
+                QCoreApplication::translate("PalmPhoto", "Chirovel cannot open %1: %2")
+                    .arg(shownName, QFileInfo(path).isDir()
+                                        ? QCoreApplication::translate("PalmPhoto", "it is a folder")
+                                        : file.errorString())};
     return readPalmPhoto(&file, shownName);
 }
 
