@@ -3,13 +3,15 @@
 #include "services/qtdesktop.h"
 
 // The real desktop, but a message box is answered No (or OK) at once without being shown.
-class AnswerNo final : public ui::Desktop
+class AnswerNo final : public services::Desktop
 {
 public:
-    ui::MessageAnswer showMessage(QWidget *, const QString &, const QString &, ui::MessageIcon,
-                                  ui::MessageButtons buttons) override
+    services::MessageAnswer showMessage(QWidget *, const QString &, const QString &,
+                                        services::MessageIcon,
+                                        services::MessageButtons buttons) override
     {
-        return buttons == ui::MessageButtons::YesNo ? ui::MessageAnswer::No : ui::MessageAnswer::Ok;
+        return buttons == services::MessageButtons::YesNo ? services::MessageAnswer::No
+                                                          : services::MessageAnswer::Ok;
     }
     bool openUrl(const QUrl &url) override { return m_qt.openUrl(url); }
     bool readSetting(const QString &application, const QString &section, const QString &key,
@@ -30,23 +32,28 @@ public:
     QLocale locale() override { return m_qt.locale(); }
     void randomize() override { m_qt.randomize(); }
     double random() override { return m_qt.random(); }
-    ui::WindowSystem windowSystem() override { return m_qt.windowSystem(); }
+    services::WindowSystem windowSystem() override { return m_qt.windowSystem(); }
     qsizetype longestUrl() override { return m_qt.longestUrl(); }
     QSize screenSize() override { return m_qt.screenSize(); }
     QRect availableGeometry() override { return m_qt.availableGeometry(); }
     bool highContrast() override { return m_qt.highContrast(); }
     QString documentsFolder() override { return m_qt.documentsFolder(); }
+    QString openFileName(QWidget *owner, const QString &caption, const QString &folder,
+                         const QStringList &filters) override
+    {
+        return m_qt.openFileName(owner, caption, folder, filters);
+    }
     QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedPath,
                          const QStringList &filters, QString *filter) override
     {
         return m_qt.saveFileName(owner, caption, suggestedPath, filters, filter);
     }
-    ui::Printout print(QWidget *owner, const QString &documentName, const QPageSize &paper,
-                       const std::function<void(QPagedPaintDevice &)> &paint) override
+    services::Printout print(QWidget *owner, const QString &documentName, const QPageSize &paper,
+                             const std::function<void(QPagedPaintDevice &)> &paint) override
     {
         return m_qt.print(owner, documentName, paper, paint);
     }
 
 private:
-    ui::QtDesktop m_qt;
+    services::QtDesktop m_qt;
 };

@@ -78,7 +78,7 @@ BENCHMARK(BM_ReadPalmPhoto)->Unit(benchmark::kMillisecond);
 // Each round a panel without a photo, as the user's first Open finds it.
 void BM_OpenToDrawn(benchmark::State &state)
 {
-    ui::FakeDesktop desktop;
+    services::FakeDesktop desktop;
     for (auto _ : state) {
         state.PauseTiming();
         auto panel = std::make_unique<PalmPanel>();
@@ -117,7 +117,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "--memory") == 0) {
-        ui::FakeDesktop desktop;
+        services::FakeDesktop desktop;
         PalmPanel panel;
         panel.resize(560, 700);
         panel.show();

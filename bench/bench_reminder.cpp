@@ -47,16 +47,16 @@ QString storeIn(const char *folder)
 // Times one reminder per round on the real desktop; `before` readies the store, untimed.
 template <typename Before> void timeReminder(benchmark::State &state, Before before)
 {
-    ui::QtDesktop desktop;
-    ui::setDesktop(&desktop);
+    services::QtDesktop desktop;
+    services::setDesktop(&desktop);
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         before(++round);
         state.ResumeTiming();
-        shell::ShowUpdateReminder();
+        shell::showUpdateReminder();
     }
-    ui::setDesktop(nullptr);
+    services::setDesktop(nullptr);
 }
 
 void realFirstStart(benchmark::State &state)
@@ -71,7 +71,7 @@ void realQuietStart(benchmark::State &state)
     const QString file = storeIn("quiet");
     timeReminder(state, [&](int round) {
         if (round == 1)
-            shell::ShowUpdateReminder(); // stores today; every later start stays quiet
+            shell::showUpdateReminder(); // stores today; every later start stays quiet
         touch(file, round);
     });
 }
@@ -108,7 +108,7 @@ void realStartSteps(benchmark::State &state, bool dueAndStale)
     const QString lock = runtime + u'/' + name + QStringLiteral(".lock");
     const QDate day = QDate::currentDate().addDays(dueAndStale ? -30 : 0);
     const QByteArray store =
-        "[Settings]\nGxudwlrq=" + shell::EncodeValue(day.toString(Qt::ISODate)).toLatin1() + "\n";
+        "[Settings]\nGxudwlrq=" + shell::encodeValue(day.toString(Qt::ISODate)).toLatin1() + "\n";
     // A pid no process has any more.
     QProcess gone;
     gone.start(QStringLiteral("true"), {});
@@ -130,12 +130,12 @@ void realStartSteps(benchmark::State &state, bool dueAndStale)
                 f.write(stale);
         }
         auto desktop = std::make_unique<AnswerNo>();
-        ui::setDesktop(desktop.get());
+        services::setDesktop(desktop.get());
         state.ResumeTiming();
         if (desktop->acquireInstanceLock(name))
-            shell::ShowUpdateReminder();
+            shell::showUpdateReminder();
         state.PauseTiming();
-        ui::setDesktop(nullptr);
+        services::setDesktop(nullptr);
         desktop.reset(); // lets go of the lock
         state.ResumeTiming();
     }
@@ -146,11 +146,11 @@ BENCHMARK_CAPTURE(realStartSteps, dueAndStale, true)->Unit(benchmark::kMicroseco
 // Decoding, reading the date and deciding, without the store's file.
 void inMemoryQuietStart(benchmark::State &state)
 {
-    ui::FakeDesktop desktop;
+    services::FakeDesktop desktop;
     desktop.dateLocale = QLocale(QLocale::English, QLocale::UnitedStates);
-    shell::ShowUpdateReminder();
+    shell::showUpdateReminder();
     for (auto _ : state)
-        shell::ShowUpdateReminder();
+        shell::showUpdateReminder();
 }
 BENCHMARK(inMemoryQuietStart)->Unit(benchmark::kMicrosecond);
 

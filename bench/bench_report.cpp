@@ -4,10 +4,10 @@
 // saved as PDF and as OpenDocument Text with its pictures, beside the composer.
 #include "content/catalogue.h"
 #include "reading/report.h"
-#include "wizard/composer.h"
-#include "wizard/frmmain.h"
+#include "wizard/keptfile.h"
 #include "wizard/keptreading.h"
-#include "wizard/savereading.h"
+#include "wizard/reportbox.h"
+#include "wizard/wizardwindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -42,7 +42,7 @@ void BM_ComposeAnalysis(benchmark::State &state)
     const reading::Reading reading = longestReading();
     QTextEdit rtb;
     for (auto _ : state) {
-        modChirovel::ComposeAnalysis(reading, rtb);
+        wizard::showReport(reading, rtb);
         benchmark::DoNotOptimize(rtb.document()->characterCount());
     }
 }
@@ -57,7 +57,7 @@ void BM_ComposeAnalysisShown(benchmark::State &state)
     rtb.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        modChirovel::ComposeAnalysis(reading, rtb);
+        wizard::showReport(reading, rtb);
         rtb.viewport()->repaint();
         QApplication::processEvents();
     }
@@ -68,7 +68,7 @@ BENCHMARK(BM_ComposeAnalysisShown)->Unit(benchmark::kMicrosecond);
 // Start Again, which readies the next pass, is left out of the time.
 void BM_WholePass(benchmark::State &state)
 {
-    FrmMain frm;
+    WizardWindow frm;
     frm.show();
     QApplication::processEvents();
     for (auto _ : state) {
@@ -91,7 +91,7 @@ void BM_FirstPass(benchmark::State &state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto frm = std::make_unique<FrmMain>();
+        auto frm = std::make_unique<WizardWindow>();
         frm->show();
         QApplication::processEvents();
         state.ResumeTiming();
@@ -117,23 +117,18 @@ reading::Reading readingWithPictures()
     return reading;
 }
 
-void saveAs(benchmark::State &state, modChirovel::ReadingFormat format, const QString &file)
+void saveAs(benchmark::State &state, wizard::KeptFormat format, const QString &file)
 {
     const reading::Reading reading = readingWithPictures();
-    const modChirovel::KeptDocument kept{
-        {},
-        {},
-        [&](const QDate &date, const QLocale &dates) {
-            return modChirovel::KeptReading(reading, date, dates);
-        },
-        [&] { return reading::reportDocument(reading::ReportModel(reading))->toPlainText(); },
-        {},
-        {}};
+    const services::KeptConventions conventions = services::keptConventions(QLocale::c());
     QTemporaryDir dir;
     const QString path = dir.filePath(file);
     QString error;
     for (auto _ : state) {
-        if (!modChirovel::saveKept(kept, path, format, QDate(2026, 3, 7), QLocale::c(), &error))
+        // Made anew each time, as each save makes it.
+        const wizard::Kept kept{
+            wizard::keptReadingDocument(reading, QDate(2026, 3, 7), conventions.dates), {}};
+        if (!wizard::writeKept(kept, path, format, conventions, &error))
             state.SkipWithError(qPrintable(error));
     }
     state.counters["bytes"] = double(QFileInfo(path).size());
@@ -150,13 +145,13 @@ BENCHMARK(BM_ComposeReportDocument)->Unit(benchmark::kMillisecond);
 
 void BM_SaveReadingPdf(benchmark::State &state)
 {
-    saveAs(state, modChirovel::ReadingFormat::Pdf, u"reading.pdf"_s);
+    saveAs(state, wizard::KeptFormat::Pdf, u"reading.pdf"_s);
 }
 BENCHMARK(BM_SaveReadingPdf)->Unit(benchmark::kMillisecond);
 
 void BM_SaveReadingOdt(benchmark::State &state)
 {
-    saveAs(state, modChirovel::ReadingFormat::Odt, u"reading.odt"_s);
+    saveAs(state, wizard::KeptFormat::Odt, u"reading.odt"_s);
 }
 BENCHMARK(BM_SaveReadingOdt)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
 // Building the wizard window with all fifteen pages, its share of the program's start-up. A
 // whole pass through the pages is timed in bench_report.
-#include "wizard/frmmain.h"
+#include "wizard/wizardwindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,7 @@ namespace
 void BM_BuildWizardWindow(benchmark::State &state)
 {
     for (auto _ : state) {
-        FrmMain frm;
+        WizardWindow frm;
         benchmark::DoNotOptimize(frm.frontPage());
     }
 }

@@ -7,8 +7,8 @@
 // into the stages of the start.
 #include "answerno.h"
 #include "firstpaint.h"
+#include "shell/framewindow.h"
 #include "shell/language.h"
-#include "shell/mdi.h"
 #include "shell/startup.h"
 #include "ui/style.h"
 
@@ -48,10 +48,10 @@ int main(int argc, char *argv[])
     shell::chooseLanguage(QString());
     AnswerNo answerNo;
     if (argc > 1 && std::strcmp(argv[1], "--answer-no") == 0)
-        ui::setDesktop(&answerNo);
+        services::setDesktop(&answerNo);
     stages.application = stages.now();
     // Lock, update reminder, the frame with its bands and the wizard window, shown maximized.
-    Mdi *frame = shell::startUp();
+    FrameWindow *frame = shell::startUp();
     if (!frame)
         return 1;
     stages.started = stages.now();

@@ -5,7 +5,7 @@
 #include <unistd.h>
 #endif
 
-namespace ui
+namespace services
 {
 
 AtomicFile::AtomicFile(const QString &path) : m_file(path) {}
@@ -77,4 +77,4 @@ bool AtomicFile::commit()
     return true;
 }
 
-} // namespace ui
+} // namespace services

@@ -7,7 +7,7 @@
 // flush inside commit(), and a short write goes unnoticed: a full disk left a truncated file in
 // place of a good one. Every kept file is written through this instead. Pinned by
 // tst_keepreading fullDiskKeepsTheOldFile.
-namespace ui
+namespace services
 {
 
 // A file written whole or not at all. Writes go to a temporary file beside `path`; commit()
@@ -40,4 +40,4 @@ private:
     bool m_failed = false;
 };
 
-} // namespace ui
+} // namespace services

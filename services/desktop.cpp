@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ui
+namespace services
 {
 
 // Info messages are off by default; warnings and above are never written to it.
@@ -20,4 +20,4 @@ QPoint placeOnScreen(const QPoint &wanted, const QSize &size)
     return {x, y};
 }
 
-} // namespace ui
+} // namespace services

@@ -19,7 +19,7 @@ class QWidget;
 // boxes, the browser, the settings store, the instance lock, the date, random numbers, the
 // screen, and the file and print dialogs. The program runs on QtDesktop; tests install a
 // FakeDesktop.
-namespace ui
+namespace services
 {
 
 // What a handler skipped because the desktop failed it (the browser, the settings store, the
@@ -142,4 +142,4 @@ Desktop &desktop();
 // Installs `d` (not owned); nullptr goes back to the Qt implementation.
 void setDesktop(Desktop *d);
 
-} // namespace ui
+} // namespace services

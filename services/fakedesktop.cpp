@@ -2,7 +2,7 @@
 
 #include <QPrinter>
 
-namespace ui
+namespace services
 {
 
 FakeDesktop::FakeDesktop()
@@ -101,4 +101,4 @@ Printout FakeDesktop::print(QWidget *owner, const QString &documentName, const Q
     return printOn(printer, paint);
 }
 
-} // namespace ui
+} // namespace services

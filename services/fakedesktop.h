@@ -10,7 +10,7 @@ class QWidget;
 // The test double of the desktop: answers message boxes and the file and print dialogs from a
 // script and records what was shown, opened and stored. Nothing blocks, nothing leaves the
 // process but the files a script names.
-namespace ui
+namespace services
 {
 
 class FakeDesktop final : public Desktop
@@ -132,4 +132,4 @@ public:
                          const QStringList &filters) override;
 };
 
-} // namespace ui
+} // namespace services

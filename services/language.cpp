@@ -1,6 +1,6 @@
 #include "services/language.h"
 
-namespace ui
+namespace services
 {
 
 namespace
@@ -51,4 +51,4 @@ KeptConventions keptConventions(const QLocale &desktop)
             shown == QLocale::AnyLanguage ? QStringLiteral("en") : QLocale(shown).bcp47Name()};
 }
 
-} // namespace ui
+} // namespace services

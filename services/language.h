@@ -13,7 +13,7 @@
 //   and paper do not change with the language on the screen;
 // - the reminder's stored date: the desktop's locale itself, so it reads back under any
 //   language.
-namespace ui
+namespace services
 {
 
 // Set when a translation is loaded; QLocale::AnyLanguage while the texts are English as
@@ -29,4 +29,4 @@ struct KeptConventions {
 };
 KeptConventions keptConventions(const QLocale &desktop);
 
-} // namespace ui
+} // namespace services

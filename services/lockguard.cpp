@@ -15,7 +15,7 @@
 #include <unistd.h>
 #endif
 
-namespace ui::lockguard
+namespace services::lockguard
 {
 
 #ifdef Q_OS_UNIX
@@ -129,4 +129,4 @@ Verdict clear(const QString &path)
 
 #endif
 
-} // namespace ui::lockguard
+} // namespace services::lockguard

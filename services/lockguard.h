@@ -6,7 +6,7 @@
 // and not yet reaped, a pid given to another copy, another user's process) and never calls an
 // empty, damaged or foreign one stale: this says who really holds it. Pinned by tst_startup's
 // startsWhateverTheStoreAndLockHold, lockFolderIsTheUsersOwn and oddLockNeverBlocks.
-namespace ui::lockguard
+namespace services::lockguard
 {
 
 // The folder the instance lock lives in. On Unix, $XDG_RUNTIME_DIR when it is this user's
@@ -29,4 +29,4 @@ bool safeToOpen(const QString &path);
 // What stands at `path`, where QLockFile could not make its lock.
 Verdict clear(const QString &path);
 
-} // namespace ui::lockguard
+} // namespace services::lockguard

@@ -34,7 +34,7 @@
 #include <windows.h>
 #endif
 
-namespace ui
+namespace services
 {
 
 QtDesktop::QtDesktop() = default;
@@ -399,4 +399,4 @@ void setDesktop(Desktop *d)
     g_installed = d;
 }
 
-} // namespace ui
+} // namespace services

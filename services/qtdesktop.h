@@ -8,7 +8,7 @@
 
 class QLockFile;
 
-namespace ui
+namespace services
 {
 
 class QtDesktop final : public Desktop
@@ -48,4 +48,4 @@ private:
     std::optional<bool> m_highContrast;
 };
 
-} // namespace ui
+} // namespace services

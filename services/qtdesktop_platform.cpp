@@ -13,7 +13,7 @@
 #include <qt_windows.h>
 #endif
 
-namespace ui
+namespace services
 {
 
 namespace
@@ -71,4 +71,4 @@ qsizetype QtDesktop::longestUrl()
 #endif
 }
 
-} // namespace ui
+} // namespace services

@@ -20,7 +20,7 @@
 #include <unistd.h>
 #endif
 
-namespace ui::settingsstore
+namespace services::settingsstore
 {
 
 namespace
@@ -281,4 +281,4 @@ bool write(const QString &application, const QString &section, const QString &ke
 #endif
 }
 
-} // namespace ui::settingsstore
+} // namespace services::settingsstore

@@ -7,7 +7,7 @@
 // never closes, and truncates its file when the disk is full: the file is looked at first and
 // replaced whole. Pinned by tst_startup's startsWhateverTheStoreAndLockHold and tst_reminder's
 // realStoreDamaged, realStoreLeftAlone and realStoreOnAFullDisk.
-namespace ui::settingsstore
+namespace services::settingsstore
 {
 
 // The per-user store of `application` through QSettings: an INI file on Linux and the other
@@ -26,4 +26,4 @@ bool read(const QString &application, const QString &section, const QString &key
 bool write(const QString &application, const QString &section, const QString &key,
            const QString &value);
 
-} // namespace ui::settingsstore
+} // namespace services::settingsstore

@@ -16,7 +16,7 @@ bool isEnding()
     return g_ending;
 }
 
-void EndProgram()
+void endProgram()
 {
     g_ending = true;
     const QWidgetList windows = QApplication::topLevelWidgets();

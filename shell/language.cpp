@@ -41,7 +41,7 @@ void removeTranslators()
             *t = nullptr;
         }
     }
-    ui::setScreenLanguage(QLocale::AnyLanguage);
+    services::setScreenLanguage(QLocale::AnyLanguage);
     content::setPictureLanguage(QString());
 }
 
@@ -101,7 +101,7 @@ bool useLanguage(const QString &language)
     } else {
         delete qt;
     }
-    ui::setScreenLanguage(QLocale(language).language());
+    services::setScreenLanguage(QLocale(language).language());
     ui::addScriptFaces(QLocale(language).language());
     // The words drawn into the hand diagram, in the same language as the texts around it.
     content::setPictureLanguage(language);

@@ -15,9 +15,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
 
 namespace shell
 {
@@ -106,19 +103,34 @@ std::optional<int> answerCommandLine(int argc, char **argv, QString *language)
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-QString displayToOpen(int argc, char **argv)
+namespace
 {
-    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    QByteArray x11 = qgetenv("DISPLAY");
+
+// The value of Qt's option `-name` (or `--name`) on the command line, else `fallback`.
+QByteArray qtOption(int argc, char **argv, const char *name, const QByteArray &fallback)
+{
+    QByteArray value = fallback;
     for (int i = 1; i + 1 < argc; ++i) {
         QByteArray arg = argv[i];
         if (arg.startsWith("--"))
             arg.remove(0, 1);
-        if (arg == "-platform")
-            platform = argv[++i];
-        else if (arg == "-display")
-            x11 = argv[++i];
+        if (arg == QByteArray("-") + name)
+            value = argv[++i];
     }
+    return value;
+}
+
+QByteArray platformToOpen(int argc, char **argv)
+{
+    return qtOption(argc, argv, "platform", qgetenv("QT_QPA_PLATFORM"));
+}
+
+} // namespace
+
+QString displayToOpen(int argc, char **argv)
+{
+    const QByteArray platform = platformToOpen(argc, argv);
+    const QByteArray x11 = qtOption(argc, argv, "display", qgetenv("DISPLAY"));
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     const QString x11Display =
         x11.isEmpty() ? QStringLiteral("X display (DISPLAY is not set)")
@@ -171,11 +183,21 @@ QList<HeldMessage> held;
 QByteArray failureLine;
 QtMessageHandler previousHandler = nullptr;
 
-// The libraries under Qt (libwayland, for one) write to the standard error themselves; that
-// is held back in memory too, so that a display that cannot be opened is one line.
-#ifdef Q_OS_LINUX
-int realStderr = -1;
-#endif
+[[noreturn]] void failToOpen()
+{
+    std::fputs(failureLine.constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void holdBack(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    // Qt gives up on the display here and would abort; the held messages only repeat it.
+    if (type == QtFatalMsg)
+        failToOpen();
+    const std::lock_guard<std::mutex> lock(heldMutex);
+    held.append({type, context.file, context.line, context.function, context.category, text});
+}
 
 // Started with a standard stream closed (`chirovel 2>&-`), the next file opened would take its
 // number: the display's connection, which every warning would then be written into. The null
@@ -191,54 +213,14 @@ void fillClosedStandardStreams()
 #endif
 }
 
-void holdStderr()
+// Wayland alone asked for, with neither a runtime folder nor a socket path to find the
+// compositor by: libwayland would say so itself on the standard error, past Qt's log.
+bool waylandUnreachable(const QByteArray &platform)
 {
-#ifdef Q_OS_LINUX
-    const int memory = memfd_create("chirovel-held-stderr", MFD_CLOEXEC);
-    if (memory < 0)
-        return;
-    std::fflush(stderr);
-    realStderr = dup(STDERR_FILENO);
-    if (realStderr < 0 || dup2(memory, STDERR_FILENO) < 0) {
-        if (realStderr >= 0)
-            close(realStderr);
-        realStderr = -1;
-    }
-    close(memory);
-#endif
-}
-
-// Puts the standard error back and returns what was written to it meanwhile.
-QByteArray releaseStderr()
-{
-    QByteArray written;
-#ifdef Q_OS_LINUX
-    if (realStderr < 0)
-        return written;
-    std::fflush(stderr);
-    if (lseek(STDERR_FILENO, 0, SEEK_SET) == 0) {
-        char buffer[4096];
-        for (ssize_t n; (n = read(STDERR_FILENO, buffer, sizeof buffer)) > 0;)
-            written.append(buffer, n);
-    }
-    dup2(realStderr, STDERR_FILENO);
-    close(realStderr);
-    realStderr = -1;
-#endif
-    return written;
-}
-
-void holdBack(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtFatalMsg) {
-        // Qt gives up on the display here and would abort; the held messages only repeat it.
-        releaseStderr();
-        std::fputs(failureLine.constData(), stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-    const std::lock_guard<std::mutex> lock(heldMutex);
-    held.append({type, context.file, context.line, context.function, context.category, text});
+    const QByteArray name = platform.split(':').constFirst();
+    const auto absolute = [](const char *variable) { return qgetenv(variable).startsWith('/'); };
+    return name.startsWith("wayland") && !platform.contains(';') && !absolute("XDG_RUNTIME_DIR") &&
+           !absolute("WAYLAND_DISPLAY");
 }
 
 } // namespace
@@ -249,8 +231,9 @@ DisplayCheck::DisplayCheck(int argc, char **argv)
                       .arg(programFileName(argc, argv), displayToOpen(argc, argv))
                       .toLocal8Bit();
     fillClosedStandardStreams();
+    if (waylandUnreachable(platformToOpen(argc, argv)))
+        failToOpen();
     previousHandler = qInstallMessageHandler(holdBack);
-    holdStderr();
 }
 
 DisplayCheck::~DisplayCheck()
@@ -269,8 +252,6 @@ void DisplayCheck::opened()
         qInstallMessageHandler(previousHandler);
         messages.swap(held);
     }
-    const QByteArray written = releaseStderr();
-    std::fwrite(written.constData(), 1, size_t(written.size()), stderr);
     for (const HeldMessage &m : messages) {
         const QMessageLogContext context(m.file.isNull() ? nullptr : m.file.constData(), m.line,
                                          m.function.isNull() ? nullptr : m.function.constData(),

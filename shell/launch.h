@@ -22,8 +22,8 @@ QString displayToOpen(int argc, char **argv);
 
 // Held while the application object is built. Qt ends the process with a core dump and a
 // page of advice when it cannot open the display; in that case this prints one line naming
-// the display and exits with status 1 instead (pinned by tst_commandline noDisplayIsOneLine). The
-// messages Qt logs meanwhile are held back and passed on once the display is open.
+// the display and exits with status 1 instead (tst_commandline noDisplayIsOneLine). What Qt
+// logs meanwhile is held back and passed on once the display is open.
 class DisplayCheck
 {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-class Mdi;
+class FrameWindow;
 
 namespace shell
 {
@@ -8,6 +8,6 @@ namespace shell
 // The start-up sequence: refuses a second instance, runs the update reminder, then shows the
 // frame maximized.
 // Returns the frame, or nullptr when this instance has ended without a window.
-Mdi *startUp();
+FrameWindow *startUp();
 
 } // namespace shell

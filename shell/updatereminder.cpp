@@ -2,7 +2,7 @@
 
 #include "content/identity.h"
 #include "services/desktop.h"
-#include "shell/modhelp.h"
+#include "shell/weblinks.h"
 
 #include <QCoreApplication>
 #include <cstdlib>
@@ -40,12 +40,12 @@ constexpr qint64 quietDays = 14;
 
 } // namespace
 
-QString EncodeValue(const QString &text)
+QString encodeValue(const QString &text)
 {
     return shifted(text, codecOffset);
 }
 
-QString DecodeValue(const QString &text)
+QString decodeValue(const QString &text)
 {
     return shifted(text, -codecOffset);
 }
@@ -74,7 +74,7 @@ QDate readReminderDate(const QString &text, const QLocale &locale, const QString
 QString reminderDateText(QDate date, const QLocale &locale, const QString &format)
 {
     const QString text = locale.toString(date, format);
-    if (DecodeValue(EncodeValue(text)) == text &&
+    if (decodeValue(encodeValue(text)) == text &&
         readReminderDate(text, locale, format, date) == date)
         return text;
     return date.toString(Qt::ISODate);
@@ -83,16 +83,16 @@ QString reminderDateText(QDate date, const QLocale &locale, const QString &forma
 /* TRANSLATOR Reminder
    The question asked at start-up when the program last asked more than fourteen days ago.
    A line break parts its two lines. */
-void ShowUpdateReminder()
+void showUpdateReminder()
 {
-    ui::Desktop &desktop = ui::desktop();
+    services::Desktop &desktop = services::desktop();
     const QString application = content::applicationName();
     const QString section = QStringLiteral("Settings");
-    const QString key = EncodeValue(QStringLiteral("Duration"));
+    const QString key = encodeValue(QStringLiteral("Duration"));
 
     QString stored;
     if (!desktop.readSetting(application, section, key, &stored)) {
-        qCInfo(ui::lcSkipped) << "the update reminder: the settings store cannot be read";
+        qCInfo(services::lcSkipped) << "the update reminder: the settings store cannot be read";
         return;
     }
 
@@ -101,9 +101,10 @@ void ShowUpdateReminder()
     const QString format = locale.dateFormat(QLocale::ShortFormat);
     const auto storeToday = [&] {
         const bool written = desktop.writeSetting(
-            application, section, key, EncodeValue(reminderDateText(today, locale, format)));
+            application, section, key, encodeValue(reminderDateText(today, locale, format)));
         if (!written)
-            qCInfo(ui::lcSkipped) << "the update reminder: the settings store cannot be written";
+            qCInfo(services::lcSkipped)
+                << "the update reminder: the settings store cannot be written";
         return written;
     };
 
@@ -112,7 +113,7 @@ void ShowUpdateReminder()
     // another language would keep the reminder quiet for good.
     const QDate last = stored.isEmpty() || stored.size() > longestDateText
                            ? QDate()
-                           : readReminderDate(DecodeValue(stored), locale, format, today);
+                           : readReminderDate(decodeValue(stored), locale, format, today);
     if (!last.isValid()) {
         storeToday();
         return;
@@ -125,13 +126,13 @@ void ShowUpdateReminder()
     // would otherwise bring the question back at every start.
     if (!storeToday())
         return;
-    const ui::MessageAnswer answer = desktop.showMessage(
+    const services::MessageAnswer answer = desktop.showMessage(
         nullptr, content::programName(),
         QCoreApplication::translate("Reminder", "There maybe an update to this software available\r"
                                                 "Do you want to check for an update?"),
-        ui::MessageIcon::Information, ui::MessageButtons::YesNo);
-    if (answer == ui::MessageAnswer::Yes)
-        modHelp::OpenWebPage(QStringLiteral("download-web-page"));
+        services::MessageIcon::Information, services::MessageButtons::YesNo);
+    if (answer == services::MessageAnswer::Yes)
+        shell::openWebPage(QStringLiteral("download-web-page"));
 }
 
 } // namespace shell

@@ -1,8 +1,8 @@
 #include "shell/windowmenus.h"
 
-#include "shell/frmabout.h"
-#include "shell/modhelp.h"
-#include "wizard/frmmain.h"
+#include "shell/aboutbox.h"
+#include "shell/weblinks.h"
+#include "wizard/wizardwindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -58,28 +58,28 @@ WindowMenus::WindowMenus(const Layout &layout, QObject *parent)
         file->addSeparator()->setObjectName(QStringLiteral("mnuReadingSep"));
     }
     connect(addItem(file, QStringLiteral("mnuExit"), layout.exitCaption), &QAction::triggered, this,
-            &WindowMenus::mnuExit_Click);
+            &WindowMenus::exitTriggered);
 
     QMenu *help = m_bar->addMenu(QCoreApplication::translate("Menu", "&Help"));
     help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
     connect(addItem(help, QStringLiteral("mnuOnline"),
                     QCoreApplication::translate("Menu", "&Online Help")),
-            &QAction::triggered, this, &WindowMenus::mnuOnline_Click);
+            &QAction::triggered, this, &WindowMenus::onlineHelpTriggered);
     connect(addItem(help, QStringLiteral("mnuVisit"),
                     QCoreApplication::translate("Menu", "&Visit Us Online")),
-            &QAction::triggered, this, &WindowMenus::mnuVisit_Click);
+            &QAction::triggered, this, &WindowMenus::visitUsTriggered);
     help->addSeparator()->setObjectName(layout.separators[0]);
     connect(addItem(help, QStringLiteral("mnuUpdate"), layout.updateCaption), &QAction::triggered,
-            this, &WindowMenus::mnuUpdate_Click);
+            this, &WindowMenus::updateTriggered);
     help->addSeparator()->setObjectName(layout.separators[1]);
     connect(addItem(help, QStringLiteral("mnuAbout"),
                     QCoreApplication::translate("Menu", "&About Software")),
-            &QAction::triggered, this, &WindowMenus::mnuAbout_Click);
+            &QAction::triggered, this, &WindowMenus::aboutTriggered);
 
     // A command on the bar itself: no drop-down.
     connect(
         addItem(m_bar, QStringLiteral("mnuDonate"), QCoreApplication::translate("Menu", "&Donate")),
-        &QAction::triggered, this, &WindowMenus::mnuDonate_Click);
+        &QAction::triggered, this, &WindowMenus::donateTriggered);
     hide(addItem(m_bar, QStringLiteral("mnuMakeMoney"),
                  QCoreApplication::translate("Menu", "Make Money &Online")));
 }
@@ -107,24 +107,24 @@ QAction *WindowMenus::item(const QString &name) const
     return nullptr;
 }
 
-void WindowMenus::mnuOnline_Click()
+void WindowMenus::onlineHelpTriggered()
 {
-    modHelp::OpenWebPage(QStringLiteral("help-web-page"));
+    shell::openWebPage(QStringLiteral("help-web-page"));
 }
 
-void WindowMenus::mnuVisit_Click()
+void WindowMenus::visitUsTriggered()
 {
-    modHelp::OpenWebPage(QStringLiteral("home-page"));
+    shell::openWebPage(QStringLiteral("home-page"));
 }
 
-void WindowMenus::mnuUpdate_Click()
+void WindowMenus::updateTriggered()
 {
-    modHelp::OpenWebPage(QStringLiteral("download-web-page"));
+    shell::openWebPage(QStringLiteral("download-web-page"));
 }
 
-void WindowMenus::mnuDonate_Click()
+void WindowMenus::donateTriggered()
 {
-    modHelp::OpenWebPage(QStringLiteral("donate"));
+    shell::openWebPage(QStringLiteral("donate"));
 }
 
 namespace
@@ -132,10 +132,10 @@ namespace
 // The wizard window's own commands on the reading, for its File menu.
 QList<QAction *> readingItems(QMdiSubWindow *wizardWindow)
 {
-    const auto *wizard = qobject_cast<FrmMain *>(wizardWindow->widget());
+    const auto *wizard = qobject_cast<WizardWindow *>(wizardWindow->widget());
     if (!wizard)
         return {};
-    return {wizard->mnuSaveReading(), wizard->mnuPrintReading()};
+    return {wizard->saveReadingAction(), wizard->printReadingAction()};
 }
 } // namespace
 
@@ -152,14 +152,14 @@ WizardMenus::WizardMenus(QMdiSubWindow *wizardWindow)
 }
 
 // Closes the wizard window only; the frame stays open and shows its own bar from then on.
-void WizardMenus::mnuExit_Click()
+void WizardMenus::exitTriggered()
 {
     m_wizardWindow->close();
 }
 
-void WizardMenus::mnuAbout_Click()
+void WizardMenus::aboutTriggered()
 {
-    FrmAbout::showModal(nullptr);
+    AboutBox::showModal(nullptr);
 }
 
 FrameMenus::FrameMenus(QWidget *frame, std::function<void()> exit)
@@ -175,12 +175,12 @@ FrameMenus::FrameMenus(QWidget *frame, std::function<void()> exit)
 }
 
 // Exactly as if the Exit button of the bottom band had been pressed.
-void FrameMenus::mnuExit_Click()
+void FrameMenus::exitTriggered()
 {
     m_exit();
 }
 
-void FrameMenus::mnuAbout_Click()
+void FrameMenus::aboutTriggered()
 {
-    FrmAbout::showModal(m_frame);
+    AboutBox::showModal(m_frame);
 }

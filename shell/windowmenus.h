@@ -26,12 +26,12 @@ public:
     QAction *item(const QString &name) const;
 
 public slots:
-    virtual void mnuExit_Click() = 0;
-    void mnuOnline_Click();
-    void mnuVisit_Click();
-    void mnuUpdate_Click();
-    virtual void mnuAbout_Click() = 0;
-    void mnuDonate_Click();
+    virtual void exitTriggered() = 0;
+    void onlineHelpTriggered();
+    void visitUsTriggered();
+    void updateTriggered();
+    virtual void aboutTriggered() = 0;
+    void donateTriggered();
 
 protected:
     // What sets the two bars apart.
@@ -58,8 +58,8 @@ public:
     // Lives as long as the wizard window's document window.
     explicit WizardMenus(QMdiSubWindow *wizardWindow);
 
-    void mnuExit_Click() override;
-    void mnuAbout_Click() override;
+    void exitTriggered() override;
+    void aboutTriggered() override;
 
 private:
     QMdiSubWindow *m_wizardWindow;
@@ -73,8 +73,8 @@ public:
     // `exit` is what the frame's Exit button does.
     FrameMenus(QWidget *frame, std::function<void()> exit);
 
-    void mnuExit_Click() override;
-    void mnuAbout_Click() override;
+    void exitTriggered() override;
+    void aboutTriggered() override;
 
 private:
     QWidget *m_frame;

@@ -1,7 +1,7 @@
 #include "controls.h"
 #include "services/fakedesktop.h"
-#include "shell/frmabout.h"
-#include "shell/mdi.h"
+#include "shell/aboutbox.h"
+#include "shell/framewindow.h"
 #include "shell/windowmenus.h"
 #include "ui/linklabel.h"
 #include "ui/style.h"
@@ -51,7 +51,7 @@ void clickThroughWindow(QWidget *frame, QWidget *target, QPoint at)
     QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {}, target->mapTo(frame, at));
 }
 
-QStringList openedUrls(const ui::FakeDesktop &desktop)
+QStringList openedUrls(const services::FakeDesktop &desktop)
 {
     QStringList out;
     for (const QUrl &u : desktop.openedUrls)
@@ -87,9 +87,9 @@ void TestAbout::initTestCase()
 
 void TestAbout::window()
 {
-    ui::FakeDesktop desktop;
+    services::FakeDesktop desktop;
     desktop.screen = QSize(1024, 768);
-    FrmAbout about;
+    AboutBox about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
 
@@ -141,7 +141,7 @@ void TestAbout::controls()
     QFETCH(bool, underline);
     QFETCH(QColor, colour);
 
-    FrmAbout about;
+    AboutBox about;
     auto *label = about.findChild<QLabel *>(name);
     QVERIFY(label);
     QCOMPARE(label->pos(), geometry.topLeft());
@@ -168,7 +168,7 @@ void TestAbout::controls()
 
 void TestAbout::texts()
 {
-    FrmAbout about;
+    AboutBox about;
     const auto text = [&](const char *name) {
         auto *label = about.findChild<QLabel *>(QLatin1String(name));
         return label ? label->text() : QString();
@@ -216,12 +216,12 @@ void TestAbout::shownModal()
     QFETCH(bool, fromFrame);
     QFETCH(QString, closing);
 
-    ui::FakeDesktop desktop;
-    QPointer<Mdi> frame = new Mdi;
+    services::FakeDesktop desktop;
+    QPointer<FrameWindow> frame = new FrameWindow;
     frame->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
 
-    WindowMenus *menus = frame->frmMainWindow()->findChild<WizardMenus *>();
+    WindowMenus *menus = frame->wizardSubWindow()->findChild<WizardMenus *>();
     if (fromFrame) {
         menus->item(QStringLiteral("mnuExit"))->trigger();
         QTRY_COMPARE(frame->menuWidget(), frame->menus()->menuBar());

@@ -1,13 +1,13 @@
 #include "content/catalogue.h"
 #include "content/illustrations.h"
 #include "services/fakedesktop.h"
-#include "shell/frmabout.h"
-#include "shell/frmnagscreen2.h"
+#include "shell/aboutbox.h"
+#include "shell/exitscreen.h"
+#include "shell/framewindow.h"
 #include "shell/language.h"
-#include "shell/mdi.h"
 #include "ui/linklabel.h"
 #include "ui/picturebox.h"
-#include "wizard/frmmain.h"
+#include "wizard/wizardwindow.h"
 #include "wizardcontrols.h"
 
 #include <QAbstractButton>
@@ -80,16 +80,16 @@ void TestAccessibility::everyControlHasAName_data()
 void TestAccessibility::everyControlHasAName()
 {
     QFETCH(QString, window);
-    ui::FakeDesktop desktop;
+    services::FakeDesktop desktop;
     std::unique_ptr<QWidget> w;
     if (window == QStringLiteral("MDI")) {
-        auto frame = std::make_unique<Mdi>();
-        frame->frmMain()->buildAllPages();
+        auto frame = std::make_unique<FrameWindow>();
+        frame->wizardWindow()->buildAllPages();
         w = std::move(frame);
     } else if (window == QStringLiteral("frmAbout"))
-        w = std::make_unique<FrmAbout>();
+        w = std::make_unique<AboutBox>();
     else
-        w = std::make_unique<FrmNagScreen2>();
+        w = std::make_unique<ExitScreen>();
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -114,12 +114,12 @@ void TestAccessibility::everyControlHasAName()
 
 void TestAccessibility::reportBoxIsReachedByKeyboard()
 {
-    ui::FakeDesktop desktop;
-    Mdi frame;
+    services::FakeDesktop desktop;
+    FrameWindow frame;
     frame.setAttribute(Qt::WA_DeleteOnClose, false);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    FrmMain *wizard = frame.frmMain();
+    WizardWindow *wizard = frame.wizardWindow();
     QVERIFY(wizard);
     QApplication::setActiveWindow(&frame);
     QTRY_VERIFY(wizardcontrols::txtName(wizard)->hasFocus());
@@ -155,7 +155,7 @@ void TestAccessibility::picturesNamedByWhatTheyShow()
 {
     QFETCH(QString, language);
     QVERIFY(shell::useLanguage(language));
-    FrmMain wizard;
+    WizardWindow wizard;
     wizard.buildAllPages();
     int pictures = 0;
     for (const content::Element &e : content::catalogue()) {

@@ -3,12 +3,12 @@
 #include "reading/report.h"
 #include "runtool.h"
 #include "services/fakedesktop.h"
-#include "shell/mdi.h"
+#include "shell/framewindow.h"
 #include "ui/optionbutton.h"
 #include "ui/style.h"
 #include "wizard/comparison.h"
-#include "wizard/frmcompare.h"
-#include "wizard/frmmain.h"
+#include "wizard/comparisonwindow.h"
+#include "wizard/wizardwindow.h"
 #include "wizardcontrols.h"
 
 #include <QAccessible>
@@ -103,18 +103,18 @@ QList<Section> sections(const QTextDocument *doc)
 
 // What one column says for `page`: the column's name, the choice and what it means.
 // A control of the comparison window found by its name, as the user's tools find it.
-template <typename T> T *inCompare(const FrmCompare *window, const QString &name)
+template <typename T> T *inCompare(const ComparisonWindow *window, const QString &name)
 {
     return window->findChild<T *>(name);
 }
 
 // The text the comparison window shows.
-QString shownComparison(const FrmCompare *window)
+QString shownComparison(const ComparisonWindow *window)
 {
     return inCompare<QTextEdit>(window, u"txtCompare"_s)->toPlainText();
 }
 
-QString expectedColumn(FrmMain &frm, const QString &name, const Answers &answers, int page)
+QString expectedColumn(WizardWindow &frm, const QString &name, const Answers &answers, int page)
 {
     QString text =
         name + u"\nYou Chose: \n"_s + wizardcontrols::opt(&frm, page)(answers.at(page - 1))->text();
@@ -203,12 +203,12 @@ private:
     // A whole pass: the name, the hand if given (else the one preselected), then every page.
     void read(const QString &name, const Answers &answers, Hand hand = Hand::Unknown);
     void startAgain() { wizardcontrols::cmdBack(m_frm)->click(); }
-    FrmCompare *openComparison();
+    ComparisonWindow *openComparison();
     // Right hand kFirst, left hand kOther, both as Ann; the comparison open.
-    FrmCompare *openPair();
+    ComparisonWindow *openPair();
 
-    ui::FakeDesktop *m_desktop = nullptr;
-    QPointer<FrmMain> m_frm;
+    services::FakeDesktop *m_desktop = nullptr;
+    QPointer<WizardWindow> m_frm;
 };
 
 void TestBothHands::initTestCase()
@@ -218,8 +218,8 @@ void TestBothHands::initTestCase()
 
 void TestBothHands::init()
 {
-    m_desktop = new ui::FakeDesktop;
-    m_frm = new FrmMain;
+    m_desktop = new services::FakeDesktop;
+    m_frm = new WizardWindow;
     m_frm->show();
     QApplication::setActiveWindow(m_frm);
     QVERIFY(QTest::qWaitForWindowActive(m_frm));
@@ -245,19 +245,19 @@ void TestBothHands::read(const QString &name, const Answers &answers, Hand hand)
     QCOMPARE(m_frm->frontPage(), content::kReportPage);
 }
 
-FrmCompare *TestBothHands::openComparison()
+ComparisonWindow *TestBothHands::openComparison()
 {
     QPushButton *compare = wizardcontrols::cmdCompare(m_frm);
     if (!compare || !compare->isVisible())
         return nullptr;
     compare->click();
-    FrmCompare *window = wizardcontrols::frmCompare(m_frm);
+    ComparisonWindow *window = wizardcontrols::frmCompare(m_frm);
     if (window && !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
 }
 
-FrmCompare *TestBothHands::openPair()
+ComparisonWindow *TestBothHands::openPair()
 {
     read(u"Ann"_s, kFirst);
     startAgain();
@@ -365,7 +365,7 @@ void TestBothHands::pairSideBySide()
                 ->rect()
                 .contains(compare->geometry()));
 
-    FrmCompare *window = openComparison();
+    ComparisonWindow *window = openComparison();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), u"Chirovel - Both Hands"_s);
     const QTextDocument *doc = inCompare<QTextEdit>(window, u"txtCompare"_s)->document();
@@ -395,10 +395,9 @@ void TestBothHands::latestReadingOfEachHandKept()
     startAgain();
     read(u"Ann"_s, kOther);
     const reading::Reading left = m_frm->reading();
-    FrmCompare *window = openComparison();
+    ComparisonWindow *window = openComparison();
     QVERIFY(window);
-    QCOMPARE(shownComparison(window),
-             modChirovel::ComposeComparison(left, firstRight)->toPlainText());
+    QCOMPARE(shownComparison(window), wizard::comparisonDocument(left, firstRight)->toPlainText());
 
     startAgain();
     QVERIFY(wizardcontrols::opt(m_frm, 0)(0)->isChecked());
@@ -412,8 +411,7 @@ void TestBothHands::latestReadingOfEachHandKept()
     QVERIFY(wizardcontrols::cmdCompare(m_frm)->isVisible());
 
     QCOMPARE(wizardcontrols::frmCompare(m_frm), window);
-    QCOMPARE(shownComparison(window),
-             modChirovel::ComposeComparison(left, secondRight)->toPlainText());
+    QCOMPARE(shownComparison(window), wizard::comparisonDocument(left, secondRight)->toPlainText());
     const QList<Section> found =
         sections(inCompare<QTextEdit>(window, u"txtCompare"_s)->document());
     QCOMPARE(found.size(), 13);
@@ -448,7 +446,7 @@ void TestBothHands::anotherNameIsAnotherPerson()
     // A third person's reading drops an open comparison of the pair before.
     if (!paired)
         return;
-    QPointer<FrmCompare> window = openComparison();
+    QPointer<ComparisonWindow> window = openComparison();
     QVERIFY(window);
     startAgain();
     read(u"Someone else"_s, kFirst);
@@ -467,7 +465,7 @@ void TestBothHands::readByKeyboardAndScreenReader()
     QTest::keyClick(m_frm, Qt::Key_B, Qt::AltModifier);
     QTRY_VERIFY(wizardcontrols::frmCompare(m_frm) &&
                 wizardcontrols::frmCompare(m_frm)->isVisible());
-    FrmCompare *window = wizardcontrols::frmCompare(m_frm);
+    ComparisonWindow *window = wizardcontrols::frmCompare(m_frm);
     QTRY_COMPARE(QApplication::activeWindow(), window);
     QTextEdit *box = inCompare<QTextEdit>(window, u"txtCompare"_s);
     QCOMPARE(QApplication::focusWidget(), box);
@@ -501,7 +499,7 @@ void TestBothHands::readByKeyboardAndScreenReader()
     QTest::keyClick(inCompare<QPushButton>(window, u"cmdSave"_s), Qt::Key_Tab);
     QTest::keyClick(inCompare<QPushButton>(window, u"cmdPrint"_s), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), inCompare<QPushButton>(window, u"cmdClose"_s));
-    QPointer<FrmCompare> guard = window;
+    QPointer<ComparisonWindow> guard = window;
     QTest::keyClick(inCompare<QPushButton>(window, u"cmdClose"_s), Qt::Key_Escape);
     QTRY_VERIFY(!guard);
 }
@@ -512,7 +510,7 @@ void TestBothHands::copiedColumnsStayApart()
     read(u"Ann"_s, kFirst);
     startAgain();
     read(u"Ann"_s, changed(kFirst, {{10, 3}}));
-    FrmCompare *window = openComparison();
+    ComparisonWindow *window = openComparison();
     QVERIFY(window);
     QTextEdit *box = inCompare<QTextEdit>(window, u"txtCompare"_s);
     QApplication::clipboard()->clear();
@@ -550,15 +548,15 @@ void TestBothHands::copiedColumnsStayApart()
 void TestBothHands::closesWithTheFrame()
 {
     delete m_frm;
-    Mdi *frame = new Mdi;
+    FrameWindow *frame = new FrameWindow;
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
-    m_frm = frame->frmMain();
+    m_frm = frame->wizardWindow();
     QVERIFY(m_frm);
     read(u"Ann"_s, kFirst);
     startAgain();
     read(u"Ann"_s, kOther);
-    QPointer<FrmCompare> window = openComparison();
+    QPointer<ComparisonWindow> window = openComparison();
     QVERIFY(window);
     frame->close();
     QTRY_VERIFY(!window || !window->isVisible());
@@ -580,7 +578,7 @@ void TestBothHands::savedAsTextAndPdf()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     m_desktop->documents = dir.path();
-    FrmCompare *window = openPair();
+    ComparisonWindow *window = openPair();
     QVERIFY(window);
 
     const QString text = dir.filePath(u"both.txt"_s);
@@ -646,7 +644,7 @@ void TestBothHands::savedAsWebPageAndOpenDocument()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    FrmCompare *window = openPair();
+    ComparisonWindow *window = openPair();
     QVERIFY(window);
     m_desktop->saveAnswers.append({dir.filePath(u"both.html"_s), QString()});
     m_desktop->saveAnswers.append({dir.filePath(u"both.odt"_s), QString()});
@@ -676,7 +674,7 @@ void TestBothHands::printed()
     SKIP_WITHOUT_BUILD_TOOLS();
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    FrmCompare *window = openPair();
+    ComparisonWindow *window = openPair();
     QVERIFY(window);
 
     // Cancelled: nothing is printed.
@@ -699,7 +697,7 @@ void TestBothHands::failedSaveSaysWhichFile()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    FrmCompare *window = openPair();
+    ComparisonWindow *window = openPair();
     QVERIFY(window);
     // A folder where a file is expected, and a path under a regular file.
     QFile blocker(dir.filePath(u"file"_s));
@@ -712,7 +710,7 @@ void TestBothHands::failedSaveSaysWhichFile()
         m_desktop->saveAnswers.append({path, QString()});
         inCompare<QPushButton>(window, u"cmdSave"_s)->click();
         QCOMPARE(m_desktop->messages.size(), 1);
-        QCOMPARE(m_desktop->messages.at(0).icon, ui::MessageIcon::Error);
+        QCOMPARE(m_desktop->messages.at(0).icon, services::MessageIcon::Error);
         QVERIFY2(m_desktop->messages.at(0).text.contains(QDir::toNativeSeparators(path)),
                  qPrintable(m_desktop->messages.at(0).text));
     }
@@ -723,7 +721,7 @@ void TestBothHands::failedSaveSaysWhichFile()
 
 void TestBothHands::contextMenu()
 {
-    FrmCompare *window = openPair();
+    ComparisonWindow *window = openPair();
     QVERIFY(window);
     std::unique_ptr<QMenu> menu(window->createContextMenu(window));
     QStringList items;

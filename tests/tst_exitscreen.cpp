@@ -3,11 +3,11 @@
 #include "services/fakedesktop.h"
 #include "services/qtdesktop.h"
 #include "shell/endprogram.h"
-#include "shell/frmnagscreen2.h"
-#include "shell/mdi.h"
-#include "shell/modhelp.h"
-#include "shell/modtellafriend.h"
+#include "shell/exitscreen.h"
+#include "shell/framewindow.h"
+#include "shell/referral.h"
 #include "shell/startup.h"
+#include "shell/weblinks.h"
 #include "ui/linklabel.h"
 #include "ui/multilinetextbox.h"
 #include "ui/style.h"
@@ -55,10 +55,10 @@ Query pageQuery(const QUrl &url)
     return items;
 }
 
-FrmNagScreen2 *visibleExitScreen()
+ExitScreen *visibleExitScreen()
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *screen = qobject_cast<FrmNagScreen2 *>(w); screen && screen->isVisible())
+        if (auto *screen = qobject_cast<ExitScreen *>(w); screen && screen->isVisible())
             return screen;
     }
     return nullptr;
@@ -68,20 +68,20 @@ FrmNagScreen2 *visibleExitScreen()
 // the exit screen as `how` says and reports each stage on its standard output.
 int runProgram(const char *how)
 {
-    ui::FakeDesktop desktop;
+    services::FakeDesktop desktop;
     ui::installFontSubstitutes();
-    QPointer<Mdi> frame = shell::startUp();
+    QPointer<FrameWindow> frame = shell::startUp();
     if (!frame)
         return 3;
     const bool endEarly = std::strcmp(how, "end-with-frame-open") == 0;
     QTimer::singleShot(50, frame, [&] {
         if (endEarly)
-            return shell::EndProgram();
+            return shell::endProgram();
         frame->close();
     });
     // Well after the frame has gone: still here only if the exit screen kept the program up.
     QTimer::singleShot(400, qApp, [how] {
-        FrmNagScreen2 *screen = visibleExitScreen();
+        ExitScreen *screen = visibleExitScreen();
         int visible = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
             visible += w->isVisible() ? 1 : 0;
@@ -158,15 +158,15 @@ private:
     void fill(const QString &name, const QString &email, const QString &message,
               const QString &friendName, const QString &friendEmail);
 
-    ui::FakeDesktop *m_desktop = nullptr;
-    QPointer<FrmNagScreen2> m_screen;
+    services::FakeDesktop *m_desktop = nullptr;
+    QPointer<ExitScreen> m_screen;
 };
 
 void TestExitScreen::init()
 {
-    m_desktop = new ui::FakeDesktop;
+    m_desktop = new services::FakeDesktop;
     m_desktop->nextRandom = 0.6;
-    m_screen = new FrmNagScreen2;
+    m_screen = new ExitScreen;
     m_screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_screen));
 }
@@ -381,7 +381,7 @@ void TestExitScreen::textsFit()
     QCOMPARE(control<ui::LinkLabel>(m_screen, "lblGoToHome")->cursor().shape(),
              Qt::PointingHandCursor);
 
-    const QStringList texts = FrmNagScreen2::invitations();
+    const QStringList texts = ExitScreen::invitations();
     QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), 4);
     const auto fits = [](const QLabel *l, const QString &text) {
         const QRect needed =
@@ -411,10 +411,9 @@ void TestExitScreen::invitationDrawn()
     QFETCH(int, invitation);
     m_desktop->nextRandom = r;
     m_desktop->randomizeCalls = 0;
-    FrmNagScreen2 screen;
+    ExitScreen screen;
     QCOMPARE(m_desktop->randomizeCalls, 1);
-    QCOMPARE(control<QLabel>(&screen, "Label2")->text(),
-             FrmNagScreen2::invitations().at(invitation));
+    QCOMPARE(control<QLabel>(&screen, "Label2")->text(), ExitScreen::invitations().at(invitation));
 }
 
 void TestExitScreen::check1OpensHomePageOnEveryClick()
@@ -423,11 +422,10 @@ void TestExitScreen::check1OpensHomePageOnEveryClick()
     QVERIFY(check1->isCheckable());
     QTest::mouseClick(check1, Qt::LeftButton);
     QVERIFY(!check1->isChecked());
-    QCOMPARE(m_desktop->openedUrls, QList<QUrl>{modHelp::webPageUrl(QStringLiteral("home-page"))});
+    QCOMPARE(m_desktop->openedUrls, QList<QUrl>{shell::webPageUrl(QStringLiteral("home-page"))});
     QTest::mouseClick(check1, Qt::LeftButton);
     QVERIFY(!check1->isChecked());
-    QCOMPARE(m_desktop->openedUrls,
-             QList<QUrl>(2, modHelp::webPageUrl(QStringLiteral("home-page"))));
+    QCOMPARE(m_desktop->openedUrls, QList<QUrl>(2, shell::webPageUrl(QStringLiteral("home-page"))));
     QVERIFY(m_desktop->messages.isEmpty());
     QVERIFY(m_screen->isVisible());
 }
@@ -440,7 +438,7 @@ void TestExitScreen::enterPressesTheFocusedButton()
     auto *check1 = control<QPushButton>(m_screen, "Check1");
     check1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(check1, Qt::Key_Return);
-    QCOMPARE(m_desktop->openedUrls, QList<QUrl>{modHelp::webPageUrl(QStringLiteral("home-page"))});
+    QCOMPARE(m_desktop->openedUrls, QList<QUrl>{shell::webPageUrl(QStringLiteral("home-page"))});
     QVERIFY(!check1->isChecked());
     auto *submit = control<QPushButton>(m_screen, "cmdSubmit");
     submit->setFocus(Qt::TabFocusReason);
@@ -454,7 +452,7 @@ void TestExitScreen::lblGoToHomeOpensProgramsPage()
     QTest::mouseClick(control<ui::LinkLabel>(m_screen, "lblGoToHome"), Qt::LeftButton, {},
                       QPoint(5, 5));
     QCOMPARE(m_desktop->openedUrls,
-             QList<QUrl>{modHelp::webPageUrl(QStringLiteral("starloomsoftwares"))});
+             QList<QUrl>{shell::webPageUrl(QStringLiteral("starloomsoftwares"))});
 }
 
 void TestExitScreen::placeholders_data()
@@ -575,8 +573,8 @@ void TestExitScreen::spaceInEmailBoxes()
     for (const auto &m : std::as_const(m_desktop->messages)) {
         QCOMPARE(m.text, QStringLiteral("Email Address Cannot Contain Space"));
         QCOMPARE(m.caption, QStringLiteral("Chirovel"));
-        QCOMPARE(m.icon, ui::MessageIcon::Error);
-        QCOMPARE(m.buttons, ui::MessageButtons::Ok);
+        QCOMPARE(m.icon, services::MessageIcon::Error);
+        QCOMPARE(m.buttons, services::MessageButtons::Ok);
         QCOMPARE(m.owner, m_screen.data());
     }
     // Pasted text is taken as it comes.
@@ -657,8 +655,8 @@ void TestExitScreen::referralChecks()
         const auto &m = m_desktop->messages.first();
         QCOMPARE(m.text, refusal);
         QCOMPARE(m.caption, QStringLiteral("Chirovel"));
-        QCOMPARE(m.icon, ui::MessageIcon::Error);
-        QCOMPARE(m.buttons, ui::MessageButtons::Ok);
+        QCOMPARE(m.icon, services::MessageIcon::Error);
+        QCOMPARE(m.buttons, services::MessageButtons::Ok);
         QCOMPARE(m.owner, m_screen.data());
         QVERIFY(m_desktop->openedUrls.isEmpty());
     }
@@ -733,7 +731,7 @@ void TestExitScreen::referralAddress()
     const QUrl url = m_desktop->openedUrls.first();
     QVERIFY(url.isValid());
     QCOMPARE(url.toString(QUrl::RemoveQuery),
-             modHelp::siteRoot() + QStringLiteral("/chirovel/ssd.php"));
+             shell::siteRoot() + QStringLiteral("/chirovel/ssd.php"));
     const Query expected{
         {u"page"_s, u"norv-refer-a-friend"_s},
         {u"taf1"_s, name},
@@ -741,7 +739,7 @@ void TestExitScreen::referralAddress()
         {u"taf3"_s, sentMessage},
         {u"taf4"_s, friendName},
         {u"taf5"_s, friendEmail},
-        {u"taf6"_s, modHelp::siteRoot() + QStringLiteral("/chirovel/")},
+        {u"taf6"_s, shell::siteRoot() + QStringLiteral("/chirovel/")},
     };
     QCOMPARE(pageQuery(url), expected);
     // What the browser is handed is the address as built: plain ASCII, nothing re-encoded.
@@ -749,9 +747,9 @@ void TestExitScreen::referralAddress()
     QCOMPARE(QUrl::fromEncoded(handed, QUrl::StrictMode), url);
     for (char c : handed)
         QVERIFY(c > 32 && c < 127);
-    QVERIFY(handed.startsWith(modHelp::siteRoot().toLatin1() +
+    QVERIFY(handed.startsWith(shell::siteRoot().toLatin1() +
                               "/chirovel/ssd.php?page=norv-refer-a-friend&taf1="));
-    QVERIFY(handed.endsWith("&taf6=" + modHelp::siteRoot().toLatin1() + "/chirovel/"));
+    QVERIFY(handed.endsWith("&taf6=" + shell::siteRoot().toLatin1() + "/chirovel/"));
 }
 
 // Whatever is pasted goes in whole, a character outside the BMP included where Qt's default
@@ -835,8 +833,8 @@ void TestExitScreen::referralTooLongForTheBrowser()
                                     "Make \"%1\" At Least 3 Characters Shorter")
                          .arg(label));
     QCOMPARE(m.caption, QStringLiteral("Chirovel"));
-    QCOMPARE(m.icon, ui::MessageIcon::Error);
-    QCOMPARE(m.buttons, ui::MessageButtons::Ok);
+    QCOMPARE(m.icon, services::MessageIcon::Error);
+    QCOMPARE(m.buttons, services::MessageButtons::Ok);
     QCOMPARE(m.owner, m_screen.data());
 
     // Three characters shorter: exactly as long as the browser takes, or less than a character
@@ -861,7 +859,7 @@ void TestExitScreen::browserNotStarted()
     QCOMPARE(m.text,
              QStringLiteral("Your Web Browser Could Not Be Started. Your Referral Was Not Sent"));
     QCOMPARE(m.caption, QStringLiteral("Chirovel"));
-    QCOMPARE(m.icon, ui::MessageIcon::Error);
+    QCOMPARE(m.icon, services::MessageIcon::Error);
     QCOMPARE(m.owner, m_screen.data());
     QCOMPARE(control<QLineEdit>(m_screen, "txtName")->text(), u"Ann"_s);
 
@@ -893,17 +891,16 @@ void TestExitScreen::typedReferralStaysOutOfTheLog()
     logged.clear();
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext &, const QString &message) { logged << message; });
-    const modTellAFriend::Referral referral{u"Ann Secret"_s, u"ann.secret@example.org"_s,
-                                            u"Private words"_s, u"Bob Hidden"_s,
-                                            u"bob.hidden@example.org"_s};
-    ui::QtDesktop desktop;
-    const bool opened = desktop.openUrl(modTellAFriend::referralUrl(referral));
+    const shell::Referral referral{u"Ann Secret"_s, u"ann.secret@example.org"_s, u"Private words"_s,
+                                   u"Bob Hidden"_s, u"bob.hidden@example.org"_s};
+    services::QtDesktop desktop;
+    const bool opened = desktop.openUrl(shell::referralUrl(referral));
     qInstallMessageHandler(previous);
 
     QVERIFY(!opened);
     // Qt did log the failure, and the log still says which page was asked for.
     QVERIFY(!logged.isEmpty());
-    QVERIFY2(logged.join(u'\n').contains(modHelp::siteRoot() + u"/chirovel/ssd.php"_s),
+    QVERIFY2(logged.join(u'\n').contains(shell::siteRoot() + u"/chirovel/ssd.php"_s),
              qPrintable(logged.join(u'\n')));
     for (const QString &message : std::as_const(logged)) {
         for (const char *typed : {"Secret", "secret", "Private", "Hidden", "hidden", "example"})
@@ -954,10 +951,10 @@ void TestExitScreen::addressHandedOnWithoutTheOpenersOutput()
     QFile given(record);
     QVERIFY(given.open(QIODevice::ReadOnly));
     const QString address = QString::fromUtf8(given.readAll());
-    QVERIFY2(address.startsWith(modHelp::siteRoot()), qPrintable(address));
+    QVERIFY2(address.startsWith(shell::siteRoot()), qPrintable(address));
     QCOMPARE(QString::fromLatin1(child.readAllStandardOutput()), u"opened\n"_s);
     const QString err = QString::fromLocal8Bit(child.readAllStandardError());
-    QVERIFY2(!err.contains(modHelp::siteRoot()), qPrintable(err));
+    QVERIFY2(!err.contains(shell::siteRoot()), qPrintable(err));
     if (what == u"referral") {
         QVERIFY2(address.contains(u"bob.hidden"_s), qPrintable(address));
         QVERIFY2(!err.contains(u"hidden"_s), qPrintable(err));
@@ -968,13 +965,13 @@ void TestExitScreen::addressHandedOnWithoutTheOpenersOutput()
 void TestExitScreen::closingFrameShowsExitScreenOnTop()
 {
     delete m_screen;
-    QPointer<Mdi> frame = new Mdi;
+    QPointer<FrameWindow> frame = new FrameWindow;
     frame->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     QVERIFY(!visibleExitScreen());
 
     frame->close();
-    QPointer<FrmNagScreen2> screen = visibleExitScreen();
+    QPointer<ExitScreen> screen = visibleExitScreen();
     QVERIFY(screen);
     QTRY_VERIFY(!frame);
     QVERIFY(screen->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -1028,15 +1025,15 @@ void TestExitScreen::programEnds()
 // real desktop, says "opened" when that worked, and waits until the opener notes what it got.
 int openThroughTheDesktop(const char *what, const char *record)
 {
-    modTellAFriend::Referral referral;
+    shell::Referral referral;
     referral.senderName = u"Ann Secret"_s;
     referral.senderEmail = u"ann.secret@example.org"_s;
     referral.friendName = u"Bob Hidden"_s;
     referral.friendEmail = u"bob.hidden@example.org"_s;
     const QUrl url = std::strcmp(what, "referral") == 0
-                         ? modTellAFriend::referralUrl(referral)
-                         : modHelp::webPageUrl(QStringLiteral("home-page"));
-    ui::QtDesktop desktop;
+                         ? shell::referralUrl(referral)
+                         : shell::webPageUrl(QStringLiteral("home-page"));
+    services::QtDesktop desktop;
     if (!desktop.openUrl(url))
         return 1;
     std::printf("opened\n");

@@ -1,12 +1,12 @@
 #include "controls.h"
 #include "services/fakedesktop.h"
-#include "shell/frmabout.h"
-#include "shell/frmnagscreen2.h"
-#include "shell/mdi.h"
+#include "shell/aboutbox.h"
+#include "shell/exitscreen.h"
+#include "shell/framewindow.h"
 #include "ui/linklabel.h"
 #include "ui/style.h"
 #include "ui/twips.h"
-#include "wizard/frmmain.h"
+#include "wizard/wizardwindow.h"
 #include "wizardcontrols.h"
 
 #include <QApplication>
@@ -43,8 +43,8 @@ private slots:
     void closing();
 
 private:
-    ui::FakeDesktop *m_desktop = nullptr;
-    QPointer<Mdi> m_frame;
+    services::FakeDesktop *m_desktop = nullptr;
+    QPointer<FrameWindow> m_frame;
 };
 
 void TestFrame::initTestCase()
@@ -55,9 +55,9 @@ void TestFrame::initTestCase()
 
 void TestFrame::init()
 {
-    m_desktop = new ui::FakeDesktop;
+    m_desktop = new services::FakeDesktop;
     m_desktop->screen = QSize(1024, 768);
-    m_frame = new Mdi;
+    m_frame = new FrameWindow;
     m_frame->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
 }
@@ -70,7 +70,7 @@ void TestFrame::cleanup()
 
 void TestFrame::wizardCentredOnScreenWidth()
 {
-    QMdiSubWindow *wizard = m_frame->frmMainWindow();
+    QMdiSubWindow *wizard = m_frame->wizardSubWindow();
     QVERIFY(wizard);
     QCOMPARE(ui::outerWidthTwips(wizard), 11055.0);
     QCOMPARE(wizard->x(), ui::px(2152.5));
@@ -182,7 +182,7 @@ void TestFrame::smallScreens()
     m_desktop->screen = screen;
     m_desktop->available = available;
     const QRect area = m_desktop->availableGeometry();
-    Mdi mdi;
+    FrameWindow mdi;
     mdi.setAttribute(Qt::WA_DeleteOnClose, false);
     QCOMPARE(mdi.geometry().topLeft(), frame);
     // The client area below the menu bar, as much of it as the screen has room for.
@@ -192,15 +192,15 @@ void TestFrame::smallScreens()
     mdi.layout()->activate();
     QCOMPARE(mdi.centralWidget()->geometry(),
              QRect(0, bar, 698, 399) & QRect(QPoint(0, 0), mdi.size()));
-    QVERIFY(mdi.frmMainWindow());
-    QCOMPARE(mdi.frmMainWindow()->x(), ui::px(wizardLeft));
+    QVERIFY(mdi.wizardSubWindow());
+    QCOMPARE(mdi.wizardSubWindow()->x(), ui::px(wizardLeft));
 
-    FrmNagScreen2 nag;
+    ExitScreen nag;
     nag.setAttribute(Qt::WA_DeleteOnClose, false);
     QCOMPARE(nag.pos(), exitScreen);
     QCOMPARE(nag.size(), QSize(741, 315).boundedTo(area.size()));
 
-    FrmAbout box;
+    AboutBox box;
     QCOMPARE(box.pos(), about);
     QCOMPARE(box.size(), QSize(471, 211).boundedTo(area.size()));
     // Every window within the room the screen has.
@@ -216,8 +216,8 @@ void TestFrame::documentAreaScrollsToEveryControl()
 {
     QMdiArea *area = control<QMdiArea>(m_frame, "mdiArea");
     QWidget *viewport = area->viewport();
-    QMdiSubWindow *window = m_frame->frmMainWindow();
-    FrmMain *wizard = m_frame->frmMain();
+    QMdiSubWindow *window = m_frame->wizardSubWindow();
+    WizardWindow *wizard = m_frame->wizardWindow();
     QVERIFY(wizard);
     QVERIFY(m_frame->isMaximized());
     // On a larger screen, a frame of that laptop's size.
@@ -275,8 +275,8 @@ void TestFrame::closing_data()
 void TestFrame::closing()
 {
     QFETCH(QString, how);
-    QPointer<QMdiSubWindow> wizard = m_frame->frmMainWindow();
-    QPointer<FrmMain> wizardWindow = m_frame->frmMain();
+    QPointer<QMdiSubWindow> wizard = m_frame->wizardSubWindow();
+    QPointer<WizardWindow> wizardWindow = m_frame->wizardWindow();
     // Shared with the handler, which outlives this function when a check below gives up early.
     const auto wizardGoneFirst = std::make_shared<bool>(false);
     connect(m_frame.data(), &QObject::destroyed, this,

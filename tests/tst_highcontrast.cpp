@@ -1,12 +1,12 @@
 #include "services/fakedesktop.h"
 #include "services/qtdesktop.h"
-#include "shell/frmabout.h"
-#include "shell/frmnagscreen2.h"
-#include "shell/mdi.h"
+#include "shell/aboutbox.h"
+#include "shell/exitscreen.h"
+#include "shell/framewindow.h"
 #include "shell/startup.h"
 #include "ui/look.h"
 #include "ui/titledframe.h"
-#include "wizard/frmmain.h"
+#include "wizard/wizardwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -161,7 +161,7 @@ void TestHighContrast::chosenByGtkTheme()
     else
         qputenv("GTK_THEME", variable);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    const bool found = ui::QtDesktop().highContrast();
+    const bool found = services::QtDesktop().highContrast();
     qputenv("GTK_THEME", oldVariable);
     qputenv("XDG_CONFIG_HOME", oldConfig);
     QCOMPARE(found, high);
@@ -181,20 +181,20 @@ void TestHighContrast::everyTextReadable_data()
 void TestHighContrast::everyTextReadable()
 {
     QFETCH(QString, window);
-    ui::FakeDesktop desktop;
+    services::FakeDesktop desktop;
     desktop.highContrastChosen = true;
     const QPalette before = QApplication::palette();
     QApplication::setPalette(highContrastBlack());
     QPointer<QWidget> shown;
     if (window == u"frame") {
         auto *frame = shell::startUp();
-        if (frame && frame->frmMain())
-            frame->frmMain()->buildAllPages(); // the report box among them
+        if (frame && frame->wizardWindow())
+            frame->wizardWindow()->buildAllPages(); // the report box among them
         shown = frame;
     } else if (window == u"exit")
-        shown = new FrmNagScreen2;
+        shown = new ExitScreen;
     else
-        shown = new FrmAbout;
+        shown = new AboutBox;
     QVERIFY(shown);
     shown->show();
     const QList<Seen> seen = textsOf(shown);
@@ -213,10 +213,10 @@ void TestHighContrast::everyTextReadable()
 // light report box.
 void TestHighContrast::ordinaryLookKeepsItsColours()
 {
-    ui::FakeDesktop desktop;
-    QPointer<Mdi> frame = shell::startUp();
-    QVERIFY(frame && frame->frmMain());
-    frame->frmMain()->buildAllPages();
+    services::FakeDesktop desktop;
+    QPointer<FrameWindow> frame = shell::startUp();
+    QVERIFY(frame && frame->wizardWindow());
+    frame->wizardWindow()->buildAllPages();
     const auto *area = frame->findChild<QMdiArea *>(QStringLiteral("mdiArea"));
     QVERIFY(area);
     QCOMPARE(area->background().color(), ui::colour::kPage);

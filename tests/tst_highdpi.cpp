@@ -2,7 +2,7 @@
 #include "services/fakedesktop.h"
 #include "ui/picturebox.h"
 #include "ui/style.h"
-#include "wizard/frmmain.h"
+#include "wizard/wizardwindow.h"
 #include "wizardcontrols.h"
 
 #include <QApplication>
@@ -26,15 +26,15 @@ private slots:
 private:
     QImage showPage(int page);
 
-    ui::FakeDesktop *m_desktop = nullptr;
-    FrmMain *m_frm = nullptr;
+    services::FakeDesktop *m_desktop = nullptr;
+    WizardWindow *m_frm = nullptr;
 };
 
 void TestHighDpi::initTestCase()
 {
     ui::installFontSubstitutes();
-    m_desktop = new ui::FakeDesktop;
-    m_frm = new FrmMain;
+    m_desktop = new services::FakeDesktop;
+    m_frm = new WizardWindow;
     m_frm->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frm));
     QCOMPARE(m_frm->devicePixelRatioF(), 2.0);

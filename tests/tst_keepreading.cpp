@@ -6,15 +6,14 @@
 #include "runtool.h"
 #include "services/fakedesktop.h"
 #include "services/qtdesktop.h"
-#include "shell/mdi.h"
+#include "shell/framewindow.h"
 #include "shell/windowmenus.h"
 #include "ui/optionbutton.h"
 #include "wizard/comparison.h"
-#include "wizard/composer.h"
-#include "wizard/frmmain.h"
+#include "wizard/keepcommands.h"
 #include "wizard/keptreading.h"
-#include "wizard/savecomparison.h"
-#include "wizard/savereading.h"
+#include "wizard/reportbox.h"
+#include "wizard/wizardwindow.h"
 #include "wizardcontrols.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -378,8 +377,8 @@ private:
     void saveAs(const QString &path, const QString &filter = {});
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    ui::FakeDesktop *m_desktop = nullptr;
-    QPointer<FrmMain> m_frm;
+    services::FakeDesktop *m_desktop = nullptr;
+    QPointer<WizardWindow> m_frm;
 };
 
 void TestKeepReading::initTestCase()
@@ -394,11 +393,11 @@ void TestKeepReading::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_desktop = new ui::FakeDesktop;
+    m_desktop = new services::FakeDesktop;
     m_desktop->documents = m_dir->path();
     m_desktop->todayDate = QDate(2026, 3, 7);
     m_desktop->dateLocale = QLocale(QLocale::English, QLocale::UnitedKingdom);
-    m_frm = new FrmMain;
+    m_frm = new WizardWindow;
     m_frm->show();
     QApplication::setActiveWindow(m_frm);
     QVERIFY(QTest::qWaitForWindowActive(m_frm));
@@ -426,7 +425,7 @@ void TestKeepReading::pass(const QString &name)
 void TestKeepReading::saveAs(const QString &path, const QString &filter)
 {
     m_desktop->saveAnswers.append({path, filter});
-    m_frm->mnuSaveReading()->trigger();
+    m_frm->saveReadingAction()->trigger();
 }
 
 // Read against the page catalogue: an option's own picture is the one standing above it; a page's
@@ -470,12 +469,12 @@ void TestKeepReading::picturesBesideTheSections()
 
 void TestKeepReading::menuStateFollowsTheReportPage()
 {
-    auto frame = std::make_unique<Mdi>();
+    auto frame = std::make_unique<FrameWindow>();
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-    FrmMain *frm = frame->frmMain();
+    WizardWindow *frm = frame->wizardWindow();
     QVERIFY(frm);
-    WindowMenus *menus = frame->frmMainWindow()->findChild<WizardMenus *>();
+    WindowMenus *menus = frame->wizardSubWindow()->findChild<WizardMenus *>();
     QVERIFY(menus);
     QAction *save = menus->item(u"mnuSaveReading"_s);
     QAction *print = menus->item(u"mnuPrintReading"_s);
@@ -521,11 +520,11 @@ void TestKeepReading::menuStateFollowsTheReportPage()
 
 void TestKeepReading::frameMenuKeepsItsPrintHidden()
 {
-    auto frame = std::make_unique<Mdi>();
+    auto frame = std::make_unique<FrameWindow>();
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-    frame->frmMainWindow()->close();
-    QTRY_VERIFY(!frame->frmMainWindow());
+    frame->wizardSubWindow()->close();
+    QTRY_VERIFY(!frame->wizardSubWindow());
     // Once the wizard window is gone there is no reading: the frame's Print stays hidden.
     QAction *print = frame->menus()->item(u"mnuPrint"_s);
     QVERIFY(print);
@@ -548,10 +547,10 @@ void TestKeepReading::reportBoxContextMenu()
     QCOMPARE(items.first(), copy);
     QVERIFY(items.indexOf(selectAll) < items.size() - 3);
     QVERIFY(items.at(items.size() - 3)->isSeparator());
-    QCOMPARE(items.at(items.size() - 2), m_frm->mnuSaveReading());
-    QCOMPARE(items.last(), m_frm->mnuPrintReading());
+    QCOMPARE(items.at(items.size() - 2), m_frm->saveReadingAction());
+    QCOMPARE(items.last(), m_frm->printReadingAction());
     QVERIFY(!copy->isEnabled()); // nothing selected yet
-    QVERIFY(m_frm->mnuSaveReading()->isEnabled());
+    QVERIFY(m_frm->saveReadingAction()->isEnabled());
 
     selectAll->trigger();
     menu.reset(m_frm->createReportMenu(nullptr));
@@ -699,10 +698,10 @@ void TestKeepReading::noSectionStraddlesAPage()
     SKIP_WITHOUT_BUILD_TOOLS();
     pass(u"Ann"_s);
     std::unique_ptr<QTextDocument> doc =
-        modChirovel::KeptReading(m_frm->reading(), QDate(2026, 3, 7), QLocale::c());
+        wizard::keptReadingDocument(m_frm->reading(), QDate(2026, 3, 7), QLocale::c());
     // A page so short that several sections would be cut without the rule.
     const QSizeF page(500, 420);
-    modChirovel::paginate(*doc, page);
+    wizard::paginate(*doc, page);
     const QList<QTextFrame *> sections = doc->rootFrame()->childFrames();
     QCOMPARE(sections.size(), 13);
     int moved = 0;
@@ -746,15 +745,15 @@ void TestKeepReading::noPageAfterTheLastSection()
     const reading::Reading reading = m_frm->reading();
     const QDate date(2026, 3, 7);
     const std::function<std::unique_ptr<QTextDocument>()> documents[] = {
-        [&] { return modChirovel::KeptReading(reading, date, QLocale::c()); },
-        [&] { return modChirovel::KeptComparison(reading, reading, date, QLocale::c()); },
+        [&] { return wizard::keptReadingDocument(reading, date, QLocale::c()); },
+        [&] { return wizard::keptComparisonDocument(reading, reading, date, QLocale::c()); },
     };
     // Steps smaller than a line, so the last section ends at every height a line can take
     // below a page's top.
     for (int height = 300; height < 700; height += 3) {
         for (const auto &make : documents) {
             const std::unique_ptr<QTextDocument> doc = make();
-            modChirovel::paginate(*doc, QSizeF(500, height));
+            wizard::paginate(*doc, QSizeF(500, height));
             const double page = doc->pageSize().height();
             for (QTextFrame *section : doc->rootFrame()->childFrames()) {
                 const QRectF r = doc->documentLayout()->frameBoundingRect(section);
@@ -811,7 +810,7 @@ void TestKeepReading::suggestedFileNames()
 {
     QFETCH(QString, name);
     QFETCH(QString, file);
-    const QString suggested = modChirovel::suggestedFileName(name);
+    const QString suggested = wizard::suggestedFileName(name);
     QCOMPARE(suggested, file);
     QVERIFY(suggested.toUtf8().size() <= 120);
 
@@ -819,9 +818,9 @@ void TestKeepReading::suggestedFileNames()
     // The name box holds one line, so the name read may differ from the one typed.
     wizardcontrols::txtName(m_frm)->setText(name);
     pass(QString());
-    const QString offered = modChirovel::suggestedFileName(m_frm->reading().name);
+    const QString offered = wizard::suggestedFileName(m_frm->reading().name);
     m_desktop->saveAnswers.append({pathFor(offered), {}});
-    m_frm->mnuSaveReading()->trigger();
+    m_frm->saveReadingAction()->trigger();
     QCOMPARE(m_desktop->saveDialogs.value(0).suggestedPath, pathFor(offered));
     QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
     QVERIFY(QFileInfo(pathFor(offered)).isFile());
@@ -834,7 +833,7 @@ void TestKeepReading::formatByExtensionOrFilter_data()
     QTest::addColumn<int>("format");
     const QString pdf = u"PDF (*.pdf)"_s, odt = u"OpenDocument Text (*.odt)"_s,
                   html = u"Web page (*.html *.htm)"_s, txt = u"Plain text (*.txt)"_s;
-    using F = modChirovel::ReadingFormat;
+    using F = wizard::KeptFormat;
     QTest::newRow("typed pdf, text filter") << u"/x/a.pdf"_s << txt << int(F::Pdf);
     QTest::newRow("typed ODT in capitals") << u"/x/a.ODT"_s << pdf << int(F::Odt);
     QTest::newRow("typed htm") << u"/x/a.htm"_s << pdf << int(F::Html);
@@ -849,20 +848,20 @@ void TestKeepReading::formatByExtensionOrFilter()
     QFETCH(QString, path);
     QFETCH(QString, filter);
     QFETCH(int, format);
-    QCOMPARE(int(modChirovel::readingFormat(path, filter)), format);
+    QCOMPARE(int(wizard::keptFormat(path, filter)), format);
 }
 
 void TestKeepReading::cancelledDialogsDoNothing()
 {
     pass(u"Ann"_s);
-    m_frm->mnuSaveReading()->trigger(); // no answer scripted: Cancel
-    m_frm->mnuPrintReading()->trigger();
+    m_frm->saveReadingAction()->trigger(); // no answer scripted: Cancel
+    m_frm->printReadingAction()->trigger();
     QCOMPARE(m_desktop->saveDialogs.size(), 1);
     QCOMPARE(m_desktop->printDialogs.size(), 1);
     QVERIFY(m_desktop->messages.isEmpty());
     QVERIFY(QDir(m_dir->path()).isEmpty());
     QCOMPARE(m_frm->frontPage(), content::kReportPage);
-    QVERIFY(m_frm->mnuSaveReading()->isEnabled());
+    QVERIFY(m_frm->saveReadingAction()->isEnabled());
 }
 
 void TestKeepReading::failedSaveLeavesEverythingAsItWas_data()
@@ -898,9 +897,9 @@ void TestKeepReading::failedSaveLeavesEverythingAsItWas()
     saveAs(path);
 
     QCOMPARE(m_desktop->messages.size(), 1);
-    const ui::FakeDesktop::Message &m = m_desktop->messages[0];
+    const services::FakeDesktop::Message &m = m_desktop->messages[0];
     QCOMPARE(m.caption, u"Chirovel"_s);
-    QCOMPARE(m.icon, ui::MessageIcon::Error);
+    QCOMPARE(m.icon, services::MessageIcon::Error);
     QVERIFY2(m.text.contains(QDir::toNativeSeparators(path)), qPrintable(m.text));
     // And why: the system's own words after the name.
     QVERIFY2(m.text.section(QDir::toNativeSeparators(path), 1).trimmed().size() > 3,
@@ -915,7 +914,7 @@ void TestKeepReading::failedSaveLeavesEverythingAsItWas()
     }
     // Nothing else changed: still on the report, still able to try again.
     QCOMPARE(m_frm->frontPage(), content::kReportPage);
-    QVERIFY(m_frm->mnuSaveReading()->isEnabled());
+    QVERIFY(m_frm->saveReadingAction()->isEnabled());
 }
 
 void TestKeepReading::writeFailingMidwayKeepsTheOldFile()
@@ -936,7 +935,7 @@ void TestKeepReading::writeFailingMidwayKeepsTheOldFile()
     full.release();
 
     QCOMPARE(m_desktop->messages.size(), 1);
-    QCOMPARE(m_desktop->messages[0].icon, ui::MessageIcon::Error);
+    QCOMPARE(m_desktop->messages[0].icon, services::MessageIcon::Error);
     QVERIFY(m_desktop->messages[0].text.contains(QDir::toNativeSeparators(path)));
     // The write past the limit failed as a write does, and said why.
     QVERIFY2(m_desktop->messages[0].text.endsWith(qt_error_string(EFBIG)),
@@ -966,10 +965,10 @@ void TestKeepReading::extensionAddedAsksBeforeReplacing()
     }
     // Typed "notes" with the text filter: the file becomes notes.txt, which exists, so the
     // program asks first. No keeps it.
-    m_desktop->answers = {ui::MessageAnswer::No};
+    m_desktop->answers = {services::MessageAnswer::No};
     saveAs(pathFor(u"notes"_s), txt);
     QCOMPARE(m_desktop->messages.size(), 1);
-    QCOMPARE(m_desktop->messages[0].buttons, ui::MessageButtons::YesNo);
+    QCOMPARE(m_desktop->messages[0].buttons, services::MessageButtons::YesNo);
     QVERIFY(
         m_desktop->messages[0].text.contains(QDir::toNativeSeparators(pathFor(u"notes.txt"_s))));
     QFile file(pathFor(u"notes.txt"_s));
@@ -978,7 +977,7 @@ void TestKeepReading::extensionAddedAsksBeforeReplacing()
     file.close();
     QVERIFY(!QFile::exists(pathFor(u"notes"_s)));
 
-    m_desktop->answers = {ui::MessageAnswer::Yes};
+    m_desktop->answers = {services::MessageAnswer::Yes};
     saveAs(pathFor(u"notes"_s), txt);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), wizardcontrols::RTB(m_frm)->toPlainText().toUtf8());
@@ -989,7 +988,7 @@ void TestKeepReading::printIsTheSameDocumentAsThePdf()
     SKIP_WITHOUT_BUILD_TOOLS();
     pass(u"Ann"_s);
     m_desktop->printAnswers = {pathFor(u"printed.pdf"_s)};
-    m_frm->mnuPrintReading()->trigger();
+    m_frm->printReadingAction()->trigger();
     QCOMPARE(m_desktop->printDialogs.size(), 1);
     QCOMPARE(m_desktop->printDialogs[0].documentName, u"Chirovel reading - Ann"_s);
     QCOMPARE(m_desktop->printDialogs[0].paper.id(), QPageSize::A4);
@@ -1043,13 +1042,13 @@ void TestKeepReading::failedPrintSaysWhereAndKeepsTheOldFile()
             QSKIP("no file size limit to fill the disk with here");
     }
     m_desktop->printAnswers = {path};
-    m_frm->mnuPrintReading()->trigger();
+    m_frm->printReadingAction()->trigger();
     full.reset();
 
     QCOMPARE(m_desktop->messages.size(), 1);
-    const ui::FakeDesktop::Message &m = m_desktop->messages[0];
+    const services::FakeDesktop::Message &m = m_desktop->messages[0];
     QCOMPARE(m.caption, u"Chirovel"_s);
-    QCOMPARE(m.icon, ui::MessageIcon::Error);
+    QCOMPARE(m.icon, services::MessageIcon::Error);
     QVERIFY2(m.text.startsWith(u"The reading could not be printed to\n"_s), qPrintable(m.text));
     QVERIFY2(m.text.contains(QDir::toNativeSeparators(path)), qPrintable(m.text));
     // And why: the system's own words after the name.
@@ -1070,7 +1069,7 @@ void TestKeepReading::failedPrintSaysWhereAndKeepsTheOldFile()
     file.close();
     m_desktop->messages.clear();
     m_desktop->printAnswers = {path};
-    m_frm->mnuPrintReading()->trigger();
+    m_frm->printReadingAction()->trigger();
     QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray printed = file.readAll();
@@ -1116,15 +1115,15 @@ void TestKeepReading::fullDiskKeepsTheOldFile()
         if (how == u"print") {
             m_desktop->printAnswers = {path};
             if (comparison)
-                modChirovel::PrintComparison(m_frm, left, right);
+                wizard::printComparison(m_frm, left, right);
             else
-                modChirovel::PrintReading(m_frm, right);
+                wizard::printReading(m_frm, right);
         } else {
             m_desktop->saveAnswers = {{path, {}}};
             if (comparison)
-                modChirovel::SaveComparisonAs(m_frm, left, right);
+                wizard::saveComparisonAs(m_frm, left, right);
             else
-                modChirovel::SaveReadingAs(m_frm, right);
+                wizard::saveReadingAs(m_frm, right);
         }
     };
     const QString name = u"old."_s + (how == u"print" ? u"pdf"_s : how);
@@ -1178,8 +1177,8 @@ void TestKeepReading::fullDiskKeepsTheOldFile()
         return;
     }
     QCOMPARE(m_desktop->messages.size(), 1);
-    const ui::FakeDesktop::Message &m = m_desktop->messages[0];
-    QCOMPARE(m.icon, ui::MessageIcon::Error);
+    const services::FakeDesktop::Message &m = m_desktop->messages[0];
+    QCOMPARE(m.icon, services::MessageIcon::Error);
     const QString failure =
         u"The %1 could not be %2\n"_s.arg(comparison ? u"comparison"_s : u"reading"_s,
                                           how == u"print" ? u"printed to"_s : u"saved as"_s);
@@ -1222,7 +1221,7 @@ void TestKeepReading::typedNameStaysText()
         saveAs(pathFor(file));
     for (const QString &file : {u"both.html"_s, u"both.odt"_s, u"both.pdf"_s}) {
         m_desktop->saveAnswers.append({pathFor(file), {}});
-        modChirovel::SaveComparisonAs(m_frm, m_frm->reading(), m_frm->reading());
+        wizard::saveComparisonAs(m_frm, m_frm->reading(), m_frm->reading());
     }
     QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
 
@@ -1309,7 +1308,7 @@ void TestKeepReading::saveDialogNameAndType()
         QTest::keyClick(nameBox, Qt::Key_Return);
     });
     answer.start();
-    ui::QtDesktop desktop;
+    services::QtDesktop desktop;
     QString filter = filters[0];
     const QString path = desktop.saveFileName(
         m_frm, u"Save"_s, pathFor(u"Chirovel reading - Ann Example.pdf"_s), filters, &filter);
@@ -1338,25 +1337,25 @@ void TestKeepReading::printWithoutPrinterAsksForAPdfFile()
     if (!answer.isEmpty())
         m_desktop->saveAnswers = {{pathFor(answer), {}}};
     int painted = 0;
-    const ui::Printout out =
-        ui::printToPdfFile(*m_desktop, m_frm, u"Chirovel reading - Ann"_s, QPageSize(QPageSize::A4),
-                           [&](QPagedPaintDevice &device) {
-                               QPainter(&device).drawText(100, 100, u"Chirovel"_s);
-                               ++painted;
-                           });
+    const services::Printout out =
+        services::printToPdfFile(*m_desktop, m_frm, u"Chirovel reading - Ann"_s,
+                                 QPageSize(QPageSize::A4), [&](QPagedPaintDevice &device) {
+                                     QPainter(&device).drawText(100, 100, u"Chirovel"_s);
+                                     ++painted;
+                                 });
 
     QCOMPARE(m_desktop->saveDialogs.size(), 1);
-    const ui::FakeDesktop::SaveDialog &dialog = m_desktop->saveDialogs[0];
+    const services::FakeDesktop::SaveDialog &dialog = m_desktop->saveDialogs[0];
     QCOMPARE(dialog.suggestedPath, pathFor(u"Chirovel reading - Ann.pdf"_s));
     QCOMPARE(dialog.filters, QStringList{u"PDF (*.pdf)"_s});
     QCOMPARE(dialog.caption, u"No printer is set up: print to a PDF file"_s);
     if (printed.isEmpty()) {
-        QCOMPARE(out.status, ui::Printout::Cancelled);
+        QCOMPARE(out.status, services::Printout::Cancelled);
         QCOMPARE(painted, 0);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
         return;
     }
-    QCOMPARE(out.status, ui::Printout::Printed);
+    QCOMPARE(out.status, services::Printout::Printed);
     QCOMPARE(out.target, pathFor(printed));
     QCOMPARE(painted, 1);
     QFile file(pathFor(printed));

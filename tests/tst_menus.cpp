@@ -1,8 +1,8 @@
 #include "controls.h"
 #include "services/fakedesktop.h"
-#include "shell/frmabout.h"
-#include "shell/mdi.h"
-#include "shell/modhelp.h"
+#include "shell/aboutbox.h"
+#include "shell/framewindow.h"
+#include "shell/weblinks.h"
 #include "shell/windowmenus.h"
 #include "ui/linklabel.h"
 
@@ -86,14 +86,14 @@ private:
     WindowMenus *wizardMenus() const;
     void closeWizard();
 
-    ui::FakeDesktop *m_desktop = nullptr;
-    QPointer<Mdi> m_frame;
+    services::FakeDesktop *m_desktop = nullptr;
+    QPointer<FrameWindow> m_frame;
 };
 
 void TestMenus::init()
 {
-    m_desktop = new ui::FakeDesktop;
-    m_frame = new Mdi;
+    m_desktop = new services::FakeDesktop;
+    m_frame = new FrameWindow;
     m_frame->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
 }
@@ -106,7 +106,7 @@ void TestMenus::cleanup()
 
 WindowMenus *TestMenus::wizardMenus() const
 {
-    QMdiSubWindow *wizard = m_frame->frmMainWindow();
+    QMdiSubWindow *wizard = m_frame->wizardSubWindow();
     return wizard ? wizard->findChild<WizardMenus *>() : nullptr;
 }
 
@@ -114,7 +114,7 @@ void TestMenus::closeWizard()
 {
     QVERIFY(wizardMenus());
     wizardMenus()->item(QStringLiteral("mnuExit"))->trigger();
-    QTRY_VERIFY(!m_frame->frmMainWindow());
+    QTRY_VERIFY(!m_frame->wizardSubWindow());
     QTRY_COMPARE(shownBar(), m_frame->menus()->menuBar());
 }
 
@@ -215,7 +215,7 @@ void TestMenus::eachControlOpensItsPage()
             QTest::mouseClick(label, Qt::LeftButton);
         }
     } else {
-        FrmAbout about;
+        AboutBox about;
         about.show();
         auto *label = about.findChild<ui::LinkLabel *>(control);
         QVERIFY(label);
@@ -288,7 +288,7 @@ void TestMenus::noBrowser()
     for (const QString &c : commands)
         m_frame->menus()->item(c)->trigger();
     {
-        FrmAbout about;
+        AboutBox about;
         about.show();
         QTest::mouseClick(about.findChild<ui::LinkLabel *>(QStringLiteral("lblHomePage")),
                           Qt::LeftButton);

@@ -78,11 +78,11 @@ private slots:
 private:
     // Against tests/golden/<language>/<file>, or written there.
     void check(const QString &language, const QString &file, const QByteArray &made);
-    void read(FrmMain *frm, const answersets::AnswerSet &set);
+    void read(WizardWindow *frm, const answersets::AnswerSet &set);
     // Saved through the save dialog in each format; `save` presses the command.
     void saveAll(const QString &language, const QString &stem, const std::function<void()> &save);
 
-    ui::FakeDesktop *m_desktop = nullptr;
+    services::FakeDesktop *m_desktop = nullptr;
     QTemporaryDir m_dir;
     int m_compared = 0;
     int m_differed = 0;
@@ -126,7 +126,7 @@ void TestOutputs::check(const QString &language, const QString &file, const QByt
     }
 }
 
-void TestOutputs::read(FrmMain *frm, const answersets::AnswerSet &set)
+void TestOutputs::read(WizardWindow *frm, const answersets::AnswerSet &set)
 {
     QCOMPARE(frm->frontPage(), 0);
     wizardcontrols::txtName(frm)->setText(QString::fromUtf8(set.name));
@@ -173,12 +173,12 @@ void TestOutputs::sameAsKept()
     SKIP_WITHOUT_BUILD_TOOLS();
     QFETCH(QString, language);
     QVERIFY(shell::useLanguage(language));
-    ui::FakeDesktop desktop;
+    services::FakeDesktop desktop;
     m_desktop = &desktop;
     desktop.documents = m_dir.path();
     desktop.todayDate = QDate(2026, 6, 15);
     desktop.dateLocale = QLocale(language);
-    FrmMain frm;
+    WizardWindow frm;
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
     for (int k = 0; k < answersets::kSetCount; ++k) {
@@ -187,10 +187,10 @@ void TestOutputs::sameAsKept()
         QTextEdit *rtb = wizardcontrols::RTB(&frm);
         check(language, stem + u"-report.txt"_s,
               (rtb->toPlainText() + u"\n----\n"_s + documentruns::runs(*rtb->document())).toUtf8());
-        saveAll(language, stem, [&] { frm.mnuSaveReading()->trigger(); });
+        saveAll(language, stem, [&] { frm.saveReadingAction()->trigger(); });
         if (k % 2 == 1) {
             wizardcontrols::cmdCompare(&frm)->click();
-            FrmCompare *compare = wizardcontrols::frmCompare(&frm);
+            ComparisonWindow *compare = wizardcontrols::frmCompare(&frm);
             QVERIFY(compare);
             auto *box = compare->findChild<QTextEdit *>(u"txtCompare"_s);
             const QString pair = u"pair%1"_s.arg(k / 2);

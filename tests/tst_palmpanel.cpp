@@ -47,7 +47,7 @@ private:
     QString prompt() const { return m_panel->findChild<QLabel *>(u"lblPalmPrompt"_s)->text(); }
 
     QTemporaryDir m_dir;
-    ui::FakeDesktop *m_desktop = nullptr;
+    services::FakeDesktop *m_desktop = nullptr;
     PalmPanel *m_panel = nullptr;
 };
 
@@ -59,7 +59,7 @@ void TestPalmPanel::initTestCase()
 
 void TestPalmPanel::init()
 {
-    m_desktop = new ui::FakeDesktop;
+    m_desktop = new services::FakeDesktop;
     m_panel = new PalmPanel;
     m_panel->resize(480, 760);
     m_panel->show();
@@ -115,7 +115,7 @@ void TestPalmPanel::unreadableFileKeepsThePhotoShown()
     QVERIFY(!m_panel->openFile(text.fileName()));
     QCOMPARE(m_desktop->messages.size(), 1);
     QVERIFY(m_desktop->messages[0].text.startsWith(u"notes.jpg is not a picture"_s));
-    QCOMPARE(m_desktop->messages[0].icon, ui::MessageIcon::Error);
+    QCOMPARE(m_desktop->messages[0].icon, services::MessageIcon::Error);
     QCOMPARE(m_panel->photo(Hand::Right).cacheKey(), shown);
 }
 

@@ -8,7 +8,7 @@
 #include "shell/language.h"
 #include "ui/picturebox.h"
 #include "ui/style.h"
-#include "wizard/frmmain.h"
+#include "wizard/wizardwindow.h"
 #include "wizardcontrols.h"
 
 #include <QDir>
@@ -134,13 +134,13 @@ private slots:
     void cleanupTestCase();
 
 private:
-    QPointer<FrmMain> m_frm;
+    QPointer<WizardWindow> m_frm;
 };
 
 void TestPictures::initTestCase()
 {
     ui::installFontSubstitutes();
-    m_frm = new FrmMain;
+    m_frm = new WizardWindow;
     m_frm->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frm));
 }
@@ -297,7 +297,7 @@ void TestPictures::diagramFollowsScreenLanguage()
     QVERIFY(shell::useLanguage(language));
     const auto backToEnglish = qScopeGuard([] { shell::useLanguage(u"en"_s); });
 
-    FrmMain frm;
+    WizardWindow frm;
     const auto boxes = wizardcontrols::fraSteps(&frm, 3)->findChildren<ui::PictureBox *>();
     const auto diagram = std::find_if(boxes.cbegin(), boxes.cend(), [](ui::PictureBox *b) {
         return b->size() == QSize(360, 380);

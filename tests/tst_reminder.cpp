@@ -1,10 +1,10 @@
 #include "content/identity.h"
 #include "services/fakedesktop.h"
 #include "services/qtdesktop.h"
-#include "shell/mdi.h"
-#include "shell/modhelp.h"
+#include "shell/framewindow.h"
 #include "shell/startup.h"
 #include "shell/updatereminder.h"
+#include "shell/weblinks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,8 +29,8 @@
 #include <unistd.h>
 #endif
 
-using shell::DecodeValue;
-using shell::EncodeValue;
+using shell::decodeValue;
+using shell::encodeValue;
 
 namespace
 {
@@ -45,7 +45,7 @@ constexpr QLatin1StringView kKey("Gxudwlrq"); // "Duration", encoded
 
 QString storeKey()
 {
-    return ui::FakeDesktop::storeKey(content::applicationName(), kSection, kKey);
+    return services::FakeDesktop::storeKey(content::applicationName(), kSection, kKey);
 }
 
 QString codes(int from, int to)
@@ -101,9 +101,9 @@ QStringList keysAndValues(const QString &path)
 
 // The real desktop, installed for the lifetime of this object.
 struct RealDesktop {
-    ui::QtDesktop qt;
-    RealDesktop() { ui::setDesktop(&qt); }
-    ~RealDesktop() { ui::setDesktop(nullptr); }
+    services::QtDesktop qt;
+    RealDesktop() { services::setDesktop(&qt); }
+    ~RealDesktop() { services::setDesktop(nullptr); }
 };
 
 // Answers every real message box that comes up with No, noting what it showed and whether the
@@ -133,7 +133,7 @@ private:
         const QWidgetList windows = QApplication::topLevelWidgets();
         bool frameShown = false;
         for (QWidget *w : windows)
-            frameShown = frameShown || (qobject_cast<Mdi *>(w) && w->isVisible());
+            frameShown = frameShown || (qobject_cast<FrameWindow *>(w) && w->isVisible());
         for (QWidget *w : windows) {
             auto *box = qobject_cast<QMessageBox *>(w);
             if (!box || !box->isVisible())
@@ -197,9 +197,9 @@ private slots:
 // A frame left by a failed check must not be taken for the next test's frame.
 void TestReminder::cleanup()
 {
-    QList<QPointer<Mdi>> frames;
+    QList<QPointer<FrameWindow>> frames;
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *frame = qobject_cast<Mdi *>(w))
+        if (auto *frame = qobject_cast<FrameWindow *>(w))
             frames.append(frame);
     }
     qDeleteAll(frames);
@@ -221,7 +221,7 @@ void TestReminder::encode()
 {
     QFETCH(QString, text);
     QFETCH(QString, encoded);
-    QCOMPARE(EncodeValue(text), encoded);
+    QCOMPARE(encodeValue(text), encoded);
 }
 
 void TestReminder::decode_data()
@@ -241,16 +241,16 @@ void TestReminder::decode()
 {
     QFETCH(QString, text);
     QFETCH(QString, decoded);
-    QCOMPARE(DecodeValue(text), decoded);
+    QCOMPARE(decodeValue(text), decoded);
 }
 
 void TestReminder::everyCodeInRangeRoundTrips()
 {
     const QString low = codes(0, 255 - shell::codecOffset);
-    QCOMPARE(EncodeValue(low), codes(shell::codecOffset, 255));
-    QCOMPARE(DecodeValue(EncodeValue(low)), low);
+    QCOMPARE(encodeValue(low), codes(shell::codecOffset, 255));
+    QCOMPARE(decodeValue(encodeValue(low)), low);
     const QString high = codes(shell::codecOffset, 255);
-    QCOMPARE(EncodeValue(DecodeValue(high)), high);
+    QCOMPARE(encodeValue(decodeValue(high)), high);
 }
 
 // Today is 15 June 2026 in a locale whose short format is M/d/yy.
@@ -262,8 +262,8 @@ void TestReminder::reminder_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("opened");
 
-    const QString today = EncodeValue(QStringLiteral("6/15/26"));
-    const auto date = [](const char *text) { return EncodeValue(QString::fromLatin1(text)); };
+    const QString today = encodeValue(QStringLiteral("6/15/26"));
+    const auto date = [](const char *text) { return encodeValue(QString::fromLatin1(text)); };
     QTest::newRow("first start") << QString() << false << false << today << false;
     QTest::newRow("today") << today << false << false << today << false;
     QTest::newRow("14 days ago") << date("6/1/26") << true << false << date("6/1/26") << false;
@@ -297,29 +297,29 @@ void TestReminder::reminder()
     QFETCH(QString, after);
     QFETCH(bool, opened);
 
-    ui::FakeDesktop desktop;
+    services::FakeDesktop desktop;
     desktop.todayDate = QDate(2026, 6, 15);
     desktop.dateLocale = QLocale(QLocale::English, QLocale::UnitedStates);
     if (!stored.isEmpty())
         desktop.store.insert(storeKey(), stored);
-    desktop.answers = {answerYes ? ui::MessageAnswer::Yes : ui::MessageAnswer::No};
+    desktop.answers = {answerYes ? services::MessageAnswer::Yes : services::MessageAnswer::No};
 
-    shell::ShowUpdateReminder();
+    shell::showUpdateReminder();
 
     QCOMPARE(desktop.messages.size(), asked ? 1 : 0);
     if (asked) {
         const auto &m = desktop.messages.first();
         QCOMPARE(m.text, kQuestion);
         QCOMPARE(m.caption, QStringLiteral("Chirovel"));
-        QCOMPARE(m.icon, ui::MessageIcon::Information);
-        QCOMPARE(m.buttons, ui::MessageButtons::YesNo);
+        QCOMPARE(m.icon, services::MessageIcon::Information);
+        QCOMPARE(m.buttons, services::MessageButtons::YesNo);
         QCOMPARE(m.owner, nullptr);
     }
     QCOMPARE(desktop.store.value(storeKey()), after);
     QCOMPARE(desktop.store.size(), 1);
     QCOMPARE(desktop.storeWrites, after == stored ? 0 : 1);
     QCOMPARE(desktop.openedUrls,
-             opened ? QList<QUrl>{modHelp::webPageUrl(QStringLiteral("download-web-page"))}
+             opened ? QList<QUrl>{shell::webPageUrl(QStringLiteral("download-web-page"))}
                     : QList<QUrl>{});
 }
 
@@ -328,7 +328,7 @@ void TestReminder::unusableStoreStillShowsFrame_data()
     QTest::addColumn<bool>("readable");
     QTest::addColumn<bool>("writable");
     QTest::addColumn<QString>("stored");
-    const QString old = EncodeValue(QStringLiteral("1 May 2026"));
+    const QString old = encodeValue(QStringLiteral("1 May 2026"));
     QTest::newRow("cannot be read") << false << true << old;
     QTest::newRow("cannot be written, first start") << true << false << QString();
     // Asking when today cannot be stored would ask again at every start.
@@ -341,14 +341,14 @@ void TestReminder::unusableStoreStillShowsFrame()
     QFETCH(bool, writable);
     QFETCH(QString, stored);
 
-    ui::FakeDesktop desktop;
+    services::FakeDesktop desktop;
     desktop.todayDate = QDate(2026, 6, 15);
     if (!stored.isEmpty())
         desktop.store.insert(storeKey(), stored);
     desktop.storeReadable = readable;
     desktop.storeWritable = writable;
 
-    QPointer<Mdi> frame = shell::startUp();
+    QPointer<FrameWindow> frame = shell::startUp();
     QVERIFY(frame);
     QVERIFY(frame->isVisible());
     QVERIFY(desktop.messages.isEmpty());
@@ -400,22 +400,22 @@ void TestReminder::dateRoundTrip()
     QFETCH(QDate, date);
     QFETCH(bool, shortText);
 
-    ui::FakeDesktop desktop;
+    services::FakeDesktop desktop;
     desktop.dateLocale = locale;
     desktop.todayDate = date;
-    shell::ShowUpdateReminder();
+    shell::showUpdateReminder();
     const QString stored = desktop.store.value(storeKey());
-    QCOMPARE(DecodeValue(stored),
+    QCOMPARE(decodeValue(stored),
              shortText ? locale.toString(date, QLocale::ShortFormat) : date.toString(Qt::ISODate));
 
     for (int days : {14, -14}) {
         desktop.todayDate = date.addDays(days);
-        shell::ShowUpdateReminder();
+        shell::showUpdateReminder();
         QVERIFY2(desktop.messages.isEmpty(), qPrintable(QString::number(days)));
     }
     QCOMPARE(desktop.storeWrites, 1);
     desktop.todayDate = date.addDays(15);
-    shell::ShowUpdateReminder();
+    shell::showUpdateReminder();
     QCOMPARE(desktop.messages.size(), 1);
 }
 
@@ -446,7 +446,7 @@ void TestReminder::customFormatsReadBack()
     QFETCH(bool, shortText);
     const QString text = shell::reminderDateText(date, locale, format);
     QCOMPARE(text, shortText ? locale.toString(date, format) : date.toString(Qt::ISODate));
-    QCOMPARE(DecodeValue(EncodeValue(text)), text);
+    QCOMPARE(decodeValue(encodeValue(text)), text);
     QCOMPARE(shell::readReminderDate(text, locale, format, date.addDays(15)), date);
 }
 
@@ -462,7 +462,7 @@ void TestReminder::everyLocaleReadsBackTheSameDay()
         for (const QDate &date : dates) {
             const QString text = shell::reminderDateText(date, locale, format);
             const QString what = locale.name() + u' ' + text;
-            QVERIFY2(DecodeValue(EncodeValue(text)) == text, qPrintable(what));
+            QVERIFY2(decodeValue(encodeValue(text)) == text, qPrintable(what));
             // Read on a later day, as the next start does.
             QVERIFY2(shell::readReminderDate(text, locale, format, date.addDays(15)) == date,
                      qPrintable(what));
@@ -480,12 +480,12 @@ void TestReminder::realStoreAddressAndEveryCode()
 #endif
     RealDesktop desktop;
 
-    shell::ShowUpdateReminder(); // first start
+    shell::showUpdateReminder(); // first start
 #ifndef Q_OS_WIN
     QVERIFY(QFileInfo(file).isFile());
 #endif
     const QString text =
-        DecodeValue(openStore(file)->value(QStringLiteral("Settings/Gxudwlrq")).toString());
+        decodeValue(openStore(file)->value(QStringLiteral("Settings/Gxudwlrq")).toString());
     QCOMPARE(shell::readReminderDate(text, QLocale::system(),
                                      QLocale::system().dateFormat(QLocale::ShortFormat),
                                      QDate::currentDate()),
@@ -510,10 +510,10 @@ void TestReminder::realStoreQuestionComesBeforeFrame()
     RealDesktop desktop;
     QVERIFY(desktop.qt.writeSetting(
         content::applicationName(), kSection, kKey,
-        EncodeValue(shell::reminderDateText(today.addDays(-30), locale, format))));
+        encodeValue(shell::reminderDateText(today.addDays(-30), locale, format))));
 
     BoxWatch watch;
-    QPointer<Mdi> frame = shell::startUp();
+    QPointer<FrameWindow> frame = shell::startUp();
     QVERIFY(frame);
     QVERIFY(frame->isVisible());
     QCOMPARE(watch.seen.size(), 1);
@@ -526,7 +526,7 @@ void TestReminder::realStoreQuestionComesBeforeFrame()
 
     QString stored;
     QVERIFY(desktop.qt.readSetting(content::applicationName(), kSection, kKey, &stored));
-    QCOMPARE(shell::readReminderDate(DecodeValue(stored), locale, format, today), today);
+    QCOMPARE(shell::readReminderDate(decodeValue(stored), locale, format, today), today);
 }
 
 // The question's two sentences stand on two lines whatever the style: Windows' style draws a
@@ -545,8 +545,8 @@ void TestReminder::questionShowsTwoLines()
     QApplication::setStyle(style);
     RealDesktop desktop;
     BoxWatch watch;
-    desktop.qt.showMessage(nullptr, content::programName(), kQuestion, ui::MessageIcon::Information,
-                           ui::MessageButtons::YesNo);
+    desktop.qt.showMessage(nullptr, content::programName(), kQuestion,
+                           services::MessageIcon::Information, services::MessageButtons::YesNo);
     QApplication::setStyle(before);
     QCOMPARE(watch.seen.size(), 1);
     QCOMPARE(watch.seen.first().lines, 2);
@@ -611,7 +611,7 @@ void TestReminder::realStoreDamaged()
 
     RealDesktop desktop;
     BoxWatch watch;
-    QPointer<Mdi> frame = shell::startUp();
+    QPointer<FrameWindow> frame = shell::startUp();
     QVERIFY(frame);
     QVERIFY(frame->isVisible());
     QVERIFY(watch.seen.isEmpty());
@@ -620,7 +620,7 @@ void TestReminder::realStoreDamaged()
         QCOMPARE(after.status(), QSettings::NoError);
         const QLocale locale = QLocale::system();
         QCOMPARE(shell::readReminderDate(
-                     DecodeValue(after.value(QStringLiteral("Settings/Gxudwlrq")).toString()),
+                     decodeValue(after.value(QStringLiteral("Settings/Gxudwlrq")).toString()),
                      locale, locale.dateFormat(QLocale::ShortFormat), QDate::currentDate()),
                  QDate::currentDate());
         QCOMPARE(after.value(kept), QVariant(QStringLiteral("1")));
@@ -813,7 +813,7 @@ void TestReminder::realStoreLeftAlone()
 
     RealDesktop desktop;
     BoxWatch watch;
-    QPointer<Mdi> frame = shell::startUp();
+    QPointer<FrameWindow> frame = shell::startUp();
     QVERIFY(frame);
     QVERIFY(frame->isVisible());
     QVERIFY(watch.seen.isEmpty());

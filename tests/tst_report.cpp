@@ -2,8 +2,8 @@
 #include "reading/report.h"
 #include "reading/reportmodel.h"
 #include "ui/optionbutton.h"
-#include "wizard/composer.h"
-#include "wizard/frmmain.h"
+#include "wizard/reportbox.h"
+#include "wizard/wizardwindow.h"
 #include "wizardcontrols.h"
 
 #include <QApplication>
@@ -116,7 +116,7 @@ QString plainText(const QList<Line> &lines)
 
 // Presses Next from the page in front to the last question page, selecting on the way the
 // Index given for a page.
-void finishPass(FrmMain &frm, const QMap<int, int> &choices = {})
+void finishPass(WizardWindow &frm, const QMap<int, int> &choices = {})
 {
     for (int page = frm.frontPage(); page <= content::kLastQuestionPage; ++page) {
         if (choices.contains(page))
@@ -157,7 +157,7 @@ void TestReport::reportOfAnn()
 {
     setStartingReading(u"Ann"_s);
     QTextEdit rtb;
-    modChirovel::ComposeAnalysis(given, rtb);
+    wizard::showReport(given, rtb);
 
     const QList<Line> lines = reportLines(given);
 
@@ -181,7 +181,7 @@ void TestReport::emptyValuesKeepTheirLines()
 {
     // Nothing recorded at all: every value line is there, empty.
     QTextEdit rtb;
-    modChirovel::ComposeAnalysis(given, rtb);
+    wizard::showReport(given, rtb);
 
     const QList<Line> lines = reportLines(given);
     compareLines(*rtb.document(), lines);
@@ -195,7 +195,7 @@ void TestReport::multiLineAnalysisGivesRegularLines()
     given.setChoice(12, 2);
     given.setChoice(1, 1);
     QTextEdit rtb;
-    modChirovel::ComposeAnalysis(given, rtb);
+    wizard::showReport(given, rtb);
 
     const QStringList text = rtb.toPlainText().split(u'\n');
     const auto findLine = [&text](const QString &line) { return text.indexOf(line); };
@@ -231,7 +231,7 @@ void TestReport::composingReplacesTheWholeBox()
 {
     setStartingReading(u"Ann"_s);
     QTextEdit fresh;
-    modChirovel::ComposeAnalysis(given, fresh);
+    wizard::showReport(given, fresh);
 
     // A box that already holds another report, formatted text and a selection.
     QTextEdit used;
@@ -241,11 +241,11 @@ void TestReport::composingReplacesTheWholeBox()
     cursor.setPosition(6, QTextCursor::KeepAnchor);
     used.setTextCursor(cursor);
     used.setFontItalic(true);
-    modChirovel::ComposeAnalysis(given, used);
+    wizard::showReport(given, used);
     QCOMPARE(used.toHtml(), fresh.toHtml());
 
     // Again with the same reading: the same document.
-    modChirovel::ComposeAnalysis(given, used);
+    wizard::showReport(given, used);
     QCOMPARE(used.toHtml(), fresh.toHtml());
     QCOMPARE(used.document()->blockCount(), fresh.document()->blockCount());
     QVERIFY(used.textCursor().atEnd());
@@ -253,7 +253,7 @@ void TestReport::composingReplacesTheWholeBox()
 
 void TestReport::passOfAnn()
 {
-    FrmMain frm;
+    WizardWindow frm;
     frm.show();
     QApplication::setActiveWindow(&frm);
     QVERIFY(QTest::qWaitForWindowActive(&frm));
@@ -298,7 +298,7 @@ void TestReport::everyAnswerReachesItsSection()
 {
     QFETCH(int, page);
     QFETCH(int, index);
-    FrmMain frm;
+    WizardWindow frm;
     wizardcontrols::cmdNext(&frm, 0)->click();
     finishPass(frm, {{page, index}});
 
@@ -338,7 +338,7 @@ void TestReport::handTypeFromPages1And2()
     QFETCH(int, fingers);
     QFETCH(int, shapeAtPage2);
     QFETCH(QString, name);
-    FrmMain frm;
+    WizardWindow frm;
     wizardcontrols::cmdNext(&frm, 0)->click();
     wizardcontrols::opt(&frm, 1)(shape)->click();
     wizardcontrols::cmdNext(&frm, 1)->click();
@@ -362,7 +362,7 @@ void TestReport::handTypeFromPages1And2()
 
 void TestReport::startAgainKeepsTheOldReport()
 {
-    FrmMain frm;
+    WizardWindow frm;
     wizardcontrols::txtName(&frm)->setText(u"Ann"_s);
     wizardcontrols::cmdNext(&frm, 0)->click();
     finishPass(frm);
@@ -388,7 +388,7 @@ void TestReport::startAgainKeepsTheOldReport()
     QCOMPARE(report.at(choiceLine(report, 3) + 1), u"I have a high set pointer finger"_s);
     QCOMPARE(report.at(choiceLine(report, 5) + 1), u"I have a well developed Mount of Moon"_s);
     QTextEdit fresh;
-    modChirovel::ComposeAnalysis(frm.reading(), fresh);
+    wizard::showReport(frm.reading(), fresh);
     QCOMPARE(rtb->toPlainText(), fresh.toPlainText());
 }
 

@@ -2,7 +2,7 @@
 #include "services/fakedesktop.h"
 #include "services/lockguard.h"
 #include "services/qtdesktop.h"
-#include "shell/mdi.h"
+#include "shell/framewindow.h"
 #include "shell/startup.h"
 #include "shell/updatereminder.h"
 #include "ui/style.h"
@@ -44,7 +44,7 @@ namespace
 // until its standard input closes or it is killed.
 int holdLock(const char *name)
 {
-    ui::QtDesktop desktop;
+    services::QtDesktop desktop;
     const bool locked = desktop.acquireInstanceLock(QString::fromLocal8Bit(name));
     std::printf(locked ? "locked\n" : "refused\n");
     std::fflush(stdout);
@@ -80,7 +80,7 @@ int startAsProgram(int argc, char *argv[])
         }
     });
     boxes.start(10);
-    Mdi *frame = shell::startUp();
+    FrameWindow *frame = shell::startUp();
     if (!frame)
         return 0;
     frame->winId();
@@ -219,7 +219,7 @@ qint64 deadPid()
 QByteArray storeWithDate(QDate date, const QByteArray &before = {}, const QByteArray &after = {})
 {
     return before +
-           "[Settings]\nGxudwlrq=" + shell::EncodeValue(date.toString(Qt::ISODate)).toLatin1() +
+           "[Settings]\nGxudwlrq=" + shell::encodeValue(date.toString(Qt::ISODate)).toLatin1() +
            "\n" + after;
 }
 
@@ -267,7 +267,7 @@ private slots:
 
 void TestStartup::secondInstanceIsRefusedWithoutWindow()
 {
-    ui::FakeDesktop desktop;
+    services::FakeDesktop desktop;
     desktop.lockHeldElsewhere = true;
 
     QCOMPARE(shell::startUp(), nullptr);
@@ -276,8 +276,8 @@ void TestStartup::secondInstanceIsRefusedWithoutWindow()
     const auto &m = desktop.messages.first();
     QCOMPARE(m.text, QStringLiteral("Application is already running"));
     QCOMPARE(m.caption, QStringLiteral("Chirovel"));
-    QCOMPARE(m.icon, ui::MessageIcon::Information);
-    QCOMPARE(m.buttons, ui::MessageButtons::Ok);
+    QCOMPARE(m.icon, services::MessageIcon::Information);
+    QCOMPARE(m.buttons, services::MessageButtons::Ok);
     QCOMPARE(m.owner, nullptr);
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
@@ -286,28 +286,28 @@ void TestStartup::secondInstanceIsRefusedWithoutWindow()
 
 void TestStartup::firstInstanceShowsFrameMaximized()
 {
-    ui::FakeDesktop desktop;
-    QPointer<Mdi> frame = shell::startUp();
+    services::FakeDesktop desktop;
+    QPointer<FrameWindow> frame = shell::startUp();
     QVERIFY(frame);
     QCOMPARE(desktop.locksTaken, QList<QString>{content::applicationName()});
     QVERIFY(desktop.messages.isEmpty());
     QVERIFY(frame->isVisible());
     QVERIFY(frame->isMaximized());
     QCOMPARE(frame->windowTitle(), QStringLiteral("Chirovel v1.15"));
-    QVERIFY(frame->frmMainWindow());
-    QVERIFY(frame->frmMainWindow()->isVisible());
+    QVERIFY(frame->wizardSubWindow());
+    QVERIFY(frame->wizardSubWindow()->isVisible());
     frame->close();
     QTRY_VERIFY(!frame);
 }
 
 void TestStartup::frameTakesTheScreenWithoutWindowManager_data()
 {
-    QTest::addColumn<int>("system"); // a ui::WindowSystem
+    QTest::addColumn<int>("system"); // a services::WindowSystem
     QTest::addColumn<bool>("placedByProgram");
-    QTest::newRow("Windows, macOS") << int(ui::WindowSystem::Managed) << false;
-    QTest::newRow("X11 with a window manager") << int(ui::WindowSystem::ManagedX11) << false;
-    QTest::newRow("bare X server") << int(ui::WindowSystem::BareX11) << true;
-    QTest::newRow("Wayland") << int(ui::WindowSystem::Wayland) << false;
+    QTest::newRow("Windows, macOS") << int(services::WindowSystem::Managed) << false;
+    QTest::newRow("X11 with a window manager") << int(services::WindowSystem::ManagedX11) << false;
+    QTest::newRow("bare X server") << int(services::WindowSystem::BareX11) << true;
+    QTest::newRow("Wayland") << int(services::WindowSystem::Wayland) << false;
 }
 
 // Where nobody maximizes the frame, it takes the screen's available area itself; elsewhere it
@@ -316,11 +316,11 @@ void TestStartup::frameTakesTheScreenWithoutWindowManager()
 {
     QFETCH(int, system);
     QFETCH(bool, placedByProgram);
-    ui::FakeDesktop desktop;
-    desktop.system = ui::WindowSystem(system);
+    services::FakeDesktop desktop;
+    desktop.system = services::WindowSystem(system);
     // Not the offscreen screen's own area, which its maximizing gives.
     desktop.available = QRect(10, 20, 700, 500);
-    QPointer<Mdi> frame = shell::startUp();
+    QPointer<FrameWindow> frame = shell::startUp();
     QVERIFY(frame);
     QVERIFY(frame->isVisible());
     QCOMPARE(frame->geometry() == desktop.available, placedByProgram);
@@ -334,13 +334,13 @@ void TestStartup::lockRefusesWhileHolderRuns()
     QProcess holder;
     QCOMPARE(startHolder(holder, name), QStringLiteral("locked"));
 
-    ui::QtDesktop second;
+    services::QtDesktop second;
     QVERIFY(!second.acquireInstanceLock(name));
 
     holder.closeWriteChannel();
     QVERIFY(holder.waitForFinished(10000));
     // Once the holder has ended normally, the next start runs.
-    ui::QtDesktop third;
+    services::QtDesktop third;
     QVERIFY(third.acquireInstanceLock(name));
 }
 
@@ -352,7 +352,7 @@ void TestStartup::staleLockOfKilledInstanceIsTakenOver()
     holder.kill(); // SIGKILL: the lock file stays behind
     QVERIFY(holder.waitForFinished(10000));
 
-    ui::QtDesktop next;
+    services::QtDesktop next;
     QVERIFY(next.acquireInstanceLock(name));
 }
 
@@ -374,9 +374,10 @@ void TestStartup::ofTwoSimultaneousStartsOneRuns()
         const QString name = uniqueLockName("race") + QString::number(round) +
                              QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
         if (!left.isNull())
-            QCOMPARE(writeFile(ui::lockguard::folder(name) + u'/' + name + QStringLiteral(".lock"),
-                               left),
-                     QString());
+            QCOMPARE(
+                writeFile(services::lockguard::folder(name) + u'/' + name + QStringLiteral(".lock"),
+                          left),
+                QString());
         QProcess a;
         QProcess b;
         const QStringList args{QStringLiteral("--hold-lock"), name};
@@ -453,7 +454,7 @@ void TestStartup::lockFolderIsTheUsersOwn()
     else
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(at(runtime)));
     qputenv("TMPDIR", QFile::encodeName(at(tmp)));
-    const QString found = ui::lockguard::folder(QStringLiteral("x"));
+    const QString found = services::lockguard::folder(QStringLiteral("x"));
     qputenv("XDG_RUNTIME_DIR", oldRuntime);
     qputenv("TMPDIR", oldTmp);
 
@@ -590,7 +591,7 @@ void TestStartup::startsWhateverTheStoreAndLockHold()
         // 13 November 2026 as en_US writes it: it reads as no date in the other three.
         QCOMPARE(writeFile(places.store(),
                            "[Settings]\nGxudwlrq=" +
-                               shell::EncodeValue(QStringLiteral("11/13/26")).toLatin1() + "\n"),
+                               shell::encodeValue(QStringLiteral("11/13/26")).toLatin1() + "\n"),
                  QString());
         places.environment.insert(QStringLiteral("LC_ALL"),
                                   storesTodayIn + QStringLiteral(".UTF-8"));
@@ -786,7 +787,7 @@ void TestStartup::startsWhateverTheStoreAndLockHold()
         const QLocale locale(storesTodayIn);
         QCOMPARE(
             shell::readReminderDate(
-                shell::DecodeValue(stored.value(QStringLiteral("Settings/Gxudwlrq")).toString()),
+                shell::decodeValue(stored.value(QStringLiteral("Settings/Gxudwlrq")).toString()),
                 locale, locale.dateFormat(QLocale::ShortFormat), today),
             today);
         if (setup == u"hand-made content, date due") {
@@ -805,7 +806,7 @@ void TestStartup::lockFolderIsTheUsersOwn()
 {
     const QString local = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
     QVERIFY(!local.isEmpty());
-    const QString found = ui::lockguard::folder(QStringLiteral("x"));
+    const QString found = services::lockguard::folder(QStringLiteral("x"));
     QCOMPARE(QDir(found).absolutePath().toLower(),
              QDir(local + QStringLiteral("/x")).absolutePath().toLower());
     QVERIFY(QFileInfo(found).isDir());

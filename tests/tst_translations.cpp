@@ -8,11 +8,11 @@
 #include "services/desktop.h"
 #include "services/fakedesktop.h"
 #include "services/language.h"
-#include "shell/frmabout.h"
-#include "shell/frmnagscreen2.h"
+#include "shell/aboutbox.h"
+#include "shell/exitscreen.h"
+#include "shell/framewindow.h"
 #include "shell/language.h"
 #include "shell/launch.h"
-#include "shell/mdi.h"
 #include "shell/updatereminder.h"
 #include "shell/windowmenus.h"
 #include "ui/autosizelabel.h"
@@ -20,9 +20,9 @@
 #include "ui/optionbutton.h"
 #include "ui/style.h"
 #include "ui/titledframe.h"
-#include "wizard/frmcompare.h"
-#include "wizard/frmmain.h"
-#include "wizard/savereading.h"
+#include "wizard/comparisonwindow.h"
+#include "wizard/keepcommands.h"
+#include "wizard/wizardwindow.h"
 #include "wizardcontrols.h"
 
 #include <QAbstractScrollArea>
@@ -464,7 +464,7 @@ int speak(int argc, char **argv)
         return *status;
     QCoreApplication app(argc, argv);
     shell::chooseLanguage(language);
-    const QLocale::Language shown = ui::screenLanguage();
+    const QLocale::Language shown = services::screenLanguage();
     // How many texts of the pages read otherwise than in English as written.
     int changed = 0;
     for (const content::Element &e : content::catalogue())
@@ -519,10 +519,10 @@ private slots:
 
 private:
     // The wizard in `language`, shown, with every page built.
-    FrmMain *wizard(const QString &language);
-    void read(FrmMain *w, const QString &name);
+    WizardWindow *wizard(const QString &language);
+    void read(WizardWindow *w, const QString &name);
 
-    ui::FakeDesktop *m_desktop = nullptr;
+    services::FakeDesktop *m_desktop = nullptr;
     QList<QWidget *> m_windows;
     QSet<Message> m_extracted; // what lupdate finds in today's sources
     QString m_extractError;
@@ -555,7 +555,7 @@ void TestTranslations::initTestCase()
 
 void TestTranslations::init()
 {
-    m_desktop = new ui::FakeDesktop;
+    m_desktop = new services::FakeDesktop;
     m_desktop->dateLocale = QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
@@ -573,11 +573,11 @@ void TestTranslations::cleanupTestCase()
     shell::useLanguage(u"en"_s);
 }
 
-FrmMain *TestTranslations::wizard(const QString &language)
+WizardWindow *TestTranslations::wizard(const QString &language)
 {
     if (!shell::useLanguage(language))
         return nullptr;
-    auto *w = new FrmMain;
+    auto *w = new WizardWindow;
     m_windows << w;
     w->buildAllPages();
     w->show();
@@ -586,7 +586,7 @@ FrmMain *TestTranslations::wizard(const QString &language)
     return w;
 }
 
-void TestTranslations::read(FrmMain *w, const QString &name)
+void TestTranslations::read(WizardWindow *w, const QString &name)
 {
     wizardcontrols::txtName(w)->setText(name);
     wizardcontrols::cmdNext(w, 0)->click();
@@ -642,7 +642,7 @@ void TestTranslations::accessKeysUnique()
     QFETCH(QString, language);
     const auto collect = [this](const QString &lang) {
         QMap<QString, QStringList> containers;
-        FrmMain *w = wizard(lang);
+        WizardWindow *w = wizard(lang);
         if (!w)
             return containers;
         // Both hands read, so that "Compare Both Hands" stands on the report page.
@@ -654,15 +654,15 @@ void TestTranslations::accessKeysUnique()
         QMenu *report = w->createReportMenu(nullptr);
         containers[u"report box menu"_s] = actionCaptions(report);
         delete report;
-        w->cmdCompare_Click();
-        if (FrmCompare *compare = wizardcontrols::frmCompare(w)) {
+        w->compareHands();
+        if (ComparisonWindow *compare = wizardcontrols::frmCompare(w)) {
             containers[u"comparison window"_s] = buttonCaptions(compare);
             QMenu *menu = compare->createContextMenu(nullptr);
             containers[u"comparison menu"_s] = actionCaptions(menu);
             delete menu;
         }
 
-        auto *frame = new Mdi;
+        auto *frame = new FrameWindow;
         m_windows << frame;
         frame->show();
         containers[u"frame"_s] = buttonCaptions(frame);
@@ -676,7 +676,7 @@ void TestTranslations::accessKeysUnique()
                     containers[name + u" menu %1"_s.arg(i)] = actionCaptions(items[i]->menu());
             }
         }
-        auto *exit = new FrmNagScreen2;
+        auto *exit = new ExitScreen;
         m_windows << exit;
         containers[u"exit screen"_s] = buttonCaptions(exit);
         return containers;
@@ -714,7 +714,7 @@ void TestTranslations::textsFitTheirControls()
 {
     QFETCH(QString, language);
     QFETCH(int, page);
-    FrmMain *w = wizard(language);
+    WizardWindow *w = wizard(language);
     QVERIFY(w);
     if (page == content::kReportPage) {
         read(w, u"Ann"_s);
@@ -760,11 +760,11 @@ void TestTranslations::windowTextsFit()
     m_desktop->screen = QGuiApplication::primaryScreen()->size();
     QWidget *w = nullptr;
     if (window == u"frame")
-        w = new Mdi;
+        w = new FrameWindow;
     else if (window == u"about")
-        w = new FrmAbout(nullptr);
+        w = new AboutBox(nullptr);
     else
-        w = new FrmNagScreen2;
+        w = new ExitScreen;
     m_windows << w;
     if (window == u"frame")
         w->showMaximized();
@@ -790,7 +790,7 @@ void TestTranslations::readingInTheScreenLanguage()
 {
     QFETCH(QString, language);
     SKIP_WITHOUT_BUILD_TOOLS();
-    FrmMain *w = wizard(language);
+    WizardWindow *w = wizard(language);
     QVERIFY(w);
     read(w, u"Ann"_s);
 
@@ -828,7 +828,7 @@ void TestTranslations::readingInTheScreenLanguage()
     // (as the README says): its words come back letter for letter.
     for (const QString &file : {u"kept.txt"_s, u"kept.html"_s, u"kept.odt"_s}) {
         m_desktop->saveAnswers.append({dir.filePath(file), QString()});
-        w->mnuSaveReading()->trigger();
+        w->saveReadingAction()->trigger();
         QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
         QFile saved(dir.filePath(file));
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -867,8 +867,8 @@ void TestTranslations::readingInTheScreenLanguage()
     // The comparison of both hands.
     wizardcontrols::cmdBack(w)->click();
     read(w, u"Ann"_s);
-    w->cmdCompare_Click();
-    FrmCompare *compare = wizardcontrols::frmCompare(w);
+    w->compareHands();
+    ComparisonWindow *compare = wizardcontrols::frmCompare(w);
     QVERIFY(compare);
     QCOMPARE(compare->windowTitle(), tr("Comparison", "Chirovel - Both Hands"));
     const QString comparison = compare->findChild<QTextEdit *>(u"txtCompare"_s)->toPlainText();
@@ -895,7 +895,7 @@ void TestTranslations::keptDocumentsWhole()
 {
     QFETCH(QString, language);
     SKIP_WITHOUT_BUILD_TOOLS();
-    FrmMain *w = wizard(language);
+    WizardWindow *w = wizard(language);
     QVERIFY(w);
     read(w, u"Ann"_s);
     // The other hand, with other answers, for a comparison that differs.
@@ -906,8 +906,8 @@ void TestTranslations::keptDocumentsWhole()
         wizardcontrols::opt(w, page)(1)->click();
         wizardcontrols::cmdNext(w, page)->click();
     }
-    w->cmdCompare_Click();
-    FrmCompare *compare = wizardcontrols::frmCompare(w);
+    w->compareHands();
+    ComparisonWindow *compare = wizardcontrols::frmCompare(w);
     QVERIFY(compare);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -922,7 +922,7 @@ void TestTranslations::keptDocumentsWhole()
         std::function<void()> print;
     } kept[] = {
         {u"reading"_s, tr("Chirovel reading - %1").arg(u"Ann"_s),
-         [w] { w->mnuSaveReading()->trigger(); }, [w] { w->mnuPrintReading()->trigger(); }},
+         [w] { w->saveReadingAction()->trigger(); }, [w] { w->printReadingAction()->trigger(); }},
         {u"both"_s, tr("Chirovel both hands - %1").arg(u"Ann"_s),
          [compare] { compare->findChild<QPushButton *>(u"cmdSave"_s)->click(); },
          [compare] { compare->findChild<QPushButton *>(u"cmdPrint"_s)->click(); }},
@@ -1013,9 +1013,9 @@ void TestTranslations::samePaperForSaveAndPrint()
     reading::Reading reading;
     reading.name = u"Ann"_s;
     m_desktop->saveAnswers.append({dir.filePath(u"saved.pdf"_s), QString()});
-    modChirovel::SaveReadingAs(nullptr, reading);
+    wizard::saveReadingAs(nullptr, reading);
     m_desktop->printAnswers.append(dir.filePath(u"printed.pdf"_s));
-    modChirovel::PrintReading(nullptr, reading);
+    wizard::printReading(nullptr, reading);
     QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
     QCOMPARE(m_desktop->printDialogs.value(0).paper.id(), QPageSize::PageSizeId(paper));
     const QSizeF points = QPageSize(QPageSize::PageSizeId(paper)).size(QPageSize::Point);
@@ -1048,7 +1048,7 @@ void TestTranslations::referralCarriesWhatWasTyped()
         m_desktop->openedUrls.clear();
         m_desktop->messages.clear();
         shell::useLanguage(lang);
-        auto *exit = new FrmNagScreen2;
+        auto *exit = new ExitScreen;
         m_windows << exit;
         if (!name.isNull())
             exit->findChild<QLineEdit *>(u"txtName"_s)->setText(name);
@@ -1061,7 +1061,7 @@ void TestTranslations::referralCarriesWhatWasTyped()
     };
 
     // Untouched, the name box holds its placeholder, which counts as nothing typed.
-    FrmNagScreen2 *exit = send(language, QString());
+    ExitScreen *exit = send(language, QString());
     QCOMPARE(exit->findChild<QLineEdit *>(u"txtName"_s)->text(),
              QCoreApplication::translate("Referral", "Your Name"));
     QCOMPARE(m_desktop->messages.size(), 1);
@@ -1088,12 +1088,12 @@ void TestTranslations::reminderDateReadsUnderAnyLanguage()
     const QDate date(2026, 12, 13);
     for (const QString &writer : allLanguages()) {
         shell::useLanguage(writer);
-        const QLocale written = ui::desktop().locale();
+        const QLocale written = services::desktop().locale();
         const QString format = written.dateFormat(QLocale::ShortFormat);
         const QString text = shell::reminderDateText(date, written, format);
         for (const QString &reader : allLanguages()) {
             shell::useLanguage(reader);
-            const QLocale read = ui::desktop().locale();
+            const QLocale read = services::desktop().locale();
             QCOMPARE(shell::readReminderDate(text, read, read.dateFormat(QLocale::ShortFormat),
                                              date.addDays(20)),
                      date);
@@ -1139,7 +1139,7 @@ void TestTranslations::devanagariDrawnAndShaped()
 // The report's title and headings are bold in Hindi as they are in English.
 void TestTranslations::hindiReportHeadingsBold()
 {
-    FrmMain *w = wizard(u"hi"_s);
+    WizardWindow *w = wizard(u"hi"_s);
     QVERIFY(w);
     read(w, u"Ann"_s);
     // Laid out whole now, as the box lays it out when it is painted.
@@ -1176,7 +1176,7 @@ void TestTranslations::reportMenuSpeaksTheLanguage_data()
 void TestTranslations::reportMenuSpeaksTheLanguage()
 {
     QFETCH(QString, language);
-    FrmMain *w = wizard(language);
+    WizardWindow *w = wizard(language);
     QVERIFY(w);
     std::unique_ptr<QMenu> menu(w->createReportMenu(nullptr));
     for (const auto &[name, text] :

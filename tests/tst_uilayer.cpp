@@ -190,7 +190,7 @@ void TestUiLayer::missingFacesAreSubstituted()
 // but only where the log is asked for.
 void TestUiLayer::failedStepIsSkippedAndLoggedWhenAsked()
 {
-    QVERIFY(!ui::lcSkipped().isInfoEnabled());
+    QVERIFY(!services::lcSkipped().isInfoEnabled());
     int stepsAfter = 0;
     ui::guarded("opening a web page", [] { throw std::runtime_error("no browser"); });
     ++stepsAfter;
@@ -202,7 +202,7 @@ void TestUiLayer::failedStepIsSkippedAndLoggedWhenAsked()
     QTest::ignoreMessage(QtInfoMsg, "the update reminder skipped");
     ui::guarded("the update reminder", [] { throw 1; });
     QLoggingCategory::setFilterRules(QString());
-    QVERIFY(!ui::lcSkipped().isInfoEnabled());
+    QVERIFY(!services::lcSkipped().isInfoEnabled());
 }
 
 QTEST_MAIN(TestUiLayer)

@@ -3,7 +3,7 @@
 #include "reading/reportmodel.h"
 #include "ui/optionbutton.h"
 #include "ui/style.h"
-#include "wizard/frmmain.h"
+#include "wizard/wizardwindow.h"
 #include "wizardcontrols.h"
 
 #include <QApplication>
@@ -42,7 +42,7 @@ private slots:
 private:
     void next(int page) { wizardcontrols::cmdNext(m_frm, page)->click(); }
     const reading::Reading &reading() const { return m_frm->reading(); }
-    QPointer<FrmMain> m_frm;
+    QPointer<WizardWindow> m_frm;
 };
 
 void TestWizardFlow::initTestCase()
@@ -52,7 +52,7 @@ void TestWizardFlow::initTestCase()
 
 void TestWizardFlow::init()
 {
-    m_frm = new FrmMain;
+    m_frm = new WizardWindow;
     m_frm->show();
     QApplication::setActiveWindow(m_frm);
     QVERIFY(QTest::qWaitForWindowActive(m_frm));

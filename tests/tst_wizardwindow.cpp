@@ -5,7 +5,7 @@
 #include "ui/picturebox.h"
 #include "ui/style.h"
 #include "ui/titledframe.h"
-#include "wizard/frmmain.h"
+#include "wizard/wizardwindow.h"
 #include "wizardcontrols.h"
 
 #include <QApplication>
@@ -58,7 +58,7 @@ private:
     void goTo(int page);
     QPoint windowPoint(QWidget *w, QPoint inside) const { return w->mapTo(m_frm, inside); }
 
-    QPointer<FrmMain> m_frm;
+    QPointer<WizardWindow> m_frm;
 };
 
 void TestWizardWindow::initTestCase()
@@ -68,7 +68,7 @@ void TestWizardWindow::initTestCase()
 
 void TestWizardWindow::init()
 {
-    m_frm = new FrmMain;
+    m_frm = new WizardWindow;
     m_frm->show();
     QApplication::setActiveWindow(m_frm);
     QVERIFY(QTest::qWaitForWindowActive(m_frm));

@@ -2,8 +2,8 @@
 
 #include "content/catalogue.h"
 #include "ui/optionbutton.h"
-#include "wizard/frmcompare.h"
-#include "wizard/frmmain.h"
+#include "wizard/comparisonwindow.h"
+#include "wizard/wizardwindow.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -16,47 +16,47 @@
 namespace wizardcontrols
 {
 
-template <typename T> T *onPage(FrmMain *w, int page, const QString &name)
+template <typename T> T *onPage(WizardWindow *w, int page, const QString &name)
 {
     if (page >= 0 && page < content::kPageCount)
         w->ensurePageBuilt(page);
     return w->findChild<T *>(name);
 }
 
-inline QGroupBox *fraSteps(FrmMain *w, int page)
+inline QGroupBox *fraSteps(WizardWindow *w, int page)
 {
     return onPage<QGroupBox>(w, page, QStringLiteral("fraSteps(%1)").arg(page));
 }
-inline QPushButton *cmdNext(FrmMain *w, int page)
+inline QPushButton *cmdNext(WizardWindow *w, int page)
 {
     return onPage<QPushButton>(w, page, QStringLiteral("cmdNext(%1)").arg(page));
 }
-inline QPushButton *cmdBack(FrmMain *w)
+inline QPushButton *cmdBack(WizardWindow *w)
 {
     return onPage<QPushButton>(w, content::kReportPage, QStringLiteral("cmdBack"));
 }
-inline QLineEdit *txtName(FrmMain *w)
+inline QLineEdit *txtName(WizardWindow *w)
 {
     return w->findChild<QLineEdit *>(QStringLiteral("txtName"));
 }
-inline QTextEdit *RTB(FrmMain *w)
+inline QTextEdit *RTB(WizardWindow *w)
 {
     return onPage<QTextEdit>(w, content::kReportPage, QStringLiteral("RTB"));
 }
 
 // "Compare Both Hands", made with the first report, and the compare window; null before.
-inline QPushButton *cmdCompare(FrmMain *w)
+inline QPushButton *cmdCompare(WizardWindow *w)
 {
     return w->findChild<QPushButton *>(QStringLiteral("cmdCompare"));
 }
-inline FrmCompare *frmCompare(FrmMain *w)
+inline ComparisonWindow *frmCompare(WizardWindow *w)
 {
-    return w->findChild<FrmCompare *>(QStringLiteral("frmCompare"));
+    return w->findChild<ComparisonWindow *>(QStringLiteral("frmCompare"));
 }
 
 // The option group optk of page k: optk(i) by Index, and how many it holds.
 struct OptionGroup {
-    FrmMain *w;
+    WizardWindow *w;
     int page;
     ui::OptionButton *operator()(int index) const
     {
@@ -70,12 +70,12 @@ struct OptionGroup {
         return n;
     }
 };
-inline OptionGroup opt(FrmMain *w, int page)
+inline OptionGroup opt(WizardWindow *w, int page)
 {
     return {w, page};
 }
 // The Index of the option selected on `page`; none when none is.
-inline std::optional<int> checkedIndex(FrmMain *w, int page)
+inline std::optional<int> checkedIndex(WizardWindow *w, int page)
 {
     const OptionGroup group = opt(w, page);
     for (int i = 0; i < group.size(); ++i) {

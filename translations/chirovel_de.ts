@@ -10,7 +10,7 @@
         <translation></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../shell/aboutbox.cpp" line="+64"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly. All rights to this software belong to Starloom Softwares.</source>
         <translation>Chirovel ist eine einzigartige Software, die Astrologie und Handlesen verbindet und neue Schlüsse über die Linien Ihrer Hände zieht. Erfahren Sie sofort, was die Form Ihrer Hände und Finger und die Linien Ihrer Finger astrologisch bedeuten. Alle Rechte an dieser Software liegen bei Starloom Softwares.</translation>
     </message>
@@ -385,25 +385,23 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
     <message>
         <location line="+13"/>
         <location line="+48"/>
-        <location filename="../wizard/frmcompare.cpp" line="+34"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="+34"/>
         <source>Both Hands</source>
         <translation>Beide Hände</translation>
     </message>
     <message>
         <location line="-14"/>
-        <location filename="../wizard/frmcompare.cpp" line="-6"/>
-        <location filename="../wizard/savecomparison.cpp" line="+21"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="-6"/>
         <source>Chirovel - Both Hands</source>
         <translation>Chirovel - Beide Hände</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/savecomparison.cpp" line="+2"/>
         <source>Chirovel - Both Hands - %1</source>
         <translation>Chirovel - Beide Hände - %1</translation>
     </message>
     <message>
-        <location filename="../wizard/frmcompare.cpp" line="+7"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="+7"/>
         <source>Each section in two columns: Left hand: born with, then Right hand: made</source>
         <translation>Jeder Abschnitt in zwei Spalten: Linke Hand: angeboren, dann Rechte Hand: selbst geformt</translation>
     </message>
@@ -486,7 +484,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
         <translation></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../shell/exitscreen.cpp" line="+133"/>
         <source>Programs like Chirovel can only be made and kept up with your support. The best support you can give is to visit the Starloom Softwares forum regularly and take part in its discussions.</source>
         <translation>Programme wie Chirovel gibt es nur mit Ihrer Unterstützung. Am meisten helfen Sie uns, wenn Sie regelmäßig das Forum von Starloom Softwares besuchen und mitdiskutieren.</translation>
     </message>
@@ -521,7 +519,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
         <translation>Einem Freund empfehlen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Refer A Friend &amp;Now</source>
         <translation>Jetzt einem Freund &amp;empfehlen</translation>
     </message>
@@ -554,12 +552,12 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../shell/framewindow.cpp" line="+110"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Treffen Sie Tausende Freunde des Handlesens und der Astrologie im Forum von Starloom Softwares: Klicken Sie hier</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>&amp;Exit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -572,7 +570,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../wizard/frmcompare.cpp" line="-23"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="-23"/>
         <source>&amp;Save Comparison As…</source>
         <translation>Vergleich &amp;speichern unter…</translation>
     </message>
@@ -582,17 +580,17 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Vergleich &amp;drucken…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Select &amp;All</source>
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="+110"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+111"/>
         <source>&amp;Save Reading As…</source>
         <translation>Deutung &amp;speichern unter…</translation>
     </message>
@@ -758,7 +756,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/frmmain.cpp" line="+102"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+102"/>
         <source>Enter Name</source>
         <translation>Ihr Name</translation>
     </message>
@@ -1207,10 +1205,247 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Neu beginnen</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="+152"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+155"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Beide Hände &amp;vergleichen</translation>
+    </message>
+</context>
+<context>
+    <name>PalmMeasure</name>
+    <message>
+        <location filename="../reading/palmmeasure.cpp" line="+152"/>
+        <source>palm length %1 × palm width</source>
+        <translation>Handflächenlänge %1 × Handflächenbreite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>middle finger %1 × palm length</source>
+        <translation>Mittelfinger %1 × Handflächenlänge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>index finger %1 × ring finger</source>
+        <translation>Zeigefinger %1 × Ringfinger</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ring finger %1 × index finger</source>
+        <translation>Ringfinger %1 × Zeigefinger</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ring finger %1 × middle finger</source>
+        <translation>Ringfinger %1 × Mittelfinger</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>index finger&apos;s base %1 × palm length above the ring finger&apos;s</source>
+        <translation>Grund des Zeigefingers %1 × Handflächenlänge über dem des Ringfingers</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>index finger&apos;s base %1 × palm length below the ring finger&apos;s</source>
+        <translation>Grund des Zeigefingers %1 × Handflächenlänge unter dem des Ringfingers</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>little finger&apos;s base %1 × palm length below the ring finger&apos;s</source>
+        <translation>Grund des kleinen Fingers %1 × Handflächenlänge unter dem des Ringfingers</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>little finger&apos;s base %1 × palm length above the ring finger&apos;s</source>
+        <translation>Grund des kleinen Fingers %1 × Handflächenlänge über dem des Ringfingers</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>little finger&apos;s tip %1 × palm length past the ring finger&apos;s top joint</source>
+        <translation>Spitze des kleinen Fingers %1 × Handflächenlänge über das oberste Gelenk des Ringfingers hinaus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>little finger&apos;s tip %1 × palm length short of the ring finger&apos;s top joint</source>
+        <translation>Spitze des kleinen Fingers %1 × Handflächenlänge unterhalb des obersten Gelenks des Ringfingers</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Proposed from your photo: %1</source>
+        <translation>Aus Ihrem Foto vorgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PalmPanel</name>
+    <message>
+        <location filename="../wizard/palmpanel.cpp" line="+311"/>
+        <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
+        <translation>Markieren Sie Punkt %1 von %2: %3. Klicken Sie ihn im Foto an, oder bewegen Sie das Kreuz mit den Pfeiltasten und drücken Sie die Eingabetaste.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>All %1 points are marked. Drag a point to move it.</source>
+        <translation>Alle %1 Punkte sind markiert. Ziehen Sie einen Punkt, um ihn zu verschieben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your palm</source>
+        <translation>Ihre Handfläche</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Open Palm Photo</source>
+        <translation>Foto der Handfläche öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Photos (%1)</source>
+        <translation>Fotos (%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The pasted picture could not be read.</source>
+        <translation>Das eingefügte Bild konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>There is no picture on the clipboard to paste.</source>
+        <translation>In der Zwischenablage ist kein Bild zum Einfügen.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Your Palm</source>
+        <translation>Ihre Handfläche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Palm &amp;Photo…</source>
+        <translation>&amp;Foto der Handfläche öffnen…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste Palm Photo</source>
+        <translation>Foto der Handfläche einfügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a photo of your palm (%1), or drop or paste one here (%2), to measure your hand.</source>
+        <translation>Öffnen Sie ein Foto Ihrer Handfläche (%1) oder legen Sie eines hier ab bzw. fügen Sie es ein (%2), um Ihre Hand zu vermessen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open Palm Photo…</source>
+        <translation>Foto der Handfläche öffnen…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;lear Points</source>
+        <translation>Punkte &amp;löschen</translation>
+    </message>
+</context>
+<context>
+    <name>PalmPhoto</name>
+    <message>
+        <location filename="../reading/palmphoto.cpp" line="+61"/>
+        <source>%1 is empty: it holds no picture.</source>
+        <translation>%1 ist leer: Die Datei enthält kein Bild.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is a HEIC/HEIF photo, which Chirovel cannot read: save it as JPEG and open that.</source>
+        <translation>%1 ist ein HEIC/HEIF-Foto, das Chirovel nicht lesen kann: Speichern Sie es als JPEG und öffnen Sie dieses.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a picture Chirovel can read. Open a JPEG or PNG photo.</source>
+        <translation>%1 ist kein Bild, das Chirovel lesen kann. Öffnen Sie ein JPEG- oder PNG-Foto.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is damaged: Chirovel could not read the whole picture.</source>
+        <translation>%1 ist beschädigt: Chirovel konnte nicht das ganze Bild lesen.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Chirovel cannot open %1: %2</source>
+        <translation>Chirovel kann %1 nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>PalmPoint</name>
+    <message>
+        <location filename="../reading/palmpoints.cpp" line="+12"/>
+        <source>Tip of the index finger</source>
+        <translation>Spitze des Zeigefingers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tip of the middle finger</source>
+        <translation>Spitze des Mittelfingers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tip of the ring finger</source>
+        <translation>Spitze des Ringfingers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tip of the little finger</source>
+        <translation>Spitze des kleinen Fingers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the index finger&apos;s base crease</source>
+        <translation>Mitte der Grundfalte des Zeigefingers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the middle finger&apos;s base crease</source>
+        <translation>Mitte der Grundfalte des Mittelfingers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the ring finger&apos;s base crease</source>
+        <translation>Mitte der Grundfalte des Ringfingers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the little finger&apos;s base crease</source>
+        <translation>Mitte der Grundfalte des kleinen Fingers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The ring finger&apos;s top joint</source>
+        <translation>Das oberste Gelenk des Ringfingers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the wrist crease</source>
+        <translation>Mitte der Handgelenksfalte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edge of the palm below the index finger</source>
+        <translation>Rand der Handfläche unter dem Zeigefinger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edge of the palm below the little finger</source>
+        <translation>Rand der Handfläche unter dem kleinen Finger</translation>
     </message>
 </context>
 <context>
@@ -1321,7 +1556,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1339,7 +1574,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>Referral</name>
     <message>
-        <location filename="../shell/frmnagscreen2.cpp" line="+72"/>
+        <location filename="../shell/exitscreen.cpp" line="+72"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>Bitte geben Sie zwei verschiedene E-Mail-Adressen ein</translation>
     </message>
@@ -1350,24 +1585,24 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+43"/>
         <source>Email Address Cannot Contain Space</source>
         <translation>Eine E-Mail-Adresse darf keine Leerzeichen enthalten</translation>
     </message>
     <message>
-        <location filename="../shell/modtellafriend.cpp" line="+64"/>
+        <location filename="../shell/referral.cpp" line="+58"/>
         <source>Your Referral Is Too Long For Your Web Browser. Please Make &quot;%1&quot; At Least %2 Characters Shorter</source>
         <extracomment>%1 names a box by its placeholder, such as &quot;Your Message&quot;; %2 is a number.</extracomment>
         <translation>Ihre Empfehlung ist zu lang für Ihren Webbrowser. Bitte kürzen Sie „%1“ um mindestens %2 Zeichen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../shell/modtellafriend.cpp" line="+77"/>
         <source></source>
         <comment>The exit screen&apos;s &quot;Refer A Friend&quot; boxes, whose placeholders say what each asks for, and the messages about a referral. What the user types is sent exactly as typed.</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../shell/referral.cpp" line="+18"/>
         <source>Your Name</source>
         <translation>Ihr Name</translation>
     </message>
@@ -1392,7 +1627,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>E-Mail-Adresse Ihres Freundes</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+31"/>
         <source>Please Enter Your Name</source>
         <translation>Bitte geben Sie Ihren Namen ein</translation>
     </message>
@@ -1442,7 +1677,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <location filename="../reading/report.cpp" line="+60"/>
         <location filename="../wizard/comparison.cpp" line="-34"/>
         <location line="+43"/>
-        <location filename="../wizard/keptreading.cpp" line="+156"/>
+        <location filename="../wizard/keptreading.cpp" line="+150"/>
         <source>Name </source>
         <extracomment>Followed by the name typed on the first page; keep a blank at the end.</extracomment>
         <translation>Name </translation>
@@ -1450,10 +1685,9 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     <message>
         <location line="-2"/>
         <location filename="../wizard/comparison.cpp" line="-3"/>
-        <location filename="../wizard/frmmain.cpp" line="-145"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/savereading.cpp" line="+261"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-148"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel-Analyse</translation>
     </message>
@@ -1479,7 +1713,6 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location filename="../wizard/keptreading.cpp" line="-5"/>
-        <location filename="../wizard/savereading.cpp" line="+2"/>
         <source>Chirovel Analysis - %1</source>
         <translation>Chirovel-Analyse - %1</translation>
     </message>
@@ -1487,7 +1720,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>Save</name>
     <message>
-        <location filename="../wizard/savecomparison.cpp" line="+11"/>
+        <location filename="../wizard/keepcommands.cpp" line="+288"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1499,7 +1732,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-65"/>
         <source>Chirovel both hands - %1</source>
         <extracomment>The file name offered for a saved comparison of both hands, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel beide Hände - %1</translation>
@@ -1511,12 +1744,12 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Chirovel beide Hände</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+37"/>
         <source>Save Comparison As</source>
         <translation>Vergleich speichern unter</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="+12"/>
         <source>The comparison could not be saved as
 %1
 
@@ -1528,19 +1761,19 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 %2</translation>
     </message>
     <message>
-        <location filename="../wizard/savereading.cpp" line="-238"/>
+        <location filename="../wizard/savereading.cpp" line="+25"/>
         <source></source>
         <comment>Saving and printing the reading and the comparison of both hands: the file dialog&apos;s caption and its file types, and the messages about saving. In a file type, translate the words and keep the patterns in brackets, such as &quot;(*.pdf)&quot;, as they are.</comment>
         <translation></translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+296"/>
-        <location filename="../wizard/savereading.cpp" line="+13"/>
+        <location filename="../services/qtdesktop.cpp" line="+330"/>
+        <location filename="../wizard/keepcommands.cpp" line="-239"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../wizard/savereading.cpp" line="+1"/>
+        <location filename="../wizard/keepcommands.cpp" line="+1"/>
         <source>OpenDocument Text (*.odt)</source>
         <translation>OpenDocument-Text (*.odt)</translation>
     </message>
@@ -1555,7 +1788,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Reiner Text (*.txt)</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+150"/>
         <source>Chirovel reading - %1</source>
         <extracomment>The file name offered for a saved reading, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel-Deutung - %1</translation>
@@ -1567,7 +1800,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Chirovel-Deutung</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="-44"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s full path.</extracomment>
@@ -1575,7 +1808,7 @@ Do you want to replace it?</source>
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+110"/>
         <source>The reading could not be printed to
 %1
 
@@ -1587,12 +1820,12 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-25"/>
         <source>Save Reading As</source>
         <translation>Deutung speichern unter</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="+11"/>
         <source>The reading could not be saved as
 %1
 
@@ -1604,13 +1837,13 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="-26"/>
+        <location filename="../services/qtdesktop.cpp" line="-38"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
         <translation>&amp;Vorschau...</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+42"/>
         <source>No printer is set up: print to a PDF file</source>
         <extracomment>The save dialog&apos;s caption when Print finds no printer to print on.</extracomment>
         <translation>Kein Drucker eingerichtet: in eine PDF-Datei drucken</translation>
@@ -1625,7 +1858,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../shell/startup.cpp" line="+32"/>
+        <location filename="../shell/startup.cpp" line="+22"/>
         <source>Application is already running</source>
         <extracomment>Shown when the program is started a second time.</extracomment>
         <translation>Die Anwendung läuft bereits</translation>

@@ -10,7 +10,7 @@
         <translation></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../shell/aboutbox.cpp" line="+64"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly. All rights to this software belong to Starloom Softwares.</source>
         <translation>Chirovel es un programa único que une la astrología y la quiromancia para sacar nuevas conclusiones sobre las líneas de tus palmas. Descubre al instante el significado astrológico de la forma de tus manos, de tus dedos y de sus líneas. Todos los derechos de este programa pertenecen a Starloom Softwares.</translation>
     </message>
@@ -385,25 +385,23 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
     <message>
         <location line="+13"/>
         <location line="+48"/>
-        <location filename="../wizard/frmcompare.cpp" line="+34"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="+34"/>
         <source>Both Hands</source>
         <translation>Ambas manos</translation>
     </message>
     <message>
         <location line="-14"/>
-        <location filename="../wizard/frmcompare.cpp" line="-6"/>
-        <location filename="../wizard/savecomparison.cpp" line="+21"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="-6"/>
         <source>Chirovel - Both Hands</source>
         <translation>Chirovel - Ambas manos</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/savecomparison.cpp" line="+2"/>
         <source>Chirovel - Both Hands - %1</source>
         <translation>Chirovel - Ambas manos - %1</translation>
     </message>
     <message>
-        <location filename="../wizard/frmcompare.cpp" line="+7"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="+7"/>
         <source>Each section in two columns: Left hand: born with, then Right hand: made</source>
         <translation>Cada sección en dos columnas: Mano izquierda: con la que naciste, y después Mano derecha: la que te has forjado</translation>
     </message>
@@ -486,7 +484,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
         <translation></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../shell/exitscreen.cpp" line="+133"/>
         <source>Programs like Chirovel can only be made and kept up with your support. The best support you can give is to visit the Starloom Softwares forum regularly and take part in its discussions.</source>
         <translation>Programas como Chirovel solo pueden crearse y mantenerse con tu apoyo. El mejor apoyo que puedes darnos es visitar a menudo el foro de Starloom Softwares y participar en sus conversaciones.</translation>
     </message>
@@ -521,7 +519,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
         <translation>Recomiéndanos a un amigo</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Refer A Friend &amp;Now</source>
         <translation>&amp;Recomendar ahora</translation>
     </message>
@@ -554,12 +552,12 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../shell/framewindow.cpp" line="+110"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Únete a miles de amantes de la quiromancia y la astrología en el foro de Starloom Softwares: haz clic aquí para visitarlo ahora</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>&amp;Exit</source>
         <translation>Sa&amp;lir</translation>
     </message>
@@ -572,7 +570,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../wizard/frmcompare.cpp" line="-23"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="-23"/>
         <source>&amp;Save Comparison As…</source>
         <translation>&amp;Guardar comparación como…</translation>
     </message>
@@ -582,17 +580,17 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>&amp;Imprimir comparación…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Select &amp;All</source>
         <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="+110"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+111"/>
         <source>&amp;Save Reading As…</source>
         <translation>&amp;Guardar lectura como…</translation>
     </message>
@@ -758,7 +756,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/frmmain.cpp" line="+102"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+102"/>
         <source>Enter Name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -1207,10 +1205,247 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>&amp;Nueva lectura</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="+152"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+155"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Comparar a&amp;mbas manos</translation>
+    </message>
+</context>
+<context>
+    <name>PalmMeasure</name>
+    <message>
+        <location filename="../reading/palmmeasure.cpp" line="+152"/>
+        <source>palm length %1 × palm width</source>
+        <translation>largo de la palma %1 × ancho de la palma</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>middle finger %1 × palm length</source>
+        <translation>dedo medio %1 × largo de la palma</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>index finger %1 × ring finger</source>
+        <translation>índice %1 × anular</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ring finger %1 × index finger</source>
+        <translation>anular %1 × índice</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ring finger %1 × middle finger</source>
+        <translation>anular %1 × dedo medio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>index finger&apos;s base %1 × palm length above the ring finger&apos;s</source>
+        <translation>base del índice %1 × largo de la palma por encima de la del anular</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>index finger&apos;s base %1 × palm length below the ring finger&apos;s</source>
+        <translation>base del índice %1 × largo de la palma por debajo de la del anular</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>little finger&apos;s base %1 × palm length below the ring finger&apos;s</source>
+        <translation>base del meñique %1 × largo de la palma por debajo de la del anular</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>little finger&apos;s base %1 × palm length above the ring finger&apos;s</source>
+        <translation>base del meñique %1 × largo de la palma por encima de la del anular</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>little finger&apos;s tip %1 × palm length past the ring finger&apos;s top joint</source>
+        <translation>punta del meñique %1 × largo de la palma más allá de la articulación superior del anular</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>little finger&apos;s tip %1 × palm length short of the ring finger&apos;s top joint</source>
+        <translation>punta del meñique %1 × largo de la palma antes de la articulación superior del anular</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Proposed from your photo: %1</source>
+        <translation>Propuesto a partir de su foto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PalmPanel</name>
+    <message>
+        <location filename="../wizard/palmpanel.cpp" line="+311"/>
+        <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
+        <translation>Marque el punto %1 de %2: %3. Haga clic en él en la foto, o mueva la cruz con las teclas de flecha y pulse Intro.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>All %1 points are marked. Drag a point to move it.</source>
+        <translation>Los %1 puntos están marcados. Arrastre un punto para moverlo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your palm</source>
+        <translation>Su palma</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Open Palm Photo</source>
+        <translation>Abrir foto de la palma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Photos (%1)</source>
+        <translation>Fotos (%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The pasted picture could not be read.</source>
+        <translation>No se pudo leer la imagen pegada.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>There is no picture on the clipboard to paste.</source>
+        <translation>No hay ninguna imagen en el portapapeles para pegar.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Your Palm</source>
+        <translation>Su palma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Palm &amp;Photo…</source>
+        <translation>Abrir &amp;foto de la palma…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste Palm Photo</source>
+        <translation>Pegar foto de la palma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a photo of your palm (%1), or drop or paste one here (%2), to measure your hand.</source>
+        <translation>Abra una foto de su palma (%1), o suéltela o péguela aquí (%2), para medir su mano.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open Palm Photo…</source>
+        <translation>Abrir foto de la palma…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;lear Points</source>
+        <translation>&amp;Borrar puntos</translation>
+    </message>
+</context>
+<context>
+    <name>PalmPhoto</name>
+    <message>
+        <location filename="../reading/palmphoto.cpp" line="+61"/>
+        <source>%1 is empty: it holds no picture.</source>
+        <translation>%1 está vacío: no contiene ninguna imagen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is a HEIC/HEIF photo, which Chirovel cannot read: save it as JPEG and open that.</source>
+        <translation>%1 es una foto HEIC/HEIF, que Chirovel no puede leer: guárdela como JPEG y abra esa.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a picture Chirovel can read. Open a JPEG or PNG photo.</source>
+        <translation>%1 no es una imagen que Chirovel pueda leer. Abra una foto JPEG o PNG.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is damaged: Chirovel could not read the whole picture.</source>
+        <translation>%1 está dañado: Chirovel no pudo leer la imagen completa.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Chirovel cannot open %1: %2</source>
+        <translation>Chirovel no puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>PalmPoint</name>
+    <message>
+        <location filename="../reading/palmpoints.cpp" line="+12"/>
+        <source>Tip of the index finger</source>
+        <translation>Punta del dedo índice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tip of the middle finger</source>
+        <translation>Punta del dedo medio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tip of the ring finger</source>
+        <translation>Punta del dedo anular</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tip of the little finger</source>
+        <translation>Punta del dedo meñique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the index finger&apos;s base crease</source>
+        <translation>Centro del pliegue de la base del índice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the middle finger&apos;s base crease</source>
+        <translation>Centro del pliegue de la base del dedo medio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the ring finger&apos;s base crease</source>
+        <translation>Centro del pliegue de la base del anular</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the little finger&apos;s base crease</source>
+        <translation>Centro del pliegue de la base del meñique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The ring finger&apos;s top joint</source>
+        <translation>La articulación superior del anular</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the wrist crease</source>
+        <translation>Centro del pliegue de la muñeca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edge of the palm below the index finger</source>
+        <translation>Borde de la palma bajo el índice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edge of the palm below the little finger</source>
+        <translation>Borde de la palma bajo el meñique</translation>
     </message>
 </context>
 <context>
@@ -1321,7 +1556,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -1339,7 +1574,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>Referral</name>
     <message>
-        <location filename="../shell/frmnagscreen2.cpp" line="+72"/>
+        <location filename="../shell/exitscreen.cpp" line="+72"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>Escribe dos direcciones de correo distintas</translation>
     </message>
@@ -1350,24 +1585,24 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Escribe una dirección de correo válida</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+43"/>
         <source>Email Address Cannot Contain Space</source>
         <translation>La dirección de correo no puede contener espacios</translation>
     </message>
     <message>
-        <location filename="../shell/modtellafriend.cpp" line="+64"/>
+        <location filename="../shell/referral.cpp" line="+58"/>
         <source>Your Referral Is Too Long For Your Web Browser. Please Make &quot;%1&quot; At Least %2 Characters Shorter</source>
         <extracomment>%1 names a box by its placeholder, such as &quot;Your Message&quot;; %2 is a number.</extracomment>
         <translation>Tu recomendación es demasiado larga para tu navegador. Acorta «%1» al menos %2 caracteres</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../shell/modtellafriend.cpp" line="+77"/>
         <source></source>
         <comment>The exit screen&apos;s &quot;Refer A Friend&quot; boxes, whose placeholders say what each asks for, and the messages about a referral. What the user types is sent exactly as typed.</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../shell/referral.cpp" line="+18"/>
         <source>Your Name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -1392,7 +1627,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Correo de tu amigo</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+31"/>
         <source>Please Enter Your Name</source>
         <translation>Escribe tu nombre</translation>
     </message>
@@ -1442,7 +1677,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <location filename="../reading/report.cpp" line="+60"/>
         <location filename="../wizard/comparison.cpp" line="-34"/>
         <location line="+43"/>
-        <location filename="../wizard/keptreading.cpp" line="+156"/>
+        <location filename="../wizard/keptreading.cpp" line="+150"/>
         <source>Name </source>
         <extracomment>Followed by the name typed on the first page; keep a blank at the end.</extracomment>
         <translation>Nombre </translation>
@@ -1450,10 +1685,9 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="-2"/>
         <location filename="../wizard/comparison.cpp" line="-3"/>
-        <location filename="../wizard/frmmain.cpp" line="-145"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/savereading.cpp" line="+261"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-148"/>
         <source>Chirovel Analysis</source>
         <translation>Análisis de Chirovel</translation>
     </message>
@@ -1479,7 +1713,6 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location filename="../wizard/keptreading.cpp" line="-5"/>
-        <location filename="../wizard/savereading.cpp" line="+2"/>
         <source>Chirovel Analysis - %1</source>
         <translation>Análisis de Chirovel - %1</translation>
     </message>
@@ -1487,7 +1720,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>Save</name>
     <message>
-        <location filename="../wizard/savecomparison.cpp" line="+11"/>
+        <location filename="../wizard/keepcommands.cpp" line="+288"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1499,7 +1732,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-65"/>
         <source>Chirovel both hands - %1</source>
         <extracomment>The file name offered for a saved comparison of both hands, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel ambas manos - %1</translation>
@@ -1511,12 +1744,12 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Chirovel ambas manos</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+37"/>
         <source>Save Comparison As</source>
         <translation>Guardar comparación como</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="+12"/>
         <source>The comparison could not be saved as
 %1
 
@@ -1528,19 +1761,19 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 %2</translation>
     </message>
     <message>
-        <location filename="../wizard/savereading.cpp" line="-238"/>
+        <location filename="../wizard/savereading.cpp" line="+25"/>
         <source></source>
         <comment>Saving and printing the reading and the comparison of both hands: the file dialog&apos;s caption and its file types, and the messages about saving. In a file type, translate the words and keep the patterns in brackets, such as &quot;(*.pdf)&quot;, as they are.</comment>
         <translation></translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+296"/>
-        <location filename="../wizard/savereading.cpp" line="+13"/>
+        <location filename="../services/qtdesktop.cpp" line="+330"/>
+        <location filename="../wizard/keepcommands.cpp" line="-239"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../wizard/savereading.cpp" line="+1"/>
+        <location filename="../wizard/keepcommands.cpp" line="+1"/>
         <source>OpenDocument Text (*.odt)</source>
         <translation>Texto OpenDocument (*.odt)</translation>
     </message>
@@ -1555,7 +1788,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Texto sin formato (*.txt)</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+150"/>
         <source>Chirovel reading - %1</source>
         <extracomment>The file name offered for a saved reading, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Lectura de Chirovel - %1</translation>
@@ -1567,7 +1800,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Lectura de Chirovel</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="-44"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s full path.</extracomment>
@@ -1575,7 +1808,7 @@ Do you want to replace it?</source>
 ¿Quieres reemplazarlo?</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+110"/>
         <source>The reading could not be printed to
 %1
 
@@ -1587,12 +1820,12 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-25"/>
         <source>Save Reading As</source>
         <translation>Guardar lectura como</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="+11"/>
         <source>The reading could not be saved as
 %1
 
@@ -1604,13 +1837,13 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="-26"/>
+        <location filename="../services/qtdesktop.cpp" line="-38"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
         <translation>&amp;Vista previa...</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+42"/>
         <source>No printer is set up: print to a PDF file</source>
         <extracomment>The save dialog&apos;s caption when Print finds no printer to print on.</extracomment>
         <translation>No hay ninguna impresora configurada: imprimir en un archivo PDF</translation>
@@ -1625,7 +1858,7 @@ Do you want to replace it?</source>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../shell/startup.cpp" line="+32"/>
+        <location filename="../shell/startup.cpp" line="+22"/>
         <source>Application is already running</source>
         <extracomment>Shown when the program is started a second time.</extracomment>
         <translation>La aplicación ya se está ejecutando</translation>

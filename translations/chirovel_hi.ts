@@ -10,7 +10,7 @@
         <translation></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../shell/aboutbox.cpp" line="+64"/>
         <source>Chirovel is an unique software that combines the knowledge of astrology and palmistry to add new conclusions about the lines on your palms. Know the astrological meanings of the shape of your hands, fingers and lines of your fingers instantly. All rights to this software belong to Starloom Softwares.</source>
         <translation>Chirovel एक अनोखा सॉफ़्टवेयर है जो ज्योतिष और हस्तरेखा शास्त्र के ज्ञान को मिलाकर आपकी हथेली की रेखाओं के बारे में नए निष्कर्ष देता है। अपने हाथों, उँगलियों और उनकी रेखाओं की बनावट के ज्योतिषीय अर्थ तुरंत जानें। इस सॉफ़्टवेयर के सभी अधिकार Starloom Softwares के पास हैं।</translation>
     </message>
@@ -385,25 +385,23 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location line="+13"/>
         <location line="+48"/>
-        <location filename="../wizard/frmcompare.cpp" line="+34"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="+34"/>
         <source>Both Hands</source>
         <translation>दोनों हाथ</translation>
     </message>
     <message>
         <location line="-14"/>
-        <location filename="../wizard/frmcompare.cpp" line="-6"/>
-        <location filename="../wizard/savecomparison.cpp" line="+21"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="-6"/>
         <source>Chirovel - Both Hands</source>
         <translation>Chirovel - दोनों हाथ</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/savecomparison.cpp" line="+2"/>
         <source>Chirovel - Both Hands - %1</source>
         <translation>Chirovel - दोनों हाथ - %1</translation>
     </message>
     <message>
-        <location filename="../wizard/frmcompare.cpp" line="+7"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="+7"/>
         <source>Each section in two columns: Left hand: born with, then Right hand: made</source>
         <translation>हर भाग दो कॉलम में: बायाँ हाथ: जन्म से मिला, फिर दायाँ हाथ: स्वयं बनाया</translation>
     </message>
@@ -486,7 +484,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
         <translation></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../shell/exitscreen.cpp" line="+133"/>
         <source>Programs like Chirovel can only be made and kept up with your support. The best support you can give is to visit the Starloom Softwares forum regularly and take part in its discussions.</source>
         <translation>Chirovel जैसे प्रोग्राम आपके सहयोग से ही बनते और चलते हैं। सबसे अच्छा सहयोग यह है कि आप Starloom Softwares फ़ोरम पर नियमित आएँ और उसकी चर्चाओं में भाग लें।</translation>
     </message>
@@ -521,7 +519,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
         <translation>मित्र को बताएँ</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Refer A Friend &amp;Now</source>
         <translation>अभी मित्र को बताएँ (&amp;N)</translation>
     </message>
@@ -554,12 +552,12 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../shell/framewindow.cpp" line="+110"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Starloom Softwares फ़ोरम पर हज़ारों हस्तरेखा और ज्योतिष प्रेमियों से जुड़ें: अभी देखने के लिए यहाँ क्लिक करें</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>&amp;Exit</source>
         <translation>निकास (&amp;E)</translation>
     </message>
@@ -572,7 +570,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../wizard/frmcompare.cpp" line="-23"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="-23"/>
         <source>&amp;Save Comparison As…</source>
         <translation>तुलना सहेजें (&amp;S)…</translation>
     </message>
@@ -582,17 +580,17 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>तुलना छापें (&amp;P)…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>&amp;Copy</source>
         <translation>कॉपी करें (&amp;C)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Select &amp;All</source>
         <translation>सब चुनें (&amp;A)</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="+110"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+111"/>
         <source>&amp;Save Reading As…</source>
         <translation>फलादेश सहेजें (&amp;S)…</translation>
     </message>
@@ -758,7 +756,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/frmmain.cpp" line="+102"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+102"/>
         <source>Enter Name</source>
         <translation>नाम लिखें</translation>
     </message>
@@ -1207,10 +1205,247 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>फिर से शुरू (&amp;A)</translation>
     </message>
     <message>
-        <location filename="../wizard/frmmain.cpp" line="+152"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+155"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>दोनों हाथों की तुलना (&amp;B)</translation>
+    </message>
+</context>
+<context>
+    <name>PalmMeasure</name>
+    <message>
+        <location filename="../reading/palmmeasure.cpp" line="+152"/>
+        <source>palm length %1 × palm width</source>
+        <translation>हथेली की लंबाई %1 × हथेली की चौड़ाई</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>middle finger %1 × palm length</source>
+        <translation>मध्यमा %1 × हथेली की लंबाई</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>index finger %1 × ring finger</source>
+        <translation>तर्जनी %1 × अनामिका</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ring finger %1 × index finger</source>
+        <translation>अनामिका %1 × तर्जनी</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ring finger %1 × middle finger</source>
+        <translation>अनामिका %1 × मध्यमा</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>index finger&apos;s base %1 × palm length above the ring finger&apos;s</source>
+        <translation>तर्जनी का मूल अनामिका के मूल से हथेली की लंबाई का %1 गुना ऊपर</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>index finger&apos;s base %1 × palm length below the ring finger&apos;s</source>
+        <translation>तर्जनी का मूल अनामिका के मूल से हथेली की लंबाई का %1 गुना नीचे</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>little finger&apos;s base %1 × palm length below the ring finger&apos;s</source>
+        <translation>कनिष्ठा का मूल अनामिका के मूल से हथेली की लंबाई का %1 गुना नीचे</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>little finger&apos;s base %1 × palm length above the ring finger&apos;s</source>
+        <translation>कनिष्ठा का मूल अनामिका के मूल से हथेली की लंबाई का %1 गुना ऊपर</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>little finger&apos;s tip %1 × palm length past the ring finger&apos;s top joint</source>
+        <translation>कनिष्ठा की नोक अनामिका के ऊपरी जोड़ से हथेली की लंबाई का %1 गुना आगे</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>little finger&apos;s tip %1 × palm length short of the ring finger&apos;s top joint</source>
+        <translation>कनिष्ठा की नोक अनामिका के ऊपरी जोड़ से हथेली की लंबाई का %1 गुना पीछे</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Proposed from your photo: %1</source>
+        <translation>आपकी फ़ोटो से प्रस्तावित: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PalmPanel</name>
+    <message>
+        <location filename="../wizard/palmpanel.cpp" line="+311"/>
+        <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
+        <translation>बिंदु %2 में से %1 अंकित करें: %3। फ़ोटो पर उसे क्लिक करें, या तीर कुंजियों से क्रॉस खिसकाकर Enter दबाएँ।</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>All %1 points are marked. Drag a point to move it.</source>
+        <translation>सभी %1 बिंदु अंकित हैं। किसी बिंदु को खिसकाने के लिए उसे खींचें।</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your palm</source>
+        <translation>आपकी हथेली</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Open Palm Photo</source>
+        <translation>हथेली की फ़ोटो खोलें</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Photos (%1)</source>
+        <translation>फ़ोटो (%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All files (*)</source>
+        <translation>सभी फ़ाइलें (*)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The pasted picture could not be read.</source>
+        <translation>चिपकाया गया चित्र पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>There is no picture on the clipboard to paste.</source>
+        <translation>क्लिपबोर्ड पर चिपकाने के लिए कोई चित्र नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Your Palm</source>
+        <translation>आपकी हथेली</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Palm &amp;Photo…</source>
+        <translation>हथेली की फ़ोटो खोलें (&amp;P)…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste Palm Photo</source>
+        <translation>हथेली की फ़ोटो चिपकाएँ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a photo of your palm (%1), or drop or paste one here (%2), to measure your hand.</source>
+        <translation>अपना हाथ मापने के लिए अपनी हथेली की फ़ोटो खोलें (%1), या उसे यहाँ छोड़ें या चिपकाएँ (%2)।</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open Palm Photo…</source>
+        <translation>हथेली की फ़ोटो खोलें…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo</source>
+        <translation>पूर्ववत करें (&amp;U)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;lear Points</source>
+        <translation>बिंदु मिटाएँ (&amp;L)</translation>
+    </message>
+</context>
+<context>
+    <name>PalmPhoto</name>
+    <message>
+        <location filename="../reading/palmphoto.cpp" line="+61"/>
+        <source>%1 is empty: it holds no picture.</source>
+        <translation>%1 खाली है: इसमें कोई चित्र नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is a HEIC/HEIF photo, which Chirovel cannot read: save it as JPEG and open that.</source>
+        <translation>%1 एक HEIC/HEIF फ़ोटो है, जिसे Chirovel नहीं पढ़ सकता: इसे JPEG के रूप में सहेजें और उसे खोलें।</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a picture Chirovel can read. Open a JPEG or PNG photo.</source>
+        <translation>%1 ऐसा चित्र नहीं है जिसे Chirovel पढ़ सके। कोई JPEG या PNG फ़ोटो खोलें।</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is damaged: Chirovel could not read the whole picture.</source>
+        <translation>%1 क्षतिग्रस्त है: Chirovel पूरा चित्र नहीं पढ़ सका।</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Chirovel cannot open %1: %2</source>
+        <translation>Chirovel %1 को नहीं खोल सकता: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a folder</source>
+        <translation>यह एक फ़ोल्डर है</translation>
+    </message>
+</context>
+<context>
+    <name>PalmPoint</name>
+    <message>
+        <location filename="../reading/palmpoints.cpp" line="+12"/>
+        <source>Tip of the index finger</source>
+        <translation>तर्जनी की नोक</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tip of the middle finger</source>
+        <translation>मध्यमा की नोक</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tip of the ring finger</source>
+        <translation>अनामिका की नोक</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tip of the little finger</source>
+        <translation>कनिष्ठा की नोक</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the index finger&apos;s base crease</source>
+        <translation>तर्जनी के मूल की रेखा का मध्य</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the middle finger&apos;s base crease</source>
+        <translation>मध्यमा के मूल की रेखा का मध्य</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the ring finger&apos;s base crease</source>
+        <translation>अनामिका के मूल की रेखा का मध्य</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the little finger&apos;s base crease</source>
+        <translation>कनिष्ठा के मूल की रेखा का मध्य</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The ring finger&apos;s top joint</source>
+        <translation>अनामिका का ऊपरी जोड़</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the wrist crease</source>
+        <translation>कलाई की रेखा का मध्य</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edge of the palm below the index finger</source>
+        <translation>तर्जनी के नीचे हथेली का किनारा</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edge of the palm below the little finger</source>
+        <translation>कनिष्ठा के नीचे हथेली का किनारा</translation>
     </message>
 </context>
 <context>
@@ -1321,7 +1556,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>
@@ -1339,7 +1574,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>Referral</name>
     <message>
-        <location filename="../shell/frmnagscreen2.cpp" line="+72"/>
+        <location filename="../shell/exitscreen.cpp" line="+72"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>कृपया अलग-अलग ईमेल पते लिखें</translation>
     </message>
@@ -1350,24 +1585,24 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>कृपया सही ईमेल पता लिखें</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+43"/>
         <source>Email Address Cannot Contain Space</source>
         <translation>ईमेल पते में खाली जगह नहीं हो सकती</translation>
     </message>
     <message>
-        <location filename="../shell/modtellafriend.cpp" line="+64"/>
+        <location filename="../shell/referral.cpp" line="+58"/>
         <source>Your Referral Is Too Long For Your Web Browser. Please Make &quot;%1&quot; At Least %2 Characters Shorter</source>
         <extracomment>%1 names a box by its placeholder, such as &quot;Your Message&quot;; %2 is a number.</extracomment>
         <translation>आपका रेफ़रल वेब ब्राउज़र के लिए बहुत लंबा है। कृपया &quot;%1&quot; को कम से कम %2 अक्षर छोटा करें</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../shell/modtellafriend.cpp" line="+77"/>
         <source></source>
         <comment>The exit screen&apos;s &quot;Refer A Friend&quot; boxes, whose placeholders say what each asks for, and the messages about a referral. What the user types is sent exactly as typed.</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../shell/referral.cpp" line="+18"/>
         <source>Your Name</source>
         <translation>आपका नाम</translation>
     </message>
@@ -1392,7 +1627,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>मित्र का ईमेल पता</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+31"/>
         <source>Please Enter Your Name</source>
         <translation>कृपया अपना नाम लिखें</translation>
     </message>
@@ -1442,7 +1677,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../reading/report.cpp" line="+60"/>
         <location filename="../wizard/comparison.cpp" line="-34"/>
         <location line="+43"/>
-        <location filename="../wizard/keptreading.cpp" line="+156"/>
+        <location filename="../wizard/keptreading.cpp" line="+150"/>
         <source>Name </source>
         <extracomment>Followed by the name typed on the first page; keep a blank at the end.</extracomment>
         <translation>नाम </translation>
@@ -1450,10 +1685,9 @@ Every one of our programs is simple to use, fun and informative. Download them f
     <message>
         <location line="-2"/>
         <location filename="../wizard/comparison.cpp" line="-3"/>
-        <location filename="../wizard/frmmain.cpp" line="-145"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/savereading.cpp" line="+261"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-148"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel विश्लेषण</translation>
     </message>
@@ -1479,7 +1713,6 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location filename="../wizard/keptreading.cpp" line="-5"/>
-        <location filename="../wizard/savereading.cpp" line="+2"/>
         <source>Chirovel Analysis - %1</source>
         <translation>Chirovel विश्लेषण - %1</translation>
     </message>
@@ -1487,7 +1720,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>Save</name>
     <message>
-        <location filename="../wizard/savecomparison.cpp" line="+11"/>
+        <location filename="../wizard/keepcommands.cpp" line="+288"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1499,7 +1732,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-65"/>
         <source>Chirovel both hands - %1</source>
         <extracomment>The file name offered for a saved comparison of both hands, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel दोनों हाथ - %1</translation>
@@ -1511,12 +1744,12 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>Chirovel दोनों हाथ</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+37"/>
         <source>Save Comparison As</source>
         <translation>तुलना इस रूप में सहेजें</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="+12"/>
         <source>The comparison could not be saved as
 %1
 
@@ -1528,19 +1761,19 @@ Every one of our programs is simple to use, fun and informative. Download them f
 %2</translation>
     </message>
     <message>
-        <location filename="../wizard/savereading.cpp" line="-238"/>
+        <location filename="../wizard/savereading.cpp" line="+25"/>
         <source></source>
         <comment>Saving and printing the reading and the comparison of both hands: the file dialog&apos;s caption and its file types, and the messages about saving. In a file type, translate the words and keep the patterns in brackets, such as &quot;(*.pdf)&quot;, as they are.</comment>
         <translation></translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+296"/>
-        <location filename="../wizard/savereading.cpp" line="+13"/>
+        <location filename="../services/qtdesktop.cpp" line="+330"/>
+        <location filename="../wizard/keepcommands.cpp" line="-239"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../wizard/savereading.cpp" line="+1"/>
+        <location filename="../wizard/keepcommands.cpp" line="+1"/>
         <source>OpenDocument Text (*.odt)</source>
         <translation>OpenDocument टेक्स्ट (*.odt)</translation>
     </message>
@@ -1555,7 +1788,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>सादा टेक्स्ट (*.txt)</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+150"/>
         <source>Chirovel reading - %1</source>
         <extracomment>The file name offered for a saved reading, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel फलादेश - %1</translation>
@@ -1567,7 +1800,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>Chirovel फलादेश</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="-44"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s full path.</extracomment>
@@ -1575,7 +1808,7 @@ Do you want to replace it?</source>
 क्या आप इसे बदलना चाहते हैं?</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+110"/>
         <source>The reading could not be printed to
 %1
 
@@ -1587,12 +1820,12 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-25"/>
         <source>Save Reading As</source>
         <translation>फलादेश इस रूप में सहेजें</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="+11"/>
         <source>The reading could not be saved as
 %1
 
@@ -1604,13 +1837,13 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="-26"/>
+        <location filename="../services/qtdesktop.cpp" line="-38"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
         <translation>पूर्वावलोकन (&amp;V)...</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+42"/>
         <source>No printer is set up: print to a PDF file</source>
         <extracomment>The save dialog&apos;s caption when Print finds no printer to print on.</extracomment>
         <translation>कोई प्रिंटर सेट नहीं है: PDF फ़ाइल में प्रिंट करें</translation>
@@ -1625,7 +1858,7 @@ Do you want to replace it?</source>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../shell/startup.cpp" line="+32"/>
+        <location filename="../shell/startup.cpp" line="+22"/>
         <source>Application is already running</source>
         <extracomment>Shown when the program is started a second time.</extracomment>
         <translation>प्रोग्राम पहले से चल रहा है</translation>

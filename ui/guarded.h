@@ -14,9 +14,9 @@ template <typename F> void guarded(const char *step, F &&statement) noexcept
     try {
         statement();
     } catch (const std::exception &e) {
-        qCInfo(lcSkipped, "%s skipped: %s", step, e.what());
+        qCInfo(services::lcSkipped, "%s skipped: %s", step, e.what());
     } catch (...) {
-        qCInfo(lcSkipped, "%s skipped", step);
+        qCInfo(services::lcSkipped, "%s skipped", step);
     }
 }
 

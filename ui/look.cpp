@@ -19,7 +19,7 @@ namespace
 // In a high-contrast look the desktop's colours stand: the program sets none of its own.
 bool desktopColoursOnly()
 {
-    return desktop().highContrast();
+    return services::desktop().highContrast();
 }
 } // namespace
 
@@ -127,7 +127,7 @@ QMargins windowFrame()
     }
     // On X11 a window learns its frame only once the manager has framed it: until then it is
     // taken to be a title bar and thin borders, as the style draws them.
-    if (desktop().windowSystem() == WindowSystem::ManagedX11) {
+    if (services::desktop().windowSystem() == services::WindowSystem::ManagedX11) {
         const int title = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
         const int border = QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
         return {border, title + border, border, border};
@@ -137,18 +137,18 @@ QMargins windowFrame()
 
 QSize roomOnScreen()
 {
-    const QRect area = desktop().availableGeometry();
+    const QRect area = services::desktop().availableGeometry();
     const QMargins frame = windowFrame();
     return area.size().shrunkBy(frame).expandedTo(QSize(1, 1));
 }
 
 QPoint centredOnScreen(const QSize &size)
 {
-    const QSize screen = desktop().screenSize();
+    const QSize screen = services::desktop().screenSize();
     // The frame's top-left corner: a window is moved by its frame.
     const QMargins frame = windowFrame();
     const QSize outside = size.grownBy(frame);
-    return placeOnScreen(
+    return services::placeOnScreen(
         {(screen.width() - outside.width()) / 2, (screen.height() - outside.height()) / 2},
         outside);
 }
@@ -157,9 +157,9 @@ void centreOnScreen(QWidget *window)
 {
     window->move(centredOnScreen(window->size()));
     // Wayland lets no program place its own windows: the compositor chooses.
-    if (desktop().windowSystem() == WindowSystem::Wayland)
-        qCInfo(lcSkipped) << "centring" << window->objectName()
-                          << "on the screen: the window system places it";
+    if (services::desktop().windowSystem() == services::WindowSystem::Wayland)
+        qCInfo(services::lcSkipped)
+            << "centring" << window->objectName() << "on the screen: the window system places it";
 }
 
 QWidget *fixedClient(QWidget *window, const QSize &size)

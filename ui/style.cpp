@@ -92,7 +92,7 @@ qreal inkAboveLine(const QString &text, const QFont &font)
 
 void makeRoomAbove(QLabel *label)
 {
-    if (screenLanguage() == QLocale::AnyLanguage)
+    if (services::screenLanguage() == QLocale::AnyLanguage)
         return;
     // A frame sets its contents margins when it is polished: polished first, the label keeps ours.
     label->ensurePolished();

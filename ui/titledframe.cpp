@@ -37,7 +37,8 @@ TitledFrame::TitledFrame(const QString &title, const QFont &titleFont, const QCo
 
 QColor TitledFrame::titleColour() const
 {
-    return desktop().highContrast() ? palette().color(QPalette::WindowText) : m_titleColour;
+    return services::desktop().highContrast() ? palette().color(QPalette::WindowText)
+                                              : m_titleColour;
 }
 
 void drawFrameBorder(QPainter &painter, const QRect &r, const QColor &ground)

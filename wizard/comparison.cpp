@@ -13,7 +13,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace modChirovel
+namespace wizard
 {
 
 namespace
@@ -181,8 +181,8 @@ QStringList comparisonSummary(const reading::Reading &left, const reading::Readi
                 reading::handTypeName(right)};
 }
 
-std::unique_ptr<QTextDocument> ComposeComparison(const reading::Reading &left,
-                                                 const reading::Reading &right)
+std::unique_ptr<QTextDocument> comparisonDocument(const reading::Reading &left,
+                                                  const reading::Reading &right)
 {
     auto document = std::make_unique<QTextDocument>();
     document->setUndoRedoEnabled(false); // nothing edits the comparison
@@ -211,9 +211,9 @@ std::unique_ptr<QTextDocument> ComposeComparison(const reading::Reading &left,
     return document;
 }
 
-std::unique_ptr<QTextDocument> KeptComparison(const reading::Reading &left,
-                                              const reading::Reading &right, const QDate &date,
-                                              const QLocale &dates)
+std::unique_ptr<QTextDocument> keptComparisonDocument(const reading::Reading &left,
+                                                      const reading::Reading &right,
+                                                      const QDate &date, const QLocale &dates)
 {
     const QString &name = right.name;
     auto doc = std::make_unique<QTextDocument>();
@@ -260,4 +260,4 @@ std::unique_ptr<QTextDocument> KeptComparison(const reading::Reading &left,
     return doc;
 }
 
-} // namespace modChirovel
+} // namespace wizard

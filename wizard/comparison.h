@@ -13,7 +13,7 @@ class QTextDocument;
 
 // Both hands of one person side by side: the hand we are born with (the left) beside the hand
 // we make (the right), section by section.
-namespace modChirovel
+namespace wizard
 {
 
 // The sections (0 to 12, one per question page) where the two hands chose another option.
@@ -27,15 +27,15 @@ QStringList comparisonSummary(const reading::Reading &left, const reading::Readi
 // where the hands differ, with "Your hands differ here" under it) and a table of two columns,
 // "Left hand: born with" and "Right hand: made", each with the choice and its analysis. All of
 // it 10 points; the columns stay apart in the plain text, the left one first.
-std::unique_ptr<QTextDocument> ComposeComparison(const reading::Reading &left,
-                                                 const reading::Reading &right);
+std::unique_ptr<QTextDocument> comparisonDocument(const reading::Reading &left,
+                                                  const reading::Reading &right);
 
 // The comparison as it is saved and printed: a title block ("Chirovel Analysis", the name,
 // the date in the long format of `dates`, "Both Hands" and the summary), then the sections,
 // each a child frame of the root frame with the chosen option's picture in each column and the
 // page's symbols beside its heading.
-std::unique_ptr<QTextDocument> KeptComparison(const reading::Reading &left,
-                                              const reading::Reading &right, const QDate &date,
-                                              const QLocale &dates);
+std::unique_ptr<QTextDocument> keptComparisonDocument(const reading::Reading &left,
+                                                      const reading::Reading &right,
+                                                      const QDate &date, const QLocale &dates);
 
-} // namespace modChirovel
+} // namespace wizard

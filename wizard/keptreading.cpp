@@ -4,22 +4,18 @@
 #include "reading/reportmodel.h"
 #include "ui/style.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QImage>
-#include <QPagedPaintDevice>
 #include <QStringList>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace modChirovel
+namespace wizard
 {
 
 namespace
@@ -28,8 +24,6 @@ namespace
 using namespace keptSizes;
 
 constexpr double kPictureColumnPercent = 28; // room for the widest picture, a hand shape
-constexpr double kPixelsPerPoint = 96.0 / 72.0;
-constexpr double kMarginMillimetres = 20;
 
 void writeSection(QTextCursor &end, const reading::Section &section)
 {
@@ -132,8 +126,8 @@ void finishKept(QTextDocument &document)
     last.setBlockFormat(none);
 }
 
-std::unique_ptr<QTextDocument> KeptReading(const reading::Reading &reading, const QDate &date,
-                                           const QLocale &dates)
+std::unique_ptr<QTextDocument> keptReadingDocument(const reading::Reading &reading,
+                                                   const QDate &date, const QLocale &dates)
 {
     auto doc = std::make_unique<QTextDocument>();
     doc->setUndoRedoEnabled(false);
@@ -179,76 +173,4 @@ std::unique_ptr<QTextDocument> KeptReading(const reading::Reading &reading, cons
     return doc;
 }
 
-QString standaloneHtml(const QTextDocument &document, const QString &language)
-{
-    QString html = document.toHtml();
-    // Qt copies the title into the page as it stands: a name holding "<" would be markup
-    // (tst_keepreading typedNameStaysText).
-    const QString title = document.metaInformation(QTextDocument::DocumentTitle);
-    const QString copied = u"<title>"_s + title + u"</title>"_s;
-    if (const qsizetype at = html.indexOf(copied); at >= 0)
-        html.replace(at, copied.size(), u"<title>"_s + title.toHtmlEscaped() + u"</title>"_s);
-    if (const qsizetype at = html.indexOf(u"<html>"_s); at >= 0)
-        html.replace(at, 6, u"<html lang=\""_s + language.toHtmlEscaped() + u"\">"_s);
-    // Each picture by its file name, then those names swapped for the pictures themselves.
-    QStringList done;
-    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            const QString file = f.isImageFormat() ? f.toImageFormat().name() : QString();
-            if (file.isEmpty() || done.contains(file))
-                continue;
-            done << file;
-            const QString type = file.endsWith(u".gif"_s) ? u"image/gif"_s : u"image/jpeg"_s;
-            html.replace(u"src=\""_s + file + u'"',
-                         u"src=\"data:"_s + type + u";base64,"_s +
-                             QString::fromLatin1(content::pictureData(file).toBase64()) + u'"');
-        }
-    }
-    return html;
-}
-
-void paginate(QTextDocument &document, const QSizeF &pageSize)
-{
-    // Qt lays the pages out in steps of 1/64 pixel but cuts them at the height it is given: a
-    // height it steps exactly keeps a section moved to a page's top wholly on that page, not a
-    // sliver of it at the foot of the page before.
-    const double pageHeight = std::floor(pageSize.height() * 64) / 64;
-    document.setPageSize(QSizeF(pageSize.width(), pageHeight));
-    // And it draws on a page whatever starts at its lower edge or ends at its upper one: cut
-    // away, yet kept in the PDF's text. Each page's content keeps a pixel inside its edges.
-    // (Both: tst_keepreading noPageAfterTheLastSection.)
-    document.setDocumentMargin(1);
-    QAbstractTextDocumentLayout *layout = document.documentLayout();
-    for (QTextFrame *section : document.rootFrame()->childFrames()) {
-        QTextFrameFormat format = section->frameFormat();
-        // Asking for the section's place lays the document out down to it, with every section
-        // before it already moved.
-        const QRectF place = layout->frameBoundingRect(section);
-        const double top = place.top();
-        const double bottom = place.bottom();
-        const bool straddles = int(top / pageHeight) != int((bottom - 0.5) / pageHeight);
-        // One longer than a page has to be parted anyway; it starts where it is.
-        if (!straddles || bottom - top >= pageHeight)
-            continue;
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        section->setFrameFormat(format);
-    }
-}
-
-void printKept(QTextDocument &document, QPagedPaintDevice &device)
-{
-    // The PDF's margins, or wider ones where the printer cannot print so near the edge: the
-    // printout then looks as the PDF does.
-    const QMarginsF own = device.pageLayout().margins(QPageLayout::Millimeter);
-    device.setPageMargins(QMarginsF(std::max(own.left(), kMarginMillimetres),
-                                    std::max(own.top(), kMarginMillimetres),
-                                    std::max(own.right(), kMarginMillimetres),
-                                    std::max(own.bottom(), kMarginMillimetres)),
-                          QPageLayout::Millimeter);
-    const QRectF paper = device.pageLayout().paintRect(QPageLayout::Point);
-    paginate(document, paper.size() * kPixelsPerPoint);
-    document.print(&device);
-}
-
-} // namespace modChirovel
+} // namespace wizard

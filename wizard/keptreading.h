@@ -5,18 +5,16 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QSizeF>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <memory>
 
-class QPagedPaintDevice;
 class QTextDocument;
 
-// The reading as it is kept: saved as PDF, OpenDocument Text or a web page, and printed. A title
-// block, then the report's thirteen sections, each with the pictures of what was chosen beside
-// it. The comparison of both hands is kept the same way and built of the same pieces.
-namespace modChirovel
+// The reading as it is kept, saved or printed: a title block, then the report's thirteen
+// sections, each with the pictures of what was chosen beside it. The comparison of both hands
+// is kept the same way and built of the same pieces.
+namespace wizard
 {
 
 // The sizes, in points, a kept document is set in: the kept reading and the kept comparison
@@ -67,20 +65,7 @@ void finishKept(QTextDocument &document);
 // The kept reading of `reading`, dated `date` in the long date format of `dates`. Each section
 // is one child frame of the root frame, in order; its pictures are resources of the document,
 // named by their file names.
-std::unique_ptr<QTextDocument> KeptReading(const reading::Reading &reading, const QDate &date,
-                                           const QLocale &dates);
+std::unique_ptr<QTextDocument> keptReadingDocument(const reading::Reading &reading,
+                                                   const QDate &date, const QLocale &dates);
 
-// A kept document as a web page that stands alone, declared in `language` (a BCP 47 tag): the
-// pictures are in the page itself, and the title is text, whatever the name in it holds.
-QString standaloneHtml(const QTextDocument &document, const QString &language);
-
-// Lays `document` out on pages of `pageSize` (device-independent pixels) and moves every
-// section that would straddle a page break to the top of the next page, so no label is parted
-// from its text.
-void paginate(QTextDocument &document, const QSizeF &pageSize);
-
-// Draws a kept document (a reading or the comparison of both hands) on `device`, page by page,
-// with the kept reading's margins and no section split across a page break.
-void printKept(QTextDocument &document, QPagedPaintDevice &device);
-
-} // namespace modChirovel
+} // namespace wizard

@@ -364,8 +364,8 @@ void PalmPanel::setPhoto(const QImage &image)
 
 void PalmPanel::refuse(const QString &why)
 {
-    ui::desktop().showMessage(window(), content::programName(), why, ui::MessageIcon::Error,
-                              ui::MessageButtons::Ok);
+    services::desktop().showMessage(window(), content::programName(), why, services::MessageIcon::Error,
+                              services::MessageButtons::Ok);
 }
 
 bool PalmPanel::openFile(const QString &path)
@@ -388,7 +388,7 @@ void PalmPanel::openPhoto()
     const QString folder = m_folder.isEmpty()
                                ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
                                : m_folder;
-    const QString path = ui::desktop().openFileName(
+    const QString path = services::desktop().openFileName(
         window(), tr("Open Palm Photo"), folder,
         {tr("Photos (%1)").arg(patterns.join(u' ')), tr("All files (*)")});
     if (!path.isEmpty())

@@ -4,7 +4,7 @@
 #include "content/catalogue.h"
 #include "shell/language.h"
 #include "ui/style.h"
-#include "wizard/frmmain.h"
+#include "wizard/wizardwindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    FrmMain frm;
+    WizardWindow frm;
     frm.show();
     QApplication::processEvents();
     frm.findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("Robin"));
@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
             return 1;
         }
         if (page < 14)
-            frm.cmdNext_Click(page);
+            frm.nextClicked(page);
     }
     // A translation's gallery: its own page, each picture under the page's title as shown.
     if (out.dirName() != u"pages") {

@@ -4,11 +4,11 @@
 
 // The About box: the program's name and version, a short description and two links to the
 // maker's pages. A new one is made for each showing and it is gone once closed.
-class FrmAbout : public QDialog
+class AboutBox : public QDialog
 {
     Q_OBJECT
 public:
-    explicit FrmAbout(QWidget *owner = nullptr);
+    explicit AboutBox(QWidget *owner = nullptr);
 
     static constexpr double kClientWidthTwips = 7065;
     static constexpr double kClientHeightTwips = 3165;
@@ -18,7 +18,7 @@ public:
     static void showModal(QWidget *owner);
 
 public slots:
-    void cmdOK_Click();
-    void lblHomePage_Click();
-    void lblCoBrand_Click();
+    void okClicked();
+    void homePageClicked();
+    void offerLinkClicked();
 };

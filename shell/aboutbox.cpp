@@ -1,8 +1,8 @@
-#include "shell/frmabout.h"
+#include "shell/aboutbox.h"
 
 #include "content/identity.h"
 #include "content/pictures.h"
-#include "shell/modhelp.h"
+#include "shell/weblinks.h"
 #include "ui/look.h"
 #include "ui/style.h"
 #include "ui/twips.h"
@@ -24,13 +24,13 @@ void placeSizedToText(QLabel *l, double left, double top)
 
 QString siteHost()
 {
-    return QUrl(modHelp::siteRoot()).host();
+    return QUrl(shell::siteRoot()).host();
 }
 } // namespace
 
 /* TRANSLATOR About
    The About box. "Click to visit " is followed by the maker's web address. */
-FrmAbout::FrmAbout(QWidget *owner)
+AboutBox::AboutBox(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
@@ -73,7 +73,7 @@ FrmAbout::FrmAbout(QWidget *owner)
 
     auto *lblHomePage = ui::link(
         client, "lblHomePage", QCoreApplication::translate("About", "Click to visit ") + siteHost(),
-        linkFont, ui::colour::kText, this, &FrmAbout::lblHomePage_Click);
+        linkFont, ui::colour::kText, this, &AboutBox::homePageClicked);
     placeSizedToText(lblHomePage, 2865, 1575);
 
     auto *label3 = ui::label(
@@ -87,7 +87,7 @@ FrmAbout::FrmAbout(QWidget *owner)
 
     auto *lblCoBrand = ui::link(client, "lblCoBrand",
                                 QCoreApplication::translate("About", "Click here for more details"),
-                                linkFont, ui::colour::kText, this, &FrmAbout::lblCoBrand_Click);
+                                linkFont, ui::colour::kText, this, &AboutBox::offerLinkClicked);
     placeSizedToText(lblCoBrand, 4620, 2325);
 
     // A text taller than its box (a longer translation, taller letters) grows the box
@@ -106,7 +106,7 @@ FrmAbout::FrmAbout(QWidget *owner)
     cmdOK->setDefault(true);
     ui::setGeometryTwips(cmdOK, {5655, 2760, 1260, 345});
     cmdOK->setFocus();
-    connect(cmdOK, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &AboutBox::okClicked);
 
     // Where the texts above the line have grown past it, the line and the button move down
     // below them and the box grows by as much.
@@ -123,25 +123,25 @@ FrmAbout::FrmAbout(QWidget *owner)
     ui::centreOnScreen(this);
 }
 
-void FrmAbout::showModal(QWidget *owner)
+void AboutBox::showModal(QWidget *owner)
 {
-    auto *about = new FrmAbout(owner);
+    auto *about = new AboutBox(owner);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->setWindowModality(Qt::ApplicationModal);
     about->exec();
 }
 
-void FrmAbout::cmdOK_Click()
+void AboutBox::okClicked()
 {
     accept();
 }
 
-void FrmAbout::lblHomePage_Click()
+void AboutBox::homePageClicked()
 {
-    modHelp::OpenWebPage(QStringLiteral("home-page"));
+    shell::openWebPage(QStringLiteral("home-page"));
 }
 
-void FrmAbout::lblCoBrand_Click()
+void AboutBox::offerLinkClicked()
 {
-    modHelp::OpenWebPage(QStringLiteral("fully-branded"));
+    shell::openWebPage(QStringLiteral("fully-branded"));
 }

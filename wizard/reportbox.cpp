@@ -1,14 +1,14 @@
-#include "wizard/composer.h"
+#include "wizard/reportbox.h"
 
 #include "reading/report.h"
 
 #include <QTextCursor>
 #include <QTextEdit>
 
-namespace modChirovel
+namespace wizard
 {
 
-void ComposeAnalysis(const reading::Reading &reading, QTextEdit &RTB)
+void showReport(const reading::Reading &reading, QTextEdit &RTB)
 {
     // Written into the box's own document: a box shown with a document of its own lays it out
     // when it is next painted, where one given a new document lays that out at once.
@@ -19,4 +19,4 @@ void ComposeAnalysis(const reading::Reading &reading, QTextEdit &RTB)
     RTB.setTextCursor(caret); // the caret stays at the end, nothing selected
 }
 
-} // namespace modChirovel
+} // namespace wizard

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "ui/text.h"
-
 #include <QString>
 #include <QUrl>
 
 class QWidget;
 
 // Referring a friend: the values of a referral and the referral page they open.
-namespace modTellAFriend
+namespace shell
 {
 
 // The texts of the exit screen's five boxes at "Refer A Friend Now", each without its leading
@@ -23,16 +21,13 @@ struct Referral {
 
 // The exit screen's five boxes. Each starts with a placeholder that says what it asks for; a
 // box still holding it counts as not filled in.
-enum class Field { SenderName, SenderEmail, Message, FriendName, FriendEmail };
+enum class ReferralBox { SenderName, SenderEmail, Message, FriendName, FriendEmail };
 
 // The box's placeholder in the language of the screen.
-QString placeholder(Field field);
-
-// Removes leading and trailing spaces only; tabs and line breaks belong to the value.
-using ui::trimSpaces;
+QString referralPlaceholder(ReferralBox box);
 
 // Shows one of the referral's complaints: error icon, OK, owned by `owner`.
-void showProblem(QWidget *owner, const QString &text);
+void showReferralProblem(QWidget *owner, const QString &text);
 
 // The referral page carrying the five values. Each value is percent-encoded (UTF-8), so it
 // arrives whole whatever was typed and cannot add or change a key of the address.
@@ -41,6 +36,6 @@ QUrl referralUrl(const Referral &referral);
 // Checks that the name, the message and the friend's name are filled in and that the address
 // is not too long for the browser, then opens the referral page. A missing value, a too long
 // address and a browser that cannot be started are reported to the user instead.
-void SendReferral(QWidget *owner, const Referral &referral);
+void sendReferral(QWidget *owner, const Referral &referral);
 
-} // namespace modTellAFriend
+} // namespace shell

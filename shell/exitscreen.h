@@ -16,27 +16,27 @@ class MultiLineTextBox;
 // The exit screen: shown when the frame closes and from then on the program's only window.
 // It asks the user to visit the forum, advertises the maker's other programs and lets the
 // user refer a friend. Closing it ends the program.
-class FrmNagScreen2 : public QWidget
+class ExitScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FrmNagScreen2(QWidget *parent = nullptr);
-    ~FrmNagScreen2() override;
+    explicit ExitScreen(QWidget *parent = nullptr);
+    ~ExitScreen() override;
 
     static constexpr double kClientWidthTwips = 11115;
     static constexpr double kClientHeightTwips = 4725;
 
     // Loads the exit screen unless it is loaded already and shows it without blocking.
-    static FrmNagScreen2 *showExitScreen();
+    static ExitScreen *showExitScreen();
 
     // The four invitations, one of which is drawn at random when the window loads.
     static QStringList invitations();
 
 public slots:
-    void cmdClose_Click();
-    void Check1_Click();
-    void lblGoToHome_Click();
-    void cmdSubmit_Click();
+    void exitClicked();
+    void openForum();
+    void makerLinkClicked();
+    void referFriend();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -46,36 +46,24 @@ private:
     void buildInvitation();
     void buildReferral();
     void buildAdvert();
-    void Form_Load();
+    void finishLoading();
 
     void focusChanged(QWidget *now);
-    void txtName_GotFocus();
-    void txtName_LostFocus();
-    void txtEmail_GotFocus();
-    void txtEmail_LostFocus();
-    void txtFriendName_GotFocus();
-    void txtFriendName_LostFocus();
-    void txtFriendEmail_GotFocus();
-    void txtFriendEmail_LostFocus();
-    void txtMessage_GotFocus();
-    void txtMessage_LostFocus();
-    bool txtEmail_KeyPress(const QString &typed);
-    bool txtFriendEmail_KeyPress(const QString &typed);
     bool refuseSpace(QWidget *box, const QString &typed);
 
     QWidget *m_client = nullptr; // what holds the controls
-    QPushButton *m_cmdClose = nullptr;
-    QPushButton *m_check1 = nullptr;
-    QLabel *m_picNagscreen2Icon = nullptr;
-    QLabel *m_lblNagScreen2Caption = nullptr;
-    QLabel *m_label2 = nullptr;
-    QLineEdit *m_txtName = nullptr;
-    QLineEdit *m_txtEmail = nullptr;
-    QLineEdit *m_txtFriendName = nullptr;
-    QLineEdit *m_txtFriendEmail = nullptr;
-    QPushButton *m_cmdSubmit = nullptr;
-    ui::MultiLineTextBox *m_txtMessage = nullptr;
-    ui::LinkLabel *m_lblGoToHome = nullptr;
+    QPushButton *m_exitButton = nullptr;
+    QPushButton *m_forumButton = nullptr;
+    QLabel *m_icon = nullptr;
+    QLabel *m_caption = nullptr;
+    QLabel *m_invitation = nullptr;
+    QLineEdit *m_senderName = nullptr;
+    QLineEdit *m_senderEmail = nullptr;
+    QLineEdit *m_friendName = nullptr;
+    QLineEdit *m_friendEmail = nullptr;
+    QPushButton *m_referButton = nullptr;
+    ui::MultiLineTextBox *m_message = nullptr;
+    ui::LinkLabel *m_makerLink = nullptr;
 
     // The control of this window that had the focus last; the focus handlers run only when
     // it changes, not when the window itself is deactivated and activated again.

@@ -4,7 +4,7 @@
 #include <QUrl>
 
 // The maker's web pages, opened in the default browser.
-namespace modHelp
+namespace shell
 {
 
 // Scheme and host of the maker's web site, without a trailing slash.
@@ -15,6 +15,6 @@ QUrl webPageUrl(const QString &pageKey);
 
 // Hands the page to the default browser and returns at once. A page that cannot be opened
 // (no browser, no handler) changes nothing and reports nothing.
-void OpenWebPage(const QString &pageKey);
+void openWebPage(const QString &pageKey);
 
-} // namespace modHelp
+} // namespace shell

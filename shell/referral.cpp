@@ -1,8 +1,8 @@
-#include "shell/modtellafriend.h"
+#include "shell/referral.h"
 
 #include "content/identity.h"
 #include "services/desktop.h"
-#include "shell/modhelp.h"
+#include "shell/weblinks.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -15,14 +15,13 @@ struct Box {
 };
 
 // The five values in the order of the address, each with the box it came from.
-std::array<Box, 5> boxes(const modTellAFriend::Referral &r)
+std::array<Box, 5> boxes(const shell::Referral &r)
 {
-    using namespace modTellAFriend;
-    return {{{&r.senderName, placeholder(Field::SenderName)},
-             {&r.senderEmail, placeholder(Field::SenderEmail)},
-             {&r.message, placeholder(Field::Message)},
-             {&r.friendName, placeholder(Field::FriendName)},
-             {&r.friendEmail, placeholder(Field::FriendEmail)}}};
+    return {{{&r.senderName, shell::referralPlaceholder(shell::ReferralBox::SenderName)},
+             {&r.senderEmail, shell::referralPlaceholder(shell::ReferralBox::SenderEmail)},
+             {&r.message, shell::referralPlaceholder(shell::ReferralBox::Message)},
+             {&r.friendName, shell::referralPlaceholder(shell::ReferralBox::FriendName)},
+             {&r.friendEmail, shell::referralPlaceholder(shell::ReferralBox::FriendEmail)}}};
 }
 
 // How many characters must go from the end of `value` for its address form to lose at least
@@ -43,7 +42,7 @@ qsizetype charactersToRemove(const QString &value, qsizetype excess)
 }
 
 // Names the box that weighs most in a too long address and how much shorter it must be.
-QString tooLongMessage(const modTellAFriend::Referral &referral, qsizetype excess)
+QString tooLongMessage(const shell::Referral &referral, qsizetype excess)
 {
     const auto all = boxes(referral);
     const Box *longest = &all.front();
@@ -64,38 +63,38 @@ QString tooLongMessage(const modTellAFriend::Referral &referral, qsizetype exces
 }
 } // namespace
 
-namespace modTellAFriend
+namespace shell
 {
 
 /* TRANSLATOR Referral
    The exit screen's "Refer A Friend" boxes, whose placeholders say what each asks for, and the
    messages about a referral. What the user types is sent exactly as typed. */
-QString placeholder(Field field)
+QString referralPlaceholder(ReferralBox box)
 {
-    switch (field) {
-    case Field::SenderName:
+    switch (box) {
+    case ReferralBox::SenderName:
         return QCoreApplication::translate("Referral", "Your Name");
-    case Field::SenderEmail:
+    case ReferralBox::SenderEmail:
         return QCoreApplication::translate("Referral", "Your Email Address");
-    case Field::Message:
+    case ReferralBox::Message:
         return QCoreApplication::translate("Referral", "Your Message");
-    case Field::FriendName:
+    case ReferralBox::FriendName:
         return QCoreApplication::translate("Referral", "Friend's Name");
-    case Field::FriendEmail:
+    case ReferralBox::FriendEmail:
         return QCoreApplication::translate("Referral", "Friend's Email Address");
     }
     return {};
 }
 
-void showProblem(QWidget *owner, const QString &text)
+void showReferralProblem(QWidget *owner, const QString &text)
 {
-    ui::desktop().showMessage(owner, content::programName(), text, ui::MessageIcon::Error,
-                              ui::MessageButtons::Ok);
+    services::desktop().showMessage(owner, content::programName(), text,
+                                    services::MessageIcon::Error, services::MessageButtons::Ok);
 }
 
 QUrl referralUrl(const Referral &referral)
 {
-    const QByteArray site = modHelp::siteRoot().toUtf8();
+    const QByteArray site = siteRoot().toUtf8();
     QByteArray address = site + "/chirovel/ssd.php?page=norv-refer-a-friend";
     const auto values = boxes(referral);
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -106,27 +105,28 @@ QUrl referralUrl(const Referral &referral)
     return QUrl::fromEncoded(address, QUrl::StrictMode);
 }
 
-void SendReferral(QWidget *owner, const Referral &referral)
+void sendReferral(QWidget *owner, const Referral &referral)
 {
-    const auto filled = [](const QString &value, Field field) {
-        return !value.isEmpty() && value != placeholder(field);
+    const auto filled = [](const QString &value, ReferralBox box) {
+        return !value.isEmpty() && value != referralPlaceholder(box);
     };
-    if (!filled(referral.senderName, Field::SenderName))
-        return showProblem(owner,
-                           QCoreApplication::translate("Referral", "Please Enter Your Name"));
-    if (!filled(referral.message, Field::Message))
-        return showProblem(owner,
-                           QCoreApplication::translate("Referral", "Please Enter Your Message"));
-    if (!filled(referral.friendName, Field::FriendName))
-        return showProblem(
+    if (!filled(referral.senderName, ReferralBox::SenderName))
+        return showReferralProblem(
+            owner, QCoreApplication::translate("Referral", "Please Enter Your Name"));
+    if (!filled(referral.message, ReferralBox::Message))
+        return showReferralProblem(
+            owner, QCoreApplication::translate("Referral", "Please Enter Your Message"));
+    if (!filled(referral.friendName, ReferralBox::FriendName))
+        return showReferralProblem(
             owner, QCoreApplication::translate("Referral", "Please Enter Your Friend's Name"));
     const QUrl url = referralUrl(referral);
-    if (const qsizetype excess = url.toEncoded().size() - ui::desktop().longestUrl(); excess > 0)
-        return showProblem(owner, tooLongMessage(referral, excess));
-    if (!ui::desktop().openUrl(url))
-        showProblem(owner, QCoreApplication::translate("Referral",
-                                                       "Your Web Browser Could Not Be Started. "
-                                                       "Your Referral Was Not Sent"));
+    if (const qsizetype excess = url.toEncoded().size() - services::desktop().longestUrl();
+        excess > 0)
+        return showReferralProblem(owner, tooLongMessage(referral, excess));
+    if (!services::desktop().openUrl(url))
+        showReferralProblem(
+            owner, QCoreApplication::translate("Referral", "Your Web Browser Could Not Be Started. "
+                                                           "Your Referral Was Not Sent"));
 }
 
-} // namespace modTellAFriend
+} // namespace shell

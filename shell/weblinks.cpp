@@ -1,8 +1,8 @@
-#include "shell/modhelp.h"
+#include "shell/weblinks.h"
 
 #include "services/desktop.h"
 
-namespace modHelp
+namespace shell
 {
 
 QString siteRoot()
@@ -15,11 +15,11 @@ QUrl webPageUrl(const QString &pageKey)
     return QUrl(siteRoot() + QStringLiteral("/chirovel/ssd.php?page=") + pageKey);
 }
 
-void OpenWebPage(const QString &pageKey)
+void openWebPage(const QString &pageKey)
 {
     const QUrl url = webPageUrl(pageKey);
-    if (!ui::desktop().openUrl(url))
-        qCInfo(ui::lcSkipped) << "the browser refused" << url;
+    if (!services::desktop().openUrl(url))
+        qCInfo(services::lcSkipped) << "the browser refused" << url;
 }
 
-} // namespace modHelp
+} // namespace shell

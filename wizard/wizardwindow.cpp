@@ -1,4 +1,4 @@
-#include "wizard/frmmain.h"
+#include "wizard/wizardwindow.h"
 
 #include "content/catalogue.h"
 #include "content/identity.h"
@@ -14,9 +14,9 @@
 #include "ui/text.h"
 #include "ui/titledframe.h"
 #include "ui/twips.h"
-#include "wizard/composer.h"
-#include "wizard/frmcompare.h"
-#include "wizard/savereading.h"
+#include "wizard/comparisonwindow.h"
+#include "wizard/keepcommands.h"
+#include "wizard/reportbox.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -89,7 +89,7 @@ QLabel *textLabel(QWidget *frame, const content::Element &e)
 }
 } // namespace
 
-FrmMain::FrmMain(QWidget *parent) : QWidget(parent)
+WizardWindow::WizardWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(content::windowCaption());
@@ -108,35 +108,35 @@ FrmMain::FrmMain(QWidget *parent) : QWidget(parent)
     buildPagesUpTo(0);
 
     // Two actions and no menu: the context menu is made when it is asked for.
-    m_mnuSaveReading = new QAction(QCoreApplication::translate("Menu", "&Save Reading As…"), this);
-    m_mnuSaveReading->setObjectName(QStringLiteral("mnuSaveReading"));
-    m_mnuSaveReading->setShortcut(QKeySequence::Save);
-    connect(m_mnuSaveReading, &QAction::triggered, this, &FrmMain::mnuSaveReading_Click);
-    m_mnuPrintReading = new QAction(QCoreApplication::translate("Menu", "&Print Reading…"), this);
-    m_mnuPrintReading->setObjectName(QStringLiteral("mnuPrintReading"));
-    m_mnuPrintReading->setShortcut(QKeySequence::Print);
-    connect(m_mnuPrintReading, &QAction::triggered, this, &FrmMain::mnuPrintReading_Click);
+    m_saveReading = new QAction(QCoreApplication::translate("Menu", "&Save Reading As…"), this);
+    m_saveReading->setObjectName(QStringLiteral("mnuSaveReading"));
+    m_saveReading->setShortcut(QKeySequence::Save);
+    connect(m_saveReading, &QAction::triggered, this, &WizardWindow::saveReading);
+    m_printReading = new QAction(QCoreApplication::translate("Menu", "&Print Reading…"), this);
+    m_printReading->setObjectName(QStringLiteral("mnuPrintReading"));
+    m_printReading->setShortcut(QKeySequence::Print);
+    connect(m_printReading, &QAction::triggered, this, &WizardWindow::printReading);
     // Their keys work in the window itself too, wherever its menu bar is shown.
-    addActions({m_mnuSaveReading, m_mnuPrintReading});
+    addActions({m_saveReading, m_printReading});
     setReadingShown(false);
 
-    m_txtName->setFocus();
-    Form_Load();
+    m_nameBox->setFocus();
+    bringToFront(0);
 }
 
-void FrmMain::ensurePageBuilt(int page)
+void WizardWindow::ensurePageBuilt(int page)
 {
     Q_ASSERT(page >= 0 && page < content::kPageCount);
     if (page >= m_pagesBuilt)
         buildPagesUpTo(std::min(page, content::kPageCount - 1));
 }
 
-void FrmMain::buildAllPages()
+void WizardWindow::buildAllPages()
 {
     ensurePageBuilt(content::kPageCount - 1);
 }
 
-void FrmMain::buildPagesUpTo(int last)
+void WizardWindow::buildPagesUpTo(int last)
 {
     // The catalogue lists its rows page by page.
     const auto rows = content::catalogue();
@@ -145,32 +145,32 @@ void FrmMain::buildPagesUpTo(int last)
     for (; m_pagesBuilt <= last; ++m_pagesBuilt) {
         const int page = m_pagesBuilt;
         buildPage(page);
-        QGroupBox *frame = m_fraSteps(page);
+        QGroupBox *frame = m_pageFrames(page);
         for (; row != rows.end() && row->page == page; ++row)
             buildElement(frame, *row);
-        if (QPushButton *next = m_cmdNext(page))
-            connect(next, &QPushButton::clicked, this, [this, page] { cmdNext_Click(page); });
-        if (page == content::kReportPage && m_cmdBack)
-            connect(m_cmdBack, &QPushButton::clicked, this, &FrmMain::cmdBack_Click);
+        if (QPushButton *next = m_nextButtons(page))
+            connect(next, &QPushButton::clicked, this, [this, page] { nextClicked(page); });
+        if (page == content::kReportPage && m_startAgain)
+            connect(m_startAgain, &QPushButton::clicked, this, &WizardWindow::startAgainClicked);
     }
 }
 
-void FrmMain::buildPage(int page)
+void WizardWindow::buildPage(int page)
 {
     auto *frame = new ui::TitledFrame(content::shownTitle(page), ui::verdana(9, true),
                                       ui::colour::kTitle, m_pages);
     // The page's options, told apart by their Index.
-    m_opt.at(std::size_t(page)) = new QButtonGroup(frame);
+    m_options.at(std::size_t(page)) = new QButtonGroup(frame);
     frame->setObjectName(QStringLiteral("fraSteps(%1)").arg(page));
     // Options, the most common control, take their white text from the page.
     ui::setRole(frame, QPalette::WindowText, ui::colour::kOption);
     frame->setAutoFillBackground(true);
     frame->setGeometry(QRect(QPoint(0, 0), content::kPageRect.toPixels().size()));
     m_pages->addWidget(frame);
-    m_fraSteps.add(page, frame);
+    m_pageFrames.add(page, frame);
 }
 
-void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
+void WizardWindow::buildElement(QGroupBox *frame, const content::Element &e)
 {
     QWidget *control = nullptr;
     switch (e.kind) {
@@ -193,7 +193,7 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
         option->setChecked(e.selectedAtStart);
         ui::setGeometryTwips(option, e.rect);
         makeRoomForText(option, option->captionHeight(), true);
-        m_opt.at(static_cast<std::size_t>(e.page))->addButton(option, e.index);
+        m_options.at(static_cast<std::size_t>(e.page))->addButton(option, e.index);
         control = option;
         break;
     }
@@ -203,66 +203,68 @@ void FrmMain::buildElement(QGroupBox *frame, const content::Element &e)
         ui::pressByKeyboard(button);
         ui::setGeometryTwips(button, e.rect);
         if (e.index >= 0)
-            m_cmdNext.add(e.index, button);
+            m_nextButtons.add(e.index, button);
         else
-            m_cmdBack = button;
+            m_startAgain = button;
         control = button;
         break;
     }
     case content::Kind::TextBox:
-        m_txtName = new QLineEdit(frame);
-        m_txtName->setMaxLength(std::numeric_limits<int>::max());
+        m_nameBox = new QLineEdit(frame);
+        m_nameBox->setMaxLength(std::numeric_limits<int>::max());
         // One line: a pasted line break must not become a line of the report.
-        ui::makeSingleLine(m_txtName);
-        m_txtName->setAccessibleName(QCoreApplication::translate("Page", "Enter Name"));
-        ui::setGeometryTwips(m_txtName, e.rect);
-        control = m_txtName;
+        ui::makeSingleLine(m_nameBox);
+        m_nameBox->setAccessibleName(QCoreApplication::translate("Page", "Enter Name"));
+        ui::setGeometryTwips(m_nameBox, e.rect);
+        control = m_nameBox;
         break;
     case content::Kind::ReportBox:
-        m_rtb = new QTextEdit(frame);
-        m_rtb->setAcceptRichText(false);
-        m_rtb->setAccessibleName(QCoreApplication::translate("Report", "Chirovel Analysis"));
-        ui::setRole(m_rtb, QPalette::Base, ui::colour::kReport);
+        m_reportBox = new QTextEdit(frame);
+        m_reportBox->setAcceptRichText(false);
+        m_reportBox->setAccessibleName(QCoreApplication::translate("Report", "Chirovel Analysis"));
+        ui::setRole(m_reportBox, QPalette::Base, ui::colour::kReport);
         // The user reads, selects and copies the report but cannot change it.
-        m_rtb->setReadOnly(true);
-        m_rtb->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        m_rtb->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(m_rtb, &QWidget::customContextMenuRequested, this, &FrmMain::RTB_ContextMenu);
-        ui::setGeometryTwips(m_rtb, e.rect);
-        control = m_rtb;
+        m_reportBox->setReadOnly(true);
+        m_reportBox->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                             Qt::TextSelectableByKeyboard);
+        m_reportBox->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_reportBox, &QWidget::customContextMenuRequested, this,
+                &WizardWindow::showReportMenu);
+        ui::setGeometryTwips(m_reportBox, e.rect);
+        control = m_reportBox;
         break;
     }
     control->setObjectName(content::controlName(e));
 }
 
-QGroupBox *FrmMain::fraSteps(int page)
+QGroupBox *WizardWindow::pageFrame(int page)
 {
     if (page >= 0 && page < content::kPageCount)
         ensurePageBuilt(page);
-    return m_fraSteps(page);
+    return m_pageFrames(page);
 }
 
-QButtonGroup *FrmMain::opt(int page)
+QButtonGroup *WizardWindow::options(int page)
 {
     ensurePageBuilt(page);
-    return m_opt.at(static_cast<std::size_t>(page));
+    return m_options.at(static_cast<std::size_t>(page));
 }
 
-int FrmMain::frontPage() const
+int WizardWindow::frontPage() const
 {
     return m_pages->currentIndex();
 }
 
-void FrmMain::setReadingShown(bool shown)
+void WizardWindow::setReadingShown(bool shown)
 {
-    m_mnuSaveReading->setEnabled(shown);
-    m_mnuPrintReading->setEnabled(shown);
+    m_saveReading->setEnabled(shown);
+    m_printReading->setEnabled(shown);
 }
 
-QMenu *FrmMain::createReportMenu(QWidget *parent)
+QMenu *WizardWindow::createReportMenu(QWidget *parent)
 {
     // The box's own menu of a read-only box: Copy and Select All, enabled as they apply.
-    QMenu *menu = m_rtb ? m_rtb->createStandardContextMenu() : new QMenu;
+    QMenu *menu = m_reportBox ? m_reportBox->createStandardContextMenu() : new QMenu;
     menu->setParent(parent, menu->windowFlags());
     menu->setObjectName(QStringLiteral("RTBMenu"));
     // Its items under the names and words the menus of this program give them: Qt has no Hindi
@@ -280,48 +282,48 @@ QMenu *FrmMain::createReportMenu(QWidget *parent)
             name(item, "mnuSelectAll", "Select &All", QKeySequence::SelectAll);
     }
     menu->addSeparator();
-    menu->addAction(m_mnuSaveReading);
-    menu->addAction(m_mnuPrintReading);
+    menu->addAction(m_saveReading);
+    menu->addAction(m_printReading);
     return menu;
 }
 
-void FrmMain::RTB_ContextMenu(const QPoint &pos)
+void WizardWindow::showReportMenu(const QPoint &pos)
 {
     QMenu *menu = createReportMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(m_rtb->viewport()->mapToGlobal(pos));
+    menu->popup(m_reportBox->viewport()->mapToGlobal(pos));
 }
 
-void FrmMain::mnuSaveReading_Click()
+void WizardWindow::saveReading()
 {
     // A shortcut may still arrive in the instant the action is being switched off.
-    if (!m_mnuSaveReading->isEnabled())
+    if (!m_saveReading->isEnabled())
         return;
-    ui::guarded("saving the reading", [&] { modChirovel::SaveReadingAs(window(), m_reading); });
+    ui::guarded("saving the reading", [&] { wizard::saveReadingAs(window(), m_reading); });
 }
 
-void FrmMain::mnuPrintReading_Click()
+void WizardWindow::printReading()
 {
-    if (!m_mnuPrintReading->isEnabled())
+    if (!m_printReading->isEnabled())
         return;
-    ui::guarded("printing the reading", [&] { modChirovel::PrintReading(window(), m_reading); });
+    ui::guarded("printing the reading", [&] { wizard::printReading(window(), m_reading); });
 }
 
-void FrmMain::bringToFront(int page)
+void WizardWindow::bringToFront(int page)
 {
     ensurePageBuilt(page);
-    Q_ASSERT(m_fraSteps(page));
-    m_pages->setCurrentWidget(m_fraSteps(page));
+    Q_ASSERT(m_pageFrames(page));
+    m_pages->setCurrentWidget(m_pageFrames(page));
 }
 
-std::optional<int> FrmMain::chosenOption(int page)
+std::optional<int> WizardWindow::chosenOption(int page)
 {
     // Every option but the last is tested in Index order; when none of them is selected the
     // last one is the choice without being tested.
-    const QButtonGroup *options = opt(page);
+    const QButtonGroup *group = options(page);
     const int count = content::optionCount(page);
     for (int index = 0; index < count - 1; ++index) {
-        const QAbstractButton *option = options->button(index);
+        const QAbstractButton *option = group->button(index);
         if (!option)
             return std::nullopt;
         if (option->isChecked())
@@ -330,20 +332,14 @@ std::optional<int> FrmMain::chosenOption(int page)
     return count - 1;
 }
 
-void FrmMain::Form_Load()
-{
-    bringToFront(0);
-}
-
 // A control deleted from outside the window leaves its step undone; the others still run and
 // nothing recorded before is lost.
-void FrmMain::cmdNext_Click(int index)
+void WizardWindow::nextClicked(int page)
 {
-    const int page = index;
     Q_ASSERT(page >= 0 && page <= content::kLastQuestionPage);
     if (page == 0) {
-        if (m_txtName)
-            m_reading.name = ui::trimSpaces(m_txtName->text());
+        if (m_nameBox)
+            m_reading.name = ui::trimSpaces(m_nameBox->text());
         if (const std::optional<int> hand = chosenOption(0))
             m_reading.hand = *hand == kLeftHandIndex ? reading::Hand::Left : reading::Hand::Right;
         bringToFront(1);
@@ -355,83 +351,83 @@ void FrmMain::cmdNext_Click(int index)
     bringToFront(page + 1);
     if (page == content::kLastQuestionPage) {
         // The report page is already in front when the report is written into it.
-        if (m_rtb) {
-            modChirovel::ComposeAnalysis(m_reading, *m_rtb);
+        if (m_reportBox) {
+            wizard::showReport(m_reading, *m_reportBox);
             setReadingShown(true);
             // The report itself never names the hand; a screen reader hears it with the box.
-            m_rtb->setAccessibleDescription(reading::handName(m_reading.hand));
+            m_reportBox->setAccessibleDescription(reading::handName(m_reading.hand));
         }
         keepReading();
     }
 }
 
-void FrmMain::keepReading()
+void WizardWindow::keepReading()
 {
     m_bothHands.keep(m_reading);
     const reading::Reading *left = m_bothHands.reading(reading::Hand::Left);
     const reading::Reading *right = m_bothHands.reading(reading::Hand::Right);
-    if (!m_cmdCompare) {
-        m_cmdCompare =
+    if (!m_compareButton) {
+        m_compareButton =
             //: On the report page, beside "Start &Again": its access key must differ from it.
             new QPushButton(QCoreApplication::translate("Page", "Compare &Both Hands"),
-                            fraSteps(content::kReportPage));
-        m_cmdCompare->setObjectName(QStringLiteral("cmdCompare"));
-        m_cmdCompare->setFont(ui::verdana(8.25, true));
-        ui::pressByKeyboard(m_cmdCompare);
-        ui::setGeometryTwips(m_cmdCompare, kCompareRect);
-        connect(m_cmdCompare, &QPushButton::clicked, this, &FrmMain::cmdCompare_Click);
+                            pageFrame(content::kReportPage));
+        m_compareButton->setObjectName(QStringLiteral("cmdCompare"));
+        m_compareButton->setFont(ui::verdana(8.25, true));
+        ui::pressByKeyboard(m_compareButton);
+        ui::setGeometryTwips(m_compareButton, kCompareRect);
+        connect(m_compareButton, &QPushButton::clicked, this, &WizardWindow::compareHands);
     }
-    m_cmdCompare->setVisible(m_bothHands.paired());
+    m_compareButton->setVisible(m_bothHands.paired());
     // An open comparison follows the readings it shows, and goes when they no longer pair.
-    if (m_frmCompare) {
+    if (m_comparison) {
         if (left && right)
-            m_frmCompare->setReadings(*left, *right);
+            m_comparison->setReadings(*left, *right);
         else
-            m_frmCompare->close();
+            m_comparison->close();
     }
 }
 
-void FrmMain::cmdCompare_Click()
+void WizardWindow::compareHands()
 {
     const reading::Reading *left = m_bothHands.reading(reading::Hand::Left);
     const reading::Reading *right = m_bothHands.reading(reading::Hand::Right);
     if (!left || !right)
         return;
-    if (!m_frmCompare) {
-        m_frmCompare = new FrmCompare(this);
-        m_frmCompare->setAttribute(Qt::WA_DeleteOnClose);
+    if (!m_comparison) {
+        m_comparison = new ComparisonWindow(this);
+        m_comparison->setAttribute(Qt::WA_DeleteOnClose);
     }
-    m_frmCompare->setReadings(*left, *right);
-    m_frmCompare->show();
-    m_frmCompare->raise();
-    m_frmCompare->activateWindow();
+    m_comparison->setReadings(*left, *right);
+    m_comparison->show();
+    m_comparison->raise();
+    m_comparison->activateWindow();
 }
 
-void FrmMain::closeEvent(QCloseEvent *event)
+void WizardWindow::closeEvent(QCloseEvent *event)
 {
     // The comparison belongs to this window and does not outlive it on the screen.
-    if (m_frmCompare)
-        m_frmCompare->close();
+    if (m_comparison)
+        m_comparison->close();
     QWidget::closeEvent(event);
 }
 
-void FrmMain::cmdBack_Click()
+void WizardWindow::startAgainClicked()
 {
     // The reading is kept, but the report page no longer shows it.
     setReadingShown(false);
     for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page) {
-        if (QAbstractButton *first = opt(page)->button(0))
+        if (QAbstractButton *first = options(page)->button(0))
             first->setChecked(true);
     }
     // The other hand comes next, as the first page suggests.
     const bool wasLeft = m_reading.hand == reading::Hand::Left;
-    if (QAbstractButton *other = opt(0)->button(wasLeft ? kRightHandIndex : kLeftHandIndex))
+    if (QAbstractButton *other = options(0)->button(wasLeft ? kRightHandIndex : kLeftHandIndex))
         other->setChecked(true);
-    if (m_txtName)
-        m_txtName->clear();
+    if (m_nameBox)
+        m_nameBox->clear();
     // A covered page cannot take the focus, so page 0 comes forward before its name box
     // takes it.
     bringToFront(0);
-    if (m_txtName)
-        m_txtName->setFocus();
+    if (m_nameBox)
+        m_nameBox->setFocus();
 }

@@ -1,16 +1,16 @@
-#include "shell/mdi.h"
+#include "shell/framewindow.h"
 
 #include "content/identity.h"
 #include "content/pictures.h"
 #include "services/desktop.h"
 #include "shell/endprogram.h"
-#include "shell/frmnagscreen2.h"
-#include "shell/modhelp.h"
+#include "shell/exitscreen.h"
+#include "shell/weblinks.h"
 #include "shell/windowmenus.h"
 #include "ui/look.h"
 #include "ui/style.h"
 #include "ui/twips.h"
-#include "wizard/frmmain.h"
+#include "wizard/wizardwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,7 +40,7 @@ QWidget *band(QWidget *parent, const char *name, double heightTwips)
 }
 } // namespace
 
-Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
+FrameWindow::FrameWindow(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MDI"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -53,24 +53,24 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_picTop = band(client, "picTop", kTopBandHeight);
+    m_topBand = band(client, "picTop", kTopBandHeight);
     m_mdiArea = new QMdiArea(client);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    if (!ui::desktop().highContrast())
+    if (!services::desktop().highContrast())
         m_mdiArea->setBackground(ui::colour::kPage);
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_picture1 = band(client, "Picture1", kBottomBandHeight);
+    m_bottomBand = band(client, "Picture1", kBottomBandHeight);
 
-    layout->addWidget(m_picTop);
+    layout->addWidget(m_topBand);
     layout->addWidget(m_mdiArea, 1);
-    layout->addWidget(m_picture1);
+    layout->addWidget(m_bottomBand);
     setCentralWidget(client);
 
     buildTopBand();
     buildBottomBand();
 
-    MDIForm_Load();
+    openWizard();
 
     // Restored, the client area below the menu bar is 10470 x 5985 twips, the window centred on
     // the screen; on a screen with less room it takes what there is, and the document area
@@ -81,105 +81,105 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
             .boundedTo(ui::roomOnScreen());
     setGeometry(QRect(ui::centredOnScreen(restored), restored));
 
-    connect(qApp, &QApplication::focusChanged, this, &Mdi::showFocusedControl);
+    connect(qApp, &QApplication::focusChanged, this, &FrameWindow::showFocusedControl);
 }
 
-Mdi::~Mdi()
+FrameWindow::~FrameWindow()
 {
     // Children losing the focus while they are destroyed is nothing to scroll to.
     disconnect(qApp, nullptr, this, nullptr);
     // The document window may outlive this part of the frame; it must not call back into it.
-    if (m_frmMainWindow)
-        m_frmMainWindow->disconnect(this);
+    if (m_wizardSubWindow)
+        m_wizardSubWindow->disconnect(this);
 }
 
 /* TRANSLATOR Frame
    The main window's banner link and its bottom band: the Exit button ("&" marks its access
    key) and the co-branding link, where "&&" shows one "&". */
-void Mdi::buildTopBand()
+void FrameWindow::buildTopBand()
 {
-    m_lblHeading = new QLabel(content::programName(), m_picTop);
-    m_lblHeading->setObjectName(QStringLiteral("lblHeading"));
-    m_lblHeading->setFont(ui::verdana(18, true));
-    m_lblHeading->setAlignment(Qt::AlignCenter);
-    ui::setForeground(m_lblHeading, palette().color(QPalette::ButtonText));
-    m_lblHeading->adjustSize();
-    ui::setTopTwips(m_lblHeading, 0);
+    m_heading = new QLabel(content::programName(), m_topBand);
+    m_heading->setObjectName(QStringLiteral("lblHeading"));
+    m_heading->setFont(ui::verdana(18, true));
+    m_heading->setAlignment(Qt::AlignCenter);
+    ui::setForeground(m_heading, palette().color(QPalette::ButtonText));
+    m_heading->adjustSize();
+    ui::setTopTwips(m_heading, 0);
 
-    m_lblURL =
-        ui::link(m_picTop, "lblURL",
-                 QCoreApplication::translate(
-                     "Frame", "Join thousands of palm and astrology lovers on the "
-                              "Starloom Softwares forum: click here to visit it now"),
-                 ui::verdana(8.25, false, true), ui::colour::kLink, this, &Mdi::lblURL_Click);
-    m_lblURL->setAlignment(Qt::AlignCenter);
-    m_lblURL->setWordWrap(true);
-    ui::setGeometryTwips(m_lblURL, {0, 450, 5520, 465});
+    m_bannerLink = ui::link(m_topBand, "lblURL",
+                            QCoreApplication::translate(
+                                "Frame", "Join thousands of palm and astrology lovers on the "
+                                         "Starloom Softwares forum: click here to visit it now"),
+                            ui::verdana(8.25, false, true), ui::colour::kLink, this,
+                            &FrameWindow::bannerLinkClicked);
+    m_bannerLink->setAlignment(Qt::AlignCenter);
+    m_bannerLink->setWordWrap(true);
+    ui::setGeometryTwips(m_bannerLink, {0, 450, 5520, 465});
     // Two lines of taller letters (Devanagari) need more than its two English lines: it grows
     // into the band below it.
-    ui::growToText(m_lblURL);
+    ui::growToText(m_bannerLink);
 }
 
-void Mdi::buildBottomBand()
+void FrameWindow::buildBottomBand()
 {
-    m_cmdExit = new QPushButton(QCoreApplication::translate("Frame", "&Exit"), m_picture1);
-    m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    m_cmdExit->setFont(ui::verdana());
-    ui::pressByKeyboard(m_cmdExit);
-    ui::setGeometryTwips(m_cmdExit, {0, 60, 1000, 400});
-    connect(m_cmdExit, &QPushButton::clicked, this, &Mdi::cmdExit_Click);
+    m_exitButton = new QPushButton(QCoreApplication::translate("Frame", "&Exit"), m_bottomBand);
+    m_exitButton->setObjectName(QStringLiteral("cmdExit"));
+    m_exitButton->setFont(ui::verdana());
+    ui::pressByKeyboard(m_exitButton);
+    ui::setGeometryTwips(m_exitButton, {0, 60, 1000, 400});
+    connect(m_exitButton, &QPushButton::clicked, this, &FrameWindow::exitClicked);
 
-    m_lblCobrand = ui::link(
-        m_picture1, "lblCobrand",
+    m_coBrandLink = ui::link(
+        m_bottomBand, "lblCobrand",
         QCoreApplication::translate(
             "Frame", "Co-brand this software for your site.  Increase loyalty and traffic to "
                      "your site. Put your site's name &&  link here. See \"Help\" for "
                      "details.    Click Here for more info on co-branding."),
-        ui::verdana(8.25, true, true), ui::colour::kLink, this, &Mdi::lblCobrand_Click);
-    ui::setBackground(m_lblCobrand, ui::colour::kWindow);
-    m_lblCobrand->setWordWrap(true);
+        ui::verdana(8.25, true, true), ui::colour::kLink, this, &FrameWindow::coBrandLinkClicked);
+    ui::setBackground(m_coBrandLink, ui::colour::kWindow);
+    m_coBrandLink->setWordWrap(true);
     // Its lines start at the band's top edge: centred in the taller label, the band would cut
     // the second one.
-    m_lblCobrand->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui::makeRoomAbove(m_lblCobrand);
+    m_coBrandLink->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::makeRoomAbove(m_coBrandLink);
     // Taller than its band: the band cuts off its lower part.
-    ui::setGeometryTwips(m_lblCobrand, {30, 0, 8985, 615});
-    m_cmdExit->raise();
+    ui::setGeometryTwips(m_coBrandLink, {30, 0, 8985, 615});
+    m_exitButton->raise();
 }
 
-FrmMain *Mdi::frmMain() const
+WizardWindow *FrameWindow::wizardWindow() const
 {
-    return m_frmMainWindow ? qobject_cast<FrmMain *>(m_frmMainWindow->widget()) : nullptr;
+    return m_wizardSubWindow ? qobject_cast<WizardWindow *>(m_wizardSubWindow->widget()) : nullptr;
 }
 
-void Mdi::MDIForm_Load()
+void FrameWindow::openWizard()
 {
-    auto *wizard = new FrmMain;
-    m_frmMainWindow = m_mdiArea->addSubWindow(wizard, Qt::FramelessWindowHint);
-    m_frmMainWindow->setAttribute(Qt::WA_DeleteOnClose);
-    m_frmMainWindow->setWindowIcon(content::programIcon());
-    m_frmMainWindow->setFixedSize(wizard->size());
-    m_frmMainWindow->move(0, 0);
-    m_frmMainWindow->show();
+    auto *wizard = new WizardWindow;
+    m_wizardSubWindow = m_mdiArea->addSubWindow(wizard, Qt::FramelessWindowHint);
+    m_wizardSubWindow->setAttribute(Qt::WA_DeleteOnClose);
+    m_wizardSubWindow->setWindowIcon(content::programIcon());
+    m_wizardSubWindow->setFixedSize(wizard->size());
+    m_wizardSubWindow->move(0, 0);
+    m_wizardSubWindow->show();
 
     // The frame shows the wizard window's menus while it is open, then its own for good.
-    setMenuBar((new WizardMenus(m_frmMainWindow))->menuBar());
-    connect(m_frmMainWindow, &QObject::destroyed, this, &Mdi::showOwnMenuBar);
+    setMenuBar((new WizardMenus(m_wizardSubWindow))->menuBar());
+    connect(m_wizardSubWindow, &QObject::destroyed, this, &FrameWindow::showOwnMenuBar);
 
     // Centred on the screen's width, not the frame's; the top stays at the document area's
     // top edge. On a screen narrower than the wizard its left edge stays in reach.
-    const double screenWidth = ui::twips(ui::desktop().screenSize().width());
-    ui::setLeftTwips(m_frmMainWindow,
-                     std::max(0.0, (screenWidth - ui::outerWidthTwips(m_frmMainWindow)) / 2));
+    const double screenWidth = ui::twips(services::desktop().screenSize().width());
+    ui::setLeftTwips(m_wizardSubWindow,
+                     std::max(0.0, (screenWidth - ui::outerWidthTwips(m_wizardSubWindow)) / 2));
 }
 
 // Where the document area is smaller than the wizard window it scrolls, and the focus moving
 // on within the wizard brings its control into view, as the scroll bars would. The window
 // coming back to the front keeps whatever view the user left.
-void Mdi::showFocusedControl(QWidget *old, QWidget *now)
+void FrameWindow::showFocusedControl(QWidget *old, QWidget *now)
 {
     QWidget *viewport = m_mdiArea->viewport();
-    if (!old || !now || !m_frmMainWindow || !m_frmMainWindow->isAncestorOf(now) ||
+    if (!old || !now || !m_wizardSubWindow || !m_wizardSubWindow->isAncestorOf(now) ||
         old->window() != this)
         return;
     const QRect r(now->mapTo(viewport, QPoint(0, 0)), now->size());
@@ -193,10 +193,10 @@ void Mdi::showFocusedControl(QWidget *old, QWidget *now)
     scroll(m_mdiArea->verticalScrollBar(), r.top(), r.bottom() + 1, viewport->height());
 }
 
-FrameMenus *Mdi::menus()
+FrameMenus *FrameWindow::menus()
 {
     if (!m_menus) {
-        m_menus = new FrameMenus(this, [this] { cmdExit_Click(); });
+        m_menus = new FrameMenus(this, [this] { exitClicked(); });
         // Kept out of sight while the wizard window's bar is shown.
         m_menus->menuBar()->setParent(this);
         m_menus->menuBar()->hide();
@@ -204,7 +204,7 @@ FrameMenus *Mdi::menus()
     return m_menus;
 }
 
-void Mdi::showOwnMenuBar()
+void FrameWindow::showOwnMenuBar()
 {
     QMenuBar *own = menus()->menuBar();
     if (menuWidget() == own)
@@ -213,63 +213,63 @@ void Mdi::showOwnMenuBar()
     own->show();
 }
 
-void Mdi::MDIForm_Resize()
+void FrameWindow::placeBands()
 {
     // The Exit button keeps to the frame's right edge; the heading and the link are centred on
     // the screen's width.
-    const double screenWidth = ui::twips(ui::desktop().screenSize().width());
-    ui::setLeftTwips(m_cmdExit, ui::outerWidthTwips(this) - ui::widthTwips(m_cmdExit) - 300);
-    ui::setLeftTwips(m_lblHeading, (screenWidth - ui::widthTwips(m_lblHeading)) / 2);
-    ui::setLeftTwips(m_lblURL, (screenWidth - ui::widthTwips(m_lblURL)) / 2);
+    const double screenWidth = ui::twips(services::desktop().screenSize().width());
+    ui::setLeftTwips(m_exitButton, ui::outerWidthTwips(this) - ui::widthTwips(m_exitButton) - 300);
+    ui::setLeftTwips(m_heading, (screenWidth - ui::widthTwips(m_heading)) / 2);
+    ui::setLeftTwips(m_bannerLink, (screenWidth - ui::widthTwips(m_bannerLink)) / 2);
 }
 
-void Mdi::resizeEvent(QResizeEvent *event)
+void FrameWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     // The area shows or hides its scroll bars in a queued call; made now, the first paint of
     // the maximized frame does not draw the bars the restored size needed.
     QCoreApplication::sendPostedEvents(m_mdiArea, QEvent::MetaCall);
-    MDIForm_Resize();
+    placeBands();
 }
 
 // Minimizing changes no size Qt reports, but the frame repositions its bands all the same.
-void Mdi::changeEvent(QEvent *event)
+void FrameWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized())
-        MDIForm_Resize();
+        placeBands();
 }
 
-void Mdi::closeEvent(QCloseEvent *event)
+void FrameWindow::closeEvent(QCloseEvent *event)
 {
     // The document window closes before the frame.
-    if (m_frmMainWindow)
-        m_frmMainWindow->close();
-    MDIForm_Unload();
+    if (m_wizardSubWindow)
+        m_wizardSubWindow->close();
+    handOverToExitScreen();
     event->accept();
 }
 
-void Mdi::MDIForm_Unload()
+void FrameWindow::handOverToExitScreen()
 {
     // The exit screen is on the screen before the frame has finished closing, so the program
-    // lives on in it. Windows closed by EndProgram end the program instead.
+    // lives on in it. Windows closed by endProgram end the program instead.
     if (!shell::isEnding())
-        FrmNagScreen2::showExitScreen();
-    if (m_frmMainWindow)
-        m_frmMainWindow->close();
+        ExitScreen::showExitScreen();
+    if (m_wizardSubWindow)
+        m_wizardSubWindow->close();
 }
 
-void Mdi::cmdExit_Click()
+void FrameWindow::exitClicked()
 {
     close();
 }
 
-void Mdi::lblURL_Click()
+void FrameWindow::bannerLinkClicked()
 {
-    modHelp::OpenWebPage(QStringLiteral("home-page"));
+    shell::openWebPage(QStringLiteral("home-page"));
 }
 
-void Mdi::lblCobrand_Click()
+void FrameWindow::coBrandLinkClicked()
 {
-    modHelp::OpenWebPage(QStringLiteral("co-brand"));
+    shell::openWebPage(QStringLiteral("co-brand"));
 }

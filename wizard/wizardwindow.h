@@ -10,7 +10,7 @@
 #include <array>
 #include <optional>
 
-class FrmCompare;
+class ComparisonWindow;
 class QAction;
 class QButtonGroup;
 class QGroupBox;
@@ -22,11 +22,11 @@ class QTextEdit;
 // The wizard window: the name page, thirteen question pages and the report page, stacked in
 // one place. Only the page in front can be seen, focused, clicked or reached by an access
 // key; the pages behind keep what was typed and selected on them.
-class FrmMain : public QWidget
+class WizardWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FrmMain(QWidget *parent = nullptr);
+    explicit WizardWindow(QWidget *parent = nullptr);
 
     static constexpr double kWidthTwips = 11055;
     static constexpr double kHeightTwips = 8295;
@@ -34,12 +34,12 @@ public:
     // What the user has answered so far; what the report shows once the last page is passed.
     const reading::Reading &reading() const { return m_reading; }
     // The latest reading of each hand of the person last read.
-    const modChirovel::BothHands &bothHands() const { return m_bothHands; }
+    const wizard::BothHands &bothHands() const { return m_bothHands; }
 
     // "&Save Reading As…" (Ctrl+S) and "&Print Reading…" (Ctrl+P): enabled only while the
     // report page shows a reading. The File menu and the report box's context menu show them.
-    QAction *mnuSaveReading() const { return m_mnuSaveReading; }
-    QAction *mnuPrintReading() const { return m_mnuPrintReading; }
+    QAction *saveReadingAction() const { return m_saveReading; }
+    QAction *printReadingAction() const { return m_printReading; }
     // The report box's context menu, made when asked for: the box's own (Copy, Select All),
     // then the two above.
     QMenu *createReportMenu(QWidget *parent);
@@ -57,12 +57,11 @@ public:
     int pagesBuilt() const { return m_pagesBuilt; }
 
 public slots:
-    void Form_Load();
-    void cmdNext_Click(int index);
-    void cmdBack_Click();
-    void mnuSaveReading_Click();
-    void mnuPrintReading_Click();
-    void cmdCompare_Click();
+    void nextClicked(int page);
+    void startAgainClicked();
+    void saveReading();
+    void printReading();
+    void compareHands();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -70,14 +69,14 @@ protected:
 private:
     // Page k's frame, and its option group optk (page 0's is the choice of hand); the page is
     // built first.
-    QGroupBox *fraSteps(int page);
-    QButtonGroup *opt(int page);
+    QGroupBox *pageFrame(int page);
+    QButtonGroup *options(int page);
     void buildPagesUpTo(int page);
     void buildPage(int page);
     void buildElement(QGroupBox *frame, const content::Element &e);
     void bringToFront(int page);
     void setReadingShown(bool shown);
-    void RTB_ContextMenu(const QPoint &pos);
+    void showReportMenu(const QPoint &pos);
     // The Index of the option chosen on question page `page`; none when an option it must
     // test is gone.
     std::optional<int> chosenOption(int page);
@@ -85,17 +84,17 @@ private:
     void keepReading();
 
     QStackedWidget *m_pages = nullptr;
-    ui::ControlArray<QGroupBox> m_fraSteps;
-    ui::ControlArray<QPushButton> m_cmdNext;
-    std::array<QButtonGroup *, content::kPageCount> m_opt{}; // m_opt[k] is optk, by Index
-    QPointer<QLineEdit> m_txtName;
-    QPointer<QTextEdit> m_rtb;
-    QPointer<QPushButton> m_cmdBack;
+    ui::ControlArray<QGroupBox> m_pageFrames;
+    ui::ControlArray<QPushButton> m_nextButtons;
+    std::array<QButtonGroup *, content::kPageCount> m_options{}; // m_options[k] is optk, by Index
+    QPointer<QLineEdit> m_nameBox;
+    QPointer<QTextEdit> m_reportBox;
+    QPointer<QPushButton> m_startAgain;
     int m_pagesBuilt = 0;
-    QPointer<QPushButton> m_cmdCompare;
-    QPointer<FrmCompare> m_frmCompare;
-    modChirovel::BothHands m_bothHands;
+    QPointer<QPushButton> m_compareButton;
+    QPointer<ComparisonWindow> m_comparison;
+    wizard::BothHands m_bothHands;
     reading::Reading m_reading;
-    QAction *m_mnuSaveReading = nullptr;
-    QAction *m_mnuPrintReading = nullptr;
+    QAction *m_saveReading = nullptr;
+    QAction *m_printReading = nullptr;
 };

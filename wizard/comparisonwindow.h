@@ -11,11 +11,11 @@ class QTextEdit;
 
 // "Chirovel - Both Hands": a person's left and right readings side by side, to read, select,
 // copy, save and print. A window of its own beside the wizard window, built when first opened.
-class FrmCompare : public QWidget
+class ComparisonWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FrmCompare(QWidget *parent = nullptr);
+    explicit ComparisonWindow(QWidget *parent = nullptr);
 
     // Shows the comparison of these two readings in place of what the window showed.
     void setReadings(const reading::Reading &left, const reading::Reading &right);
@@ -24,16 +24,16 @@ public:
     QMenu *createContextMenu(QWidget *parent);
 
 public slots:
-    void cmdSave_Click();
-    void cmdPrint_Click();
+    void saveComparison();
+    void printComparison();
 
 private:
-    QTextEdit *m_txtCompare = nullptr;
-    QPushButton *m_cmdSave = nullptr;
-    QPushButton *m_cmdPrint = nullptr;
-    QPushButton *m_cmdClose = nullptr;
-    QAction *m_mnuSave = nullptr;
-    QAction *m_mnuPrint = nullptr;
+    QTextEdit *m_text = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_printButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QAction *m_saveAction = nullptr;
+    QAction *m_printAction = nullptr;
     reading::Reading m_left;
     reading::Reading m_right;
 };
