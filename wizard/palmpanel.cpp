@@ -364,8 +364,8 @@ void PalmPanel::setPhoto(const QImage &image)
 
 void PalmPanel::refuse(const QString &why)
 {
-    services::desktop().showMessage(window(), content::programName(), why, services::MessageIcon::Error,
-                              services::MessageButtons::Ok);
+    services::desktop().showMessage(window(), content::programName(), why,
+                                    services::MessageIcon::Error, services::MessageButtons::Ok);
 }
 
 bool PalmPanel::openFile(const QString &path)
