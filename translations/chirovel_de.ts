@@ -552,7 +552,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location filename="../shell/framewindow.cpp" line="+110"/>
+        <location filename="../shell/framewindow.cpp" line="+130"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Treffen Sie Tausende Freunde des Handlesens und der Astrologie im Forum von Starloom Softwares: Klicken Sie hier</translation>
     </message>
@@ -590,7 +590,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+111"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+120"/>
         <source>&amp;Save Reading As…</source>
         <translation>Deutung &amp;speichern unter…</translation>
     </message>
@@ -646,7 +646,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Online Geld verdienen</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -756,7 +756,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+102"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+106"/>
         <source>Enter Name</source>
         <translation>Ihr Name</translation>
     </message>
@@ -1205,7 +1205,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Neu beginnen</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+155"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+157"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Beide Hände &amp;vergleichen</translation>
@@ -1277,7 +1277,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+311"/>
+        <location filename="../wizard/palmpanel.cpp" line="+320"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>Markieren Sie Punkt %1 von %2: %3. Klicken Sie ihn im Foto an, oder bewegen Sie das Kreuz mit den Pfeiltasten und drücken Sie die Eingabetaste.</translation>
     </message>
@@ -1323,13 +1323,13 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+1"/>
-        <source>Open Palm &amp;Photo…</source>
+        <source>&amp;Open Palm Photo…</source>
         <translation>&amp;Foto der Handfläche öffnen…</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Paste Palm Photo</source>
-        <translation>Foto der Handfläche einfügen</translation>
+        <source>P&amp;aste Palm Photo</source>
+        <translation>Foto der Handfläche &amp;einfügen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1687,7 +1687,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <location filename="../wizard/comparison.cpp" line="-3"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/wizardwindow.cpp" line="-148"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-150"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel-Analyse</translation>
     </message>

@@ -552,7 +552,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location filename="../shell/framewindow.cpp" line="+110"/>
+        <location filename="../shell/framewindow.cpp" line="+130"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Únete a miles de amantes de la quiromancia y la astrología en el foro de Starloom Softwares: haz clic aquí para visitarlo ahora</translation>
     </message>
@@ -590,7 +590,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+111"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+120"/>
         <source>&amp;Save Reading As…</source>
         <translation>&amp;Guardar lectura como…</translation>
     </message>
@@ -646,7 +646,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>&amp;Gana dinero en línea</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
@@ -756,7 +756,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+102"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+106"/>
         <source>Enter Name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -1205,7 +1205,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>&amp;Nueva lectura</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+155"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+157"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Comparar a&amp;mbas manos</translation>
@@ -1277,7 +1277,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+311"/>
+        <location filename="../wizard/palmpanel.cpp" line="+320"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>Marque el punto %1 de %2: %3. Haga clic en él en la foto, o mueva la cruz con las teclas de flecha y pulse Intro.</translation>
     </message>
@@ -1323,13 +1323,13 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+1"/>
-        <source>Open Palm &amp;Photo…</source>
-        <translation>Abrir &amp;foto de la palma…</translation>
+        <source>&amp;Open Palm Photo…</source>
+        <translation>&amp;Abrir foto de la palma…</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Paste Palm Photo</source>
-        <translation>Pegar foto de la palma</translation>
+        <source>P&amp;aste Palm Photo</source>
+        <translation>&amp;Pegar foto de la palma</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1687,7 +1687,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <location filename="../wizard/comparison.cpp" line="-3"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/wizardwindow.cpp" line="-148"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-150"/>
         <source>Chirovel Analysis</source>
         <translation>Análisis de Chirovel</translation>
     </message>

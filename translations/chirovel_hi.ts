@@ -552,7 +552,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation></translation>
     </message>
     <message>
-        <location filename="../shell/framewindow.cpp" line="+110"/>
+        <location filename="../shell/framewindow.cpp" line="+130"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Starloom Softwares फ़ोरम पर हज़ारों हस्तरेखा और ज्योतिष प्रेमियों से जुड़ें: अभी देखने के लिए यहाँ क्लिक करें</translation>
     </message>
@@ -590,7 +590,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>सब चुनें (&amp;A)</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+111"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+120"/>
         <source>&amp;Save Reading As…</source>
         <translation>फलादेश सहेजें (&amp;S)…</translation>
     </message>
@@ -646,7 +646,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>ऑनलाइन कमाएँ (&amp;O)</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>E&amp;xit</source>
         <translation>निकास (&amp;X)</translation>
     </message>
@@ -756,7 +756,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+102"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+106"/>
         <source>Enter Name</source>
         <translation>नाम लिखें</translation>
     </message>
@@ -1205,7 +1205,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>फिर से शुरू (&amp;A)</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+155"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+157"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>दोनों हाथों की तुलना (&amp;B)</translation>
@@ -1277,7 +1277,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+311"/>
+        <location filename="../wizard/palmpanel.cpp" line="+320"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>बिंदु %2 में से %1 अंकित करें: %3। फ़ोटो पर उसे क्लिक करें, या तीर कुंजियों से क्रॉस खिसकाकर Enter दबाएँ।</translation>
     </message>
@@ -1323,13 +1323,13 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+1"/>
-        <source>Open Palm &amp;Photo…</source>
-        <translation>हथेली की फ़ोटो खोलें (&amp;P)…</translation>
+        <source>&amp;Open Palm Photo…</source>
+        <translation>हथेली की फ़ोटो खोलें (&amp;O)…</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Paste Palm Photo</source>
-        <translation>हथेली की फ़ोटो चिपकाएँ</translation>
+        <source>P&amp;aste Palm Photo</source>
+        <translation>हथेली की फ़ोटो चिपकाएँ (&amp;A)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1687,7 +1687,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../wizard/comparison.cpp" line="-3"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/wizardwindow.cpp" line="-148"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-150"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel विश्लेषण</translation>
     </message>

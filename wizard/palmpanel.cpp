@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -239,6 +240,11 @@ const PalmPanel::HandPhoto *PalmPanel::find(Hand hand) const
     return it == m_hands.end() ? nullptr : &it->second;
 }
 
+bool PalmPanel::hasPhoto() const
+{
+    return !photo(m_hand).isNull();
+}
+
 QImage PalmPanel::photo(Hand hand) const
 {
     const HandPhoto *h = find(hand);
@@ -298,7 +304,11 @@ void PalmPanel::apply(Hand hand, const QImage &image, const PalmPoints &points)
 void PalmPanel::showHand()
 {
     const HandPhoto &h = current();
-    m_stack->setCurrentIndex(h.image.isNull() ? 0 : 1);
+    const int page = h.image.isNull() ? 0 : 1;
+    const bool changed = m_stack->currentIndex() != page;
+    m_stack->setCurrentIndex(page);
+    if (changed)
+        emit photoShownChanged(page == 1);
     if (m_view->scene()->sceneRect().toRect() != h.image.rect())
         m_view->setPhoto(h.image);
     m_view->setPoints(h.points);
@@ -428,6 +438,13 @@ void PalmPanel::pastePhoto()
         refuse(tr("There is no picture on the clipboard to paste."));
 }
 
+void PalmPanel::closeEvent(QCloseEvent *event)
+{
+    QDockWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closedByUser();
+}
+
 void PalmPanel::dragEnterEvent(QDragEnterEvent *event)
 {
     if (holdsPhoto(event->mimeData()))
@@ -450,8 +467,8 @@ void PalmPanel::changeEvent(QEvent *event)
 void PalmPanel::retranslate()
 {
     setWindowTitle(tr("Your Palm"));
-    m_open->setText(tr("Open Palm &Photo…"));
-    m_paste->setText(tr("Paste Palm Photo"));
+    m_open->setText(tr("&Open Palm Photo…"));
+    m_paste->setText(tr("P&aste Palm Photo"));
     m_invite->setText(tr("Open a photo of your palm (%1), or drop or paste one here (%2), to "
                          "measure your hand.")
                           .arg(m_open->shortcut().toString(QKeySequence::NativeText),

@@ -39,6 +39,8 @@ public:
     // The wizard's page in front: the photo turns to the part it asks about.
     void showPage(int page);
 
+    // Whether the hand being read has a photo.
+    bool hasPhoto() const;
     // Each hand's photo (null when none) and points.
     QImage photo(reading::Hand hand) const;
     reading::PalmPoints points(reading::Hand hand) const;
@@ -52,6 +54,10 @@ public:
     bool take(const QMimeData *data);
 
 signals:
+    // The user closed the panel.
+    void closedByUser();
+    // The panel came to show a photo, or the invitation to open one.
+    void photoShownChanged(bool shown);
     // The points of `hand` changed what they propose.
     void proposalsChanged(reading::Hand hand, const QList<reading::Proposal> &proposals);
 
@@ -63,6 +69,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
