@@ -38,6 +38,11 @@ public:
     QRect availableGeometry() override { return m_qt.availableGeometry(); }
     bool highContrast() override { return m_qt.highContrast(); }
     QString documentsFolder() override { return m_qt.documentsFolder(); }
+    QString openFileName(QWidget *owner, const QString &caption, const QString &folder,
+                         const QStringList &filters) override
+    {
+        return m_qt.openFileName(owner, caption, folder, filters);
+    }
     QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedPath,
                          const QStringList &filters, QString *filter) override
     {

@@ -110,6 +110,11 @@ public:
                                  const QString &suggestedPath, const QStringList &filters,
                                  QString *filter) = 0;
 
+    // A modal open-file dialog in `folder` that offers `filters` ("Photos (*.jpg *.png)").
+    // Returns the chosen path; empty when the user cancelled.
+    virtual QString openFileName(QWidget *owner, const QString &caption, const QString &folder,
+                                 const QStringList &filters) = 0;
+
     // The print dialog, with a preview, for a document named `documentName` on paper of
     // `paper` unless the user picks another; then the printout, as printOn() makes it. `paint`
     // draws the whole document on the device it is given (the printer, or the preview).

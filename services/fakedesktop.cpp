@@ -78,6 +78,13 @@ QString FakeDesktop::saveFileName(QWidget *owner, const QString &caption,
     return answer.path;
 }
 
+QString FakeDesktop::openFileName(QWidget *, const QString &caption, const QString &folder,
+                                  const QStringList &filters)
+{
+    openDialogs.append({caption, folder, filters});
+    return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+}
+
 Printout FakeDesktop::print(QWidget *owner, const QString &documentName, const QPageSize &paper,
                             const std::function<void(QPagedPaintDevice &)> &paint)
 {

@@ -82,6 +82,16 @@ public:
     QList<SaveAnswer> saveAnswers;
     QList<SaveDialog> saveDialogs;
 
+    // Open dialogs: each answer is the file chosen (empty: Cancel); the folder and filters each
+    // dialog was shown with. When the script runs dry the dialog is cancelled.
+    QStringList openAnswers;
+    struct OpenDialog {
+        QString caption;
+        QString folder;
+        QStringList filters;
+    };
+    QList<OpenDialog> openDialogs;
+
     // Print dialogs: each answer is the PDF file the user chose to print into (empty: Cancel),
     // printed as the real dialog's choice is (printOn). When the script runs dry the dialog is
     // cancelled.
@@ -118,6 +128,8 @@ public:
                          const QStringList &filters, QString *filter) override;
     Printout print(QWidget *owner, const QString &documentName, const QPageSize &paper,
                    const std::function<void(QPagedPaintDevice &)> &paint) override;
+    QString openFileName(QWidget *owner, const QString &caption, const QString &folder,
+                         const QStringList &filters) override;
 };
 
 } // namespace services

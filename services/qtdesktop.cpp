@@ -311,6 +311,18 @@ Printout QtDesktop::print(QWidget *owner, const QString &documentName, const QPa
     return printOn(printer, paint);
 }
 
+QString QtDesktop::openFileName(QWidget *owner, const QString &caption, const QString &folder,
+                                const QStringList &filters)
+{
+    QFileDialog dialog(owner, caption, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 Printout printToPdfFile(Desktop &desktop, QWidget *owner, const QString &documentName,
                         const QPageSize &paper,
                         const std::function<void(QPagedPaintDevice &)> &paint)

@@ -10,17 +10,21 @@
 #include "ui/look.h"
 #include "ui/style.h"
 #include "ui/twips.h"
+#include "wizard/palmpanel.h"
 #include "wizard/wizardwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -62,8 +66,26 @@ FrameWindow::FrameWindow(QWidget *parent) : QMainWindow(parent)
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_bottomBand = band(client, "Picture1", kBottomBandHeight);
 
+    // The document area and the photo panel share the middle band.
+    m_middle = new QMainWindow(client);
+    m_middle->setObjectName(QStringLiteral("middle"));
+    m_middle->setWindowFlags(Qt::Widget);
+    m_middle->setCentralWidget(m_mdiArea);
+    m_palmPanel = new PalmPanel(m_middle);
+    m_middle->addDockWidget(Qt::RightDockWidgetArea, m_palmPanel);
+    // Shown once the frame knows its size, where there is room beside the wizard.
+    m_palmPanel->hide();
+    connect(m_palmPanel, &PalmPanel::photoShownChanged, this, &FrameWindow::placePalmPanel);
+    // Closed or floated by the user, the panel stays where the user put it.
+    connect(m_palmPanel, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+        if (floating)
+            m_panelPlacedByUser = true;
+    });
+    connect(m_palmPanel, &PalmPanel::closedByUser, this, [this] { m_panelPlacedByUser = true; });
+    setAcceptDrops(true);
+
     layout->addWidget(m_topBand);
-    layout->addWidget(m_mdiArea, 1);
+    layout->addWidget(m_middle, 1);
     layout->addWidget(m_bottomBand);
     setCentralWidget(client);
 
@@ -162,6 +184,13 @@ void FrameWindow::openWizard()
     m_wizardSubWindow->move(0, 0);
     m_wizardSubWindow->show();
 
+    // The photo panel follows the wizard's hand and page; the wizard takes its proposals.
+    connect(wizard, &WizardWindow::handShown, m_palmPanel, &PalmPanel::setHand);
+    connect(wizard, &WizardWindow::pageShown, m_palmPanel, &PalmPanel::showPage);
+    connect(m_palmPanel, &PalmPanel::proposalsChanged, wizard, &WizardWindow::setProposals);
+    m_palmPanel->setHand(wizard->handBeingRead());
+    wizard->setPhotoActions({m_palmPanel->openAction(), m_palmPanel->pasteAction()});
+
     // The frame shows the wizard window's menus while it is open, then its own for good.
     setMenuBar((new WizardMenus(m_wizardSubWindow))->menuBar());
     connect(m_wizardSubWindow, &QObject::destroyed, this, &FrameWindow::showOwnMenuBar);
@@ -223,6 +252,43 @@ void FrameWindow::placeBands()
     ui::setLeftTwips(m_bannerLink, (screenWidth - ui::widthTwips(m_bannerLink)) / 2);
 }
 
+// The photo panel takes the blue margin right of the wizard window. Without a photo the wizard
+// stays centred on the screen as ever and the panel invites a photo where the margin has room
+// for it; with a photo the wizard moves to the left edge and the panel takes the rest.
+void FrameWindow::placePalmPanel()
+{
+    constexpr int kLeastWidth = 220; // pixels: narrower, a photo shows too little
+    if (!m_wizardSubWindow || !m_middle || m_palmPanel->isFloating())
+        return;
+    const bool photo = m_palmPanel->hasPhoto();
+    const double screenWidth = ui::twips(services::desktop().screenSize().width());
+    const int centred =
+        ui::px(std::max(0.0, (screenWidth - ui::outerWidthTwips(m_wizardSubWindow)) / 2));
+    m_wizardSubWindow->move(photo ? 0 : centred, m_wizardSubWindow->y());
+    // What is left right of the wizard, less the area's frame and the dock's separator.
+    const int wizardRight =
+        m_mdiArea->viewport()->mapTo(m_middle, m_wizardSubWindow->geometry().topRight()).x();
+    const int room = m_middle->width() - wizardRight -
+                     m_middle->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent) -
+                     m_mdiArea->frameWidth() - 1;
+    if (!m_panelPlacedByUser)
+        m_palmPanel->setVisible(photo || room >= kLeastWidth);
+    if (m_palmPanel->isVisible() && !m_palmPanel->isFloating())
+        m_middle->resizeDocks({m_palmPanel}, {std::max(room, kLeastWidth)}, Qt::Horizontal);
+}
+
+void FrameWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (PalmPanel::holdsPhoto(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void FrameWindow::dropEvent(QDropEvent *event)
+{
+    event->acceptProposedAction();
+    m_palmPanel->take(event->mimeData());
+}
+
 void FrameWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
@@ -230,6 +296,7 @@ void FrameWindow::resizeEvent(QResizeEvent *event)
     // the maximized frame does not draw the bars the restored size needed.
     QCoreApplication::sendPostedEvents(m_mdiArea, QEvent::MetaCall);
     placeBands();
+    placePalmPanel();
 }
 
 // Minimizing changes no size Qt reports, but the frame repositions its bands all the same.

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class FrameMenus;
+class PalmPanel;
 class WizardWindow;
 class QLabel;
 class QMdiArea;
@@ -32,6 +33,8 @@ public:
 
     // The frame's own menus, shown once the wizard window has closed; built when first needed.
     FrameMenus *menus();
+    // The photo of the user's palm, beside the wizard window.
+    PalmPanel *palmPanel() const { return m_palmPanel; }
 
 public slots:
     void exitClicked();
@@ -42,12 +45,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildTopBand();
     void buildBottomBand();
     void openWizard();
     void placeBands();
+    void placePalmPanel();
     void handOverToExitScreen();
     void showOwnMenuBar();
     void showFocusedControl(QWidget *old, QWidget *now);
@@ -59,6 +65,10 @@ private:
     QPushButton *m_exitButton = nullptr;
     ui::LinkLabel *m_coBrandLink = nullptr;
     QMdiArea *m_mdiArea = nullptr;
+    // The document area and, docked at its right, the palm photo panel.
+    QMainWindow *m_middle = nullptr;
+    PalmPanel *m_palmPanel = nullptr;
+    bool m_panelPlacedByUser = false;
     FrameMenus *m_menus = nullptr;
     QPointer<QMdiSubWindow> m_wizardSubWindow;
 };

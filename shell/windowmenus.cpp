@@ -135,7 +135,8 @@ QList<QAction *> readingItems(QMdiSubWindow *wizardWindow)
     const auto *wizard = qobject_cast<WizardWindow *>(wizardWindow->widget());
     if (!wizard)
         return {};
-    return {wizard->saveReadingAction(), wizard->printReadingAction()};
+    return wizard->photoActions() +
+           QList<QAction *>{wizard->saveReadingAction(), wizard->printReadingAction()};
 }
 } // namespace
 

@@ -127,7 +127,8 @@ void TestMenus::wizardBarWhileWizardOpen()
     QVERIFY(!m_frame->menus()->menuBar()->isVisible());
 
     const QStringList expected = {
-        QStringLiteral("&File: &Save Reading As\u2026 | &Print Reading\u2026 | - | E&xit"),
+        QStringLiteral("&File: &Open Palm Photo\u2026 | P&aste Palm Photo | - | &Save Reading "
+                       "As\u2026 | &Print Reading\u2026 | - | E&xit"),
         QStringLiteral("&Help: &Online Help | &Visit Us Online | - | &Check for Software Update "
                        "| - | &About Software"),
         QStringLiteral("&Donate"),

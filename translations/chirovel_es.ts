@@ -552,7 +552,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location filename="../shell/framewindow.cpp" line="+110"/>
+        <location filename="../shell/framewindow.cpp" line="+130"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Únete a miles de amantes de la quiromancia y la astrología en el foro de Starloom Softwares: haz clic aquí para visitarlo ahora</translation>
     </message>
@@ -590,7 +590,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+111"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+120"/>
         <source>&amp;Save Reading As…</source>
         <translation>&amp;Guardar lectura como…</translation>
     </message>
@@ -646,7 +646,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>&amp;Gana dinero en línea</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
@@ -756,7 +756,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+102"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+106"/>
         <source>Enter Name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -1205,10 +1205,247 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>&amp;Nueva lectura</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+155"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+157"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Comparar a&amp;mbas manos</translation>
+    </message>
+</context>
+<context>
+    <name>PalmMeasure</name>
+    <message>
+        <location filename="../reading/palmmeasure.cpp" line="+152"/>
+        <source>palm length %1 × palm width</source>
+        <translation>largo de la palma %1 × ancho de la palma</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>middle finger %1 × palm length</source>
+        <translation>dedo medio %1 × largo de la palma</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>index finger %1 × ring finger</source>
+        <translation>índice %1 × anular</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ring finger %1 × index finger</source>
+        <translation>anular %1 × índice</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ring finger %1 × middle finger</source>
+        <translation>anular %1 × dedo medio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>index finger&apos;s base %1 × palm length above the ring finger&apos;s</source>
+        <translation>base del índice %1 × largo de la palma por encima de la del anular</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>index finger&apos;s base %1 × palm length below the ring finger&apos;s</source>
+        <translation>base del índice %1 × largo de la palma por debajo de la del anular</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>little finger&apos;s base %1 × palm length below the ring finger&apos;s</source>
+        <translation>base del meñique %1 × largo de la palma por debajo de la del anular</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>little finger&apos;s base %1 × palm length above the ring finger&apos;s</source>
+        <translation>base del meñique %1 × largo de la palma por encima de la del anular</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>little finger&apos;s tip %1 × palm length past the ring finger&apos;s top joint</source>
+        <translation>punta del meñique %1 × largo de la palma más allá de la articulación superior del anular</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>little finger&apos;s tip %1 × palm length short of the ring finger&apos;s top joint</source>
+        <translation>punta del meñique %1 × largo de la palma antes de la articulación superior del anular</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Proposed from your photo: %1</source>
+        <translation>Propuesto a partir de su foto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PalmPanel</name>
+    <message>
+        <location filename="../wizard/palmpanel.cpp" line="+320"/>
+        <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
+        <translation>Marque el punto %1 de %2: %3. Haga clic en él en la foto, o mueva la cruz con las teclas de flecha y pulse Intro.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>All %1 points are marked. Drag a point to move it.</source>
+        <translation>Los %1 puntos están marcados. Arrastre un punto para moverlo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your palm</source>
+        <translation>Su palma</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Open Palm Photo</source>
+        <translation>Abrir foto de la palma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Photos (%1)</source>
+        <translation>Fotos (%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The pasted picture could not be read.</source>
+        <translation>No se pudo leer la imagen pegada.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>There is no picture on the clipboard to paste.</source>
+        <translation>No hay ninguna imagen en el portapapeles para pegar.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Your Palm</source>
+        <translation>Su palma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Open Palm Photo…</source>
+        <translation>&amp;Abrir foto de la palma…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P&amp;aste Palm Photo</source>
+        <translation>&amp;Pegar foto de la palma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a photo of your palm (%1), or drop or paste one here (%2), to measure your hand.</source>
+        <translation>Abra una foto de su palma (%1), o suéltela o péguela aquí (%2), para medir su mano.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open Palm Photo…</source>
+        <translation>Abrir foto de la palma…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;lear Points</source>
+        <translation>&amp;Borrar puntos</translation>
+    </message>
+</context>
+<context>
+    <name>PalmPhoto</name>
+    <message>
+        <location filename="../reading/palmphoto.cpp" line="+61"/>
+        <source>%1 is empty: it holds no picture.</source>
+        <translation>%1 está vacío: no contiene ninguna imagen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is a HEIC/HEIF photo, which Chirovel cannot read: save it as JPEG and open that.</source>
+        <translation>%1 es una foto HEIC/HEIF, que Chirovel no puede leer: guárdela como JPEG y abra esa.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a picture Chirovel can read. Open a JPEG or PNG photo.</source>
+        <translation>%1 no es una imagen que Chirovel pueda leer. Abra una foto JPEG o PNG.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is damaged: Chirovel could not read the whole picture.</source>
+        <translation>%1 está dañado: Chirovel no pudo leer la imagen completa.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Chirovel cannot open %1: %2</source>
+        <translation>Chirovel no puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>PalmPoint</name>
+    <message>
+        <location filename="../reading/palmpoints.cpp" line="+12"/>
+        <source>Tip of the index finger</source>
+        <translation>Punta del dedo índice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tip of the middle finger</source>
+        <translation>Punta del dedo medio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tip of the ring finger</source>
+        <translation>Punta del dedo anular</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tip of the little finger</source>
+        <translation>Punta del dedo meñique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the index finger&apos;s base crease</source>
+        <translation>Centro del pliegue de la base del índice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the middle finger&apos;s base crease</source>
+        <translation>Centro del pliegue de la base del dedo medio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the ring finger&apos;s base crease</source>
+        <translation>Centro del pliegue de la base del anular</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the little finger&apos;s base crease</source>
+        <translation>Centro del pliegue de la base del meñique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The ring finger&apos;s top joint</source>
+        <translation>La articulación superior del anular</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the wrist crease</source>
+        <translation>Centro del pliegue de la muñeca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edge of the palm below the index finger</source>
+        <translation>Borde de la palma bajo el índice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edge of the palm below the little finger</source>
+        <translation>Borde de la palma bajo el meñique</translation>
     </message>
 </context>
 <context>
@@ -1450,7 +1687,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <location filename="../wizard/comparison.cpp" line="-3"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/wizardwindow.cpp" line="-148"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-150"/>
         <source>Chirovel Analysis</source>
         <translation>Análisis de Chirovel</translation>
     </message>
@@ -1530,7 +1767,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+318"/>
+        <location filename="../services/qtdesktop.cpp" line="+330"/>
         <location filename="../wizard/keepcommands.cpp" line="-239"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
@@ -1600,13 +1837,13 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="-26"/>
+        <location filename="../services/qtdesktop.cpp" line="-38"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
         <translation>&amp;Vista previa...</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+42"/>
         <source>No printer is set up: print to a PDF file</source>
         <extracomment>The save dialog&apos;s caption when Print finds no printer to print on.</extracomment>
         <translation>No hay ninguna impresora configurada: imprimir en un archivo PDF</translation>

@@ -552,7 +552,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation></translation>
     </message>
     <message>
-        <location filename="../shell/framewindow.cpp" line="+110"/>
+        <location filename="../shell/framewindow.cpp" line="+130"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Starloom Softwares फ़ोरम पर हज़ारों हस्तरेखा और ज्योतिष प्रेमियों से जुड़ें: अभी देखने के लिए यहाँ क्लिक करें</translation>
     </message>
@@ -590,7 +590,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>सब चुनें (&amp;A)</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+111"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+120"/>
         <source>&amp;Save Reading As…</source>
         <translation>फलादेश सहेजें (&amp;S)…</translation>
     </message>
@@ -646,7 +646,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>ऑनलाइन कमाएँ (&amp;O)</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>E&amp;xit</source>
         <translation>निकास (&amp;X)</translation>
     </message>
@@ -756,7 +756,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+102"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+106"/>
         <source>Enter Name</source>
         <translation>नाम लिखें</translation>
     </message>
@@ -1205,10 +1205,247 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>फिर से शुरू (&amp;A)</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+155"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+157"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>दोनों हाथों की तुलना (&amp;B)</translation>
+    </message>
+</context>
+<context>
+    <name>PalmMeasure</name>
+    <message>
+        <location filename="../reading/palmmeasure.cpp" line="+152"/>
+        <source>palm length %1 × palm width</source>
+        <translation>हथेली की लंबाई %1 × हथेली की चौड़ाई</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>middle finger %1 × palm length</source>
+        <translation>मध्यमा %1 × हथेली की लंबाई</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>index finger %1 × ring finger</source>
+        <translation>तर्जनी %1 × अनामिका</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ring finger %1 × index finger</source>
+        <translation>अनामिका %1 × तर्जनी</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ring finger %1 × middle finger</source>
+        <translation>अनामिका %1 × मध्यमा</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>index finger&apos;s base %1 × palm length above the ring finger&apos;s</source>
+        <translation>तर्जनी का मूल अनामिका के मूल से हथेली की लंबाई का %1 गुना ऊपर</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>index finger&apos;s base %1 × palm length below the ring finger&apos;s</source>
+        <translation>तर्जनी का मूल अनामिका के मूल से हथेली की लंबाई का %1 गुना नीचे</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>little finger&apos;s base %1 × palm length below the ring finger&apos;s</source>
+        <translation>कनिष्ठा का मूल अनामिका के मूल से हथेली की लंबाई का %1 गुना नीचे</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>little finger&apos;s base %1 × palm length above the ring finger&apos;s</source>
+        <translation>कनिष्ठा का मूल अनामिका के मूल से हथेली की लंबाई का %1 गुना ऊपर</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>little finger&apos;s tip %1 × palm length past the ring finger&apos;s top joint</source>
+        <translation>कनिष्ठा की नोक अनामिका के ऊपरी जोड़ से हथेली की लंबाई का %1 गुना आगे</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>little finger&apos;s tip %1 × palm length short of the ring finger&apos;s top joint</source>
+        <translation>कनिष्ठा की नोक अनामिका के ऊपरी जोड़ से हथेली की लंबाई का %1 गुना पीछे</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Proposed from your photo: %1</source>
+        <translation>आपकी फ़ोटो से प्रस्तावित: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PalmPanel</name>
+    <message>
+        <location filename="../wizard/palmpanel.cpp" line="+320"/>
+        <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
+        <translation>बिंदु %2 में से %1 अंकित करें: %3। फ़ोटो पर उसे क्लिक करें, या तीर कुंजियों से क्रॉस खिसकाकर Enter दबाएँ।</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>All %1 points are marked. Drag a point to move it.</source>
+        <translation>सभी %1 बिंदु अंकित हैं। किसी बिंदु को खिसकाने के लिए उसे खींचें।</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your palm</source>
+        <translation>आपकी हथेली</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Open Palm Photo</source>
+        <translation>हथेली की फ़ोटो खोलें</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Photos (%1)</source>
+        <translation>फ़ोटो (%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All files (*)</source>
+        <translation>सभी फ़ाइलें (*)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The pasted picture could not be read.</source>
+        <translation>चिपकाया गया चित्र पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>There is no picture on the clipboard to paste.</source>
+        <translation>क्लिपबोर्ड पर चिपकाने के लिए कोई चित्र नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Your Palm</source>
+        <translation>आपकी हथेली</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Open Palm Photo…</source>
+        <translation>हथेली की फ़ोटो खोलें (&amp;O)…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P&amp;aste Palm Photo</source>
+        <translation>हथेली की फ़ोटो चिपकाएँ (&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a photo of your palm (%1), or drop or paste one here (%2), to measure your hand.</source>
+        <translation>अपना हाथ मापने के लिए अपनी हथेली की फ़ोटो खोलें (%1), या उसे यहाँ छोड़ें या चिपकाएँ (%2)।</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open Palm Photo…</source>
+        <translation>हथेली की फ़ोटो खोलें…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo</source>
+        <translation>पूर्ववत करें (&amp;U)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;lear Points</source>
+        <translation>बिंदु मिटाएँ (&amp;L)</translation>
+    </message>
+</context>
+<context>
+    <name>PalmPhoto</name>
+    <message>
+        <location filename="../reading/palmphoto.cpp" line="+61"/>
+        <source>%1 is empty: it holds no picture.</source>
+        <translation>%1 खाली है: इसमें कोई चित्र नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is a HEIC/HEIF photo, which Chirovel cannot read: save it as JPEG and open that.</source>
+        <translation>%1 एक HEIC/HEIF फ़ोटो है, जिसे Chirovel नहीं पढ़ सकता: इसे JPEG के रूप में सहेजें और उसे खोलें।</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a picture Chirovel can read. Open a JPEG or PNG photo.</source>
+        <translation>%1 ऐसा चित्र नहीं है जिसे Chirovel पढ़ सके। कोई JPEG या PNG फ़ोटो खोलें।</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is damaged: Chirovel could not read the whole picture.</source>
+        <translation>%1 क्षतिग्रस्त है: Chirovel पूरा चित्र नहीं पढ़ सका।</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Chirovel cannot open %1: %2</source>
+        <translation>Chirovel %1 को नहीं खोल सकता: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a folder</source>
+        <translation>यह एक फ़ोल्डर है</translation>
+    </message>
+</context>
+<context>
+    <name>PalmPoint</name>
+    <message>
+        <location filename="../reading/palmpoints.cpp" line="+12"/>
+        <source>Tip of the index finger</source>
+        <translation>तर्जनी की नोक</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tip of the middle finger</source>
+        <translation>मध्यमा की नोक</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tip of the ring finger</source>
+        <translation>अनामिका की नोक</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tip of the little finger</source>
+        <translation>कनिष्ठा की नोक</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the index finger&apos;s base crease</source>
+        <translation>तर्जनी के मूल की रेखा का मध्य</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the middle finger&apos;s base crease</source>
+        <translation>मध्यमा के मूल की रेखा का मध्य</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the ring finger&apos;s base crease</source>
+        <translation>अनामिका के मूल की रेखा का मध्य</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the little finger&apos;s base crease</source>
+        <translation>कनिष्ठा के मूल की रेखा का मध्य</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The ring finger&apos;s top joint</source>
+        <translation>अनामिका का ऊपरी जोड़</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle of the wrist crease</source>
+        <translation>कलाई की रेखा का मध्य</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edge of the palm below the index finger</source>
+        <translation>तर्जनी के नीचे हथेली का किनारा</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edge of the palm below the little finger</source>
+        <translation>कनिष्ठा के नीचे हथेली का किनारा</translation>
     </message>
 </context>
 <context>
@@ -1450,7 +1687,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../wizard/comparison.cpp" line="-3"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/wizardwindow.cpp" line="-148"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-150"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel विश्लेषण</translation>
     </message>
@@ -1530,7 +1767,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation></translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+318"/>
+        <location filename="../services/qtdesktop.cpp" line="+330"/>
         <location filename="../wizard/keepcommands.cpp" line="-239"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
@@ -1600,13 +1837,13 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="-26"/>
+        <location filename="../services/qtdesktop.cpp" line="-38"/>
         <source>Pre&amp;view...</source>
         <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
         <translation>पूर्वावलोकन (&amp;V)...</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+42"/>
         <source>No printer is set up: print to a PDF file</source>
         <extracomment>The save dialog&apos;s caption when Print finds no printer to print on.</extracomment>
         <translation>कोई प्रिंटर सेट नहीं है: PDF फ़ाइल में प्रिंट करें</translation>

@@ -104,8 +104,17 @@ WizardWindow::WizardWindow(QWidget *parent) : QWidget(parent)
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
     ui::setGeometryTwips(m_pages, content::kPageRect);
+    m_beforeProposal.fill(-1);
     // Only the name page is seen at start; the others are built as they come forward.
     buildPagesUpTo(0);
+    connect(m_options[0], &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (!checked)
+            return;
+        // The other hand's photo proposes for the pages not answered yet.
+        for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page)
+            applyProposal(page);
+        emit handShown(handBeingRead());
+    });
 
     // Two actions and no menu: the context menu is made when it is asked for.
     m_saveReading = new QAction(QCoreApplication::translate("Menu", "&Save Reading As…"), this);
@@ -152,6 +161,10 @@ void WizardWindow::buildPagesUpTo(int last)
             connect(next, &QPushButton::clicked, this, [this, page] { nextClicked(page); });
         if (page == content::kReportPage && m_startAgain)
             connect(m_startAgain, &QPushButton::clicked, this, &WizardWindow::startAgainClicked);
+        // A choice the user makes is never changed by a proposal.
+        connect(m_options.at(std::size_t(page)), &QButtonGroup::idClicked, this,
+                [this, page] { m_answered.at(std::size_t(page)) = true; });
+        applyProposal(page);
     }
 }
 
@@ -314,6 +327,7 @@ void WizardWindow::bringToFront(int page)
     ensurePageBuilt(page);
     Q_ASSERT(m_pageFrames(page));
     m_pages->setCurrentWidget(m_pageFrames(page));
+    emit pageShown(page);
 }
 
 std::optional<int> WizardWindow::chosenOption(int page)
@@ -337,6 +351,7 @@ std::optional<int> WizardWindow::chosenOption(int page)
 void WizardWindow::nextClicked(int page)
 {
     Q_ASSERT(page >= 0 && page <= content::kLastQuestionPage);
+    m_answered.at(std::size_t(page)) = true;
     if (page == 0) {
         if (m_nameBox)
             m_reading.name = ui::trimSpaces(m_nameBox->text());
@@ -415,6 +430,12 @@ void WizardWindow::startAgainClicked()
 {
     // The reading is kept, but the report page no longer shows it.
     setReadingShown(false);
+    // A new pass: the pages wait for answers again, a photo's proposals among them.
+    m_answered.fill(false);
+    m_beforeProposal.fill(-1);
+    for (QLabel *note : m_proposalNotes)
+        if (note)
+            note->hide();
     for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page) {
         if (QAbstractButton *first = options(page)->button(0))
             first->setChecked(true);
@@ -425,9 +446,91 @@ void WizardWindow::startAgainClicked()
         other->setChecked(true);
     if (m_nameBox)
         m_nameBox->clear();
+    for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page)
+        applyProposal(page);
     // A covered page cannot take the focus, so page 0 comes forward before its name box
     // takes it.
     bringToFront(0);
     if (m_nameBox)
         m_nameBox->setFocus();
+}
+
+void WizardWindow::setPhotoActions(const QList<QAction *> &actions)
+{
+    m_photoActions = actions;
+    // Set apart from the reading's own items.
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    m_photoActions << separator;
+}
+
+reading::Hand WizardWindow::handBeingRead()
+{
+    return chosenOption(0) == kLeftHandIndex ? reading::Hand::Left : reading::Hand::Right;
+}
+
+void WizardWindow::setProposals(reading::Hand hand, const QList<reading::Proposal> &proposals)
+{
+    m_proposals[hand] = proposals;
+    for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page)
+        applyProposal(page);
+}
+
+QLabel *WizardWindow::proposalNote(int page)
+{
+    QPointer<QLabel> &note = m_proposalNotes.at(std::size_t(page));
+    if (note)
+        return note;
+    // Under the page's options, from the left edge of the leftmost to the page's right edge.
+    double left = content::kPageRect.width, bottom = 0;
+    for (const content::Element &e : content::catalogue()) {
+        if (e.page == page && e.kind == content::Kind::Option) {
+            left = std::min(left, e.rect.left);
+            bottom = std::max(bottom, e.rect.top + e.rect.height);
+        }
+    }
+    note = new QLabel(m_pageFrames(page));
+    note->setObjectName(QStringLiteral("lblProposal(%1)").arg(page));
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    note->setFont(ui::verdana(8.25, true));
+    ui::setRole(note, QPalette::WindowText, ui::colour::kTitle);
+    ui::setGeometryTwips(note, {left, bottom + 240, content::kPageRect.width - left - 120, 720});
+    return note;
+}
+
+void WizardWindow::applyProposal(int page)
+{
+    // A page not built yet takes its proposal as it is built.
+    if (page < content::kFirstQuestionPage || page > content::kLastQuestionPage ||
+        !m_pageFrames(page) || m_answered.at(std::size_t(page)))
+        return;
+    QButtonGroup *group = m_options.at(std::size_t(page));
+    int &before = m_beforeProposal.at(std::size_t(page));
+    const auto &proposals = m_proposals[handBeingRead()];
+    const auto proposal = std::find_if(proposals.begin(), proposals.end(),
+                                       [page](const auto &p) { return p.page == page; });
+    QAbstractButton *proposed =
+        proposal == proposals.end() ? nullptr : group->button(proposal->option);
+    for (QAbstractButton *option : group->buttons())
+        option->setAccessibleDescription({});
+    if (proposed) {
+        if (before < 0)
+            before = group->checkedId();
+        proposed->setChecked(true);
+        QLabel *note = proposalNote(page);
+        note->setText(proposal->text());
+        note->show();
+        // Heard with the option it selected.
+        proposed->setAccessibleDescription(note->text());
+        return;
+    }
+    if (before >= 0) {
+        if (QAbstractButton *old = group->button(before))
+            old->setChecked(true);
+        before = -1;
+    }
+    if (QLabel *note = m_proposalNotes.at(std::size_t(page)))
+        note->hide();
 }

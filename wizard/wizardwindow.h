@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/catalogue.h"
+#include "reading/palmmeasure.h"
 #include "reading/reading.h"
 #include "ui/controlarray.h"
 #include "wizard/bothhands.h"
@@ -8,12 +9,14 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <optional>
 
 class ComparisonWindow;
 class QAction;
 class QButtonGroup;
 class QGroupBox;
+class QLabel;
 class QMenu;
 class QLineEdit;
 class QPushButton;
@@ -56,12 +59,27 @@ public:
     // Pages 0 to pagesBuilt() - 1 are built.
     int pagesBuilt() const { return m_pagesBuilt; }
 
+    // The hand being read: the one chosen on the first page.
+    reading::Hand handBeingRead();
+    // Items the File menu shows above the reading's own: opening a photo of the palm.
+    void setPhotoActions(const QList<QAction *> &actions);
+    const QList<QAction *> &photoActions() const { return m_photoActions; }
+
+signals:
+    // The page in front changed; the hand chosen on the first page changed.
+    void pageShown(int page);
+    void handShown(reading::Hand hand);
+
 public slots:
     void nextClicked(int page);
     void startAgainClicked();
     void saveReading();
     void printReading();
     void compareHands();
+    // What a photo of `hand` proposes. Each page it proposes for, and the user has not answered
+    // in this pass, selects that option and says why beside it; a page no longer proposed for
+    // goes back to the option it had.
+    void setProposals(reading::Hand hand, const QList<reading::Proposal> &proposals);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -82,6 +100,9 @@ private:
     std::optional<int> chosenOption(int page);
     // Keeps the reading just composed beside the other hand's and shows what that allows.
     void keepReading();
+    // Puts the proposal for the hand being read on question page `page`, once it is built.
+    void applyProposal(int page);
+    QLabel *proposalNote(int page);
 
     QStackedWidget *m_pages = nullptr;
     ui::ControlArray<QGroupBox> m_pageFrames;
@@ -97,4 +118,12 @@ private:
     reading::Reading m_reading;
     QAction *m_saveReading = nullptr;
     QAction *m_printReading = nullptr;
+    QList<QAction *> m_photoActions;
+
+    std::map<reading::Hand, QList<reading::Proposal>> m_proposals;
+    // In this pass: the pages the user answered (an option chosen, or passed), and for each page
+    // a proposal changed, the option it had before (-1: none changed).
+    std::array<bool, content::kPageCount> m_answered{};
+    std::array<int, content::kPageCount> m_beforeProposal;
+    std::array<QPointer<QLabel>, content::kPageCount> m_proposalNotes;
 };

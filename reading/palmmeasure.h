@@ -1,0 +1,78 @@
+#pragma once
+
+#include "reading/palmpoints.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <span>
+
+// What a photo can show of a hand: ratios between lengths marked on it, and the answers they
+// propose. No ruler is needed; lines, mounts and stars are not measured at all.
+namespace reading
+{
+
+enum class Measure {
+    PalmLengthToWidth,       // wrist crease to the middle finger's base, over the palm's width
+    MiddleToPalm,            // the middle finger, over the palm's length
+    IndexToRing,             // the index finger, over the ring finger
+    RingToIndex,             // the ring finger, over the index finger
+    RingToMiddle,            // the ring finger, over the middle finger
+    IndexBaseAboveRingBase,  // how far the index finger's base lies above the ring finger's,
+                             // in palm lengths along the hand (negative: below)
+    LittleBaseBelowRingBase, // how far the little finger's base lies below the ring finger's
+    LittleTipAboveRingJoint, // how far the little finger's tip reaches past the ring finger's
+                             // top joint (negative: short of it)
+};
+
+// The value of `measure` from the points; nothing while a point it needs is missing or the
+// points make no hand (a palm of no length or width, a finger of no length).
+std::optional<double> measure(const PalmPoints &points, Measure measure);
+
+// What the measure says, in the language of the screen: "ring finger 1.04 × index finger".
+QString describe(Measure measure, double value);
+
+// One row of the table that turns a measure into an answer. The value is compared with each
+// cut in turn; within `band` of a cut a click's error is as large as the difference and the
+// page proposes nothing. Otherwise the zone the value falls in gives the option's Index, or
+// kNoProposal, or kNextRule to let the page's next row decide.
+inline constexpr int kNoProposal = -1;
+inline constexpr int kNextRule = -2;
+
+struct Cut {
+    double value;
+    double band;
+};
+
+struct ProposalRule {
+    int page;
+    Measure measure;
+    std::span<const Cut> cuts;
+    std::span<const int> zones; // one more than the cuts: below the first, ..., above the last
+    const char *source;         // where the cut comes from, for docs/palm-photo.md
+};
+
+// Every row, pages in order, each page's rows in the order they decide.
+std::span<const ProposalRule> proposalRules();
+
+struct Proposal {
+    int page = 0;
+    int option = kNoProposal;
+    Measure measure = Measure::PalmLengthToWidth;
+    double value = 0;
+    // "Proposed from your photo: ring finger 1.04 × index finger"
+    QString text() const;
+};
+
+// The proposal for question page `page` (1 to 13), if the points decide one.
+std::optional<Proposal> propose(const PalmPoints &points, int page);
+
+// Every page's proposal, pages in order.
+QList<Proposal> proposals(const PalmPoints &points);
+
+// Every measure the points allow, each once, in the table's order: what the panel lists and a
+// kept reading shows beside the photo.
+QStringList measuredLines(const PalmPoints &points);
+
+} // namespace reading

@@ -1,0 +1,299 @@
+#include "services/fakedesktop.h"
+#include "testhand.h"
+#include "wizard/palmpanel.h"
+#include "wizard/palmview.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+using reading::Hand;
+using reading::PalmPoint;
+
+Q_DECLARE_METATYPE(testhand::Shape)
+
+// The photo panel as the user meets it: a photo opened, dropped or pasted, points placed by
+// mouse and by keyboard, moved, undone and cleared, and the answers they propose.
+class TestPalmPanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void openedPhotoShows();
+    void unreadableFileKeepsThePhotoShown();
+    void pointsByMouseProposeTheHandsAnswers_data();
+    void pointsByMouseProposeTheHandsAnswers();
+    void pointsByKeyboard();
+    void dragUndoAndClear();
+    void anotherPhotoStartsAfreshAndComesBack();
+    void eachHandKeepsItsPhoto();
+    void dropAndPaste();
+
+private:
+    QString savePhoto(const testhand::Shape &shape, const QString &name);
+    void click(PalmPoint point, const reading::PalmPoints &where);
+    PalmView *view() const { return m_panel->findChild<PalmView *>(); }
+    QString prompt() const { return m_panel->findChild<QLabel *>(u"lblPalmPrompt"_s)->text(); }
+
+    QTemporaryDir m_dir;
+    services::FakeDesktop *m_desktop = nullptr;
+    PalmPanel *m_panel = nullptr;
+};
+
+void TestPalmPanel::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestPalmPanel::init()
+{
+    m_desktop = new services::FakeDesktop;
+    m_panel = new PalmPanel;
+    m_panel->resize(480, 760);
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel));
+}
+
+void TestPalmPanel::cleanup()
+{
+    delete m_panel;
+    delete m_desktop;
+}
+
+QString TestPalmPanel::savePhoto(const testhand::Shape &shape, const QString &name)
+{
+    const QString path = m_dir.filePath(name);
+    if (!testhand::photo(shape).save(path))
+        qFatal("cannot write the photo");
+    return path;
+}
+
+void TestPalmPanel::click(PalmPoint point, const reading::PalmPoints &where)
+{
+    const QPoint at = view()->mapFromScene(*where.at(point));
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at);
+}
+
+void TestPalmPanel::openedPhotoShows()
+{
+    auto *stack = m_panel->findChild<QStackedWidget *>();
+    QCOMPARE(stack->currentIndex(), 0);
+    QVERIFY(m_panel->findChild<QLabel *>(u"lblPalmInvite"_s)->text().contains(u"Ctrl+O"_s));
+    m_desktop->openAnswers << savePhoto({}, u"hand.png"_s);
+    m_panel->openAction()->trigger();
+    QCOMPARE(m_desktop->openDialogs.size(), 1);
+    const QString photos = m_desktop->openDialogs[0].filters.value(0);
+    QVERIFY2(photos.contains(u"*.jpg"_s) && photos.contains(u"*.png"_s), qPrintable(photos));
+    QCOMPARE(stack->currentIndex(), 1);
+    QCOMPARE(m_panel->photo(Hand::Right).size(), QSize(1000, 1000));
+    QVERIFY(m_desktop->messages.isEmpty());
+    QVERIFY(prompt().contains(u"Tip of the index finger"_s));
+    // Cancelled, the dialog changes nothing.
+    m_panel->openAction()->trigger();
+    QCOMPARE(m_panel->photo(Hand::Right).size(), QSize(1000, 1000));
+}
+
+void TestPalmPanel::unreadableFileKeepsThePhotoShown()
+{
+    QVERIFY(m_panel->openFile(savePhoto({}, u"hand.png"_s)));
+    const qint64 shown = m_panel->photo(Hand::Right).cacheKey();
+    QFile text(m_dir.filePath(u"notes.jpg"_s));
+    QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a photo") > 0);
+    text.close();
+    QVERIFY(!m_panel->openFile(text.fileName()));
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QVERIFY(m_desktop->messages[0].text.startsWith(u"notes.jpg is not a picture"_s));
+    QCOMPARE(m_desktop->messages[0].icon, services::MessageIcon::Error);
+    QCOMPARE(m_panel->photo(Hand::Right).cacheKey(), shown);
+}
+
+void TestPalmPanel::pointsByMouseProposeTheHandsAnswers_data()
+{
+    QTest::addColumn<testhand::Shape>("shape");
+    testhand::Shape square;
+    square.palmWidth = 1.0, square.middle = 0.66, square.index = 0.6, square.ring = 0.7;
+    square.littleDrop = 0.2;
+    QTest::newRow("square palm, short fingers, low little finger") << square;
+    testhand::Shape oblong;
+    oblong.palmWidth = 0.78, oblong.middle = 0.88, oblong.ring = 0.86, oblong.index = 0.8;
+    oblong.littleDrop = 0.05, oblong.little = 0.76, oblong.turn = 20;
+    QTest::newRow("oblong palm, long fingers, turned") << oblong;
+}
+
+void TestPalmPanel::pointsByMouseProposeTheHandsAnswers()
+{
+    QFETCH(testhand::Shape, shape);
+    QVERIFY(m_panel->openFile(savePhoto(shape, u"hand.png"_s)));
+    QSignalSpy proposed(m_panel, &PalmPanel::proposalsChanged);
+    const auto truth = testhand::points(shape);
+    for (int i = 0; i < reading::kPalmPointCount; ++i)
+        click(PalmPoint(i), truth);
+    QVERIFY(m_panel->points(Hand::Right).complete());
+    QVERIFY(prompt().startsWith(u"All 12 points are marked"_s));
+    // What the clicks propose is what the hand's true points propose.
+    const auto expected = reading::proposals(truth);
+    QVERIFY(!expected.isEmpty());
+    QVERIFY(!proposed.isEmpty());
+    const auto last = proposed.last().at(1).value<QList<reading::Proposal>>();
+    QCOMPARE(last.size(), expected.size());
+    for (qsizetype i = 0; i < last.size(); ++i) {
+        QCOMPARE(last[i].page, expected[i].page);
+        QCOMPARE(last[i].option, expected[i].option);
+    }
+    QCOMPARE(proposed.last().at(0).value<Hand>(), Hand::Right);
+    QVERIFY(m_panel->findChild<QLabel *>(u"lblPalmMeasured"_s)->text().contains(u"palm width"_s));
+}
+
+void TestPalmPanel::pointsByKeyboard()
+{
+    // Well away from every cut, so that a few pixels cannot change what it proposes.
+    testhand::Shape shape;
+    shape.palmWidth = 1.0, shape.middle = 0.66, shape.index = 0.6, shape.ring = 0.7;
+    shape.littleDrop = 0.2;
+    QVERIFY(m_panel->openFile(savePhoto(shape, u"hand.png"_s)));
+    const auto truth = testhand::points(shape);
+    view()->setFocus();
+    QVERIFY(view()->hasFocus());
+    for (int i = 0; i < reading::kPalmPointCount; ++i) {
+        const auto point = PalmPoint(i);
+        QCOMPARE(view()->accessibleName(), reading::palmPointName(point));
+        // Shift moves the cross 30 screen pixels a press, a plain arrow 3.
+        for (int step : {30, 3}) {
+            const QPointF by =
+                view()->mapFromScene(*truth.at(point)) - view()->mapFromScene(view()->cross());
+            const Qt::KeyboardModifiers mod = step == 30 ? Qt::ShiftModifier : Qt::NoModifier;
+            for (int n = int(std::abs(by.x()) / step); n > 0; --n)
+                QTest::keyClick(view(), by.x() > 0 ? Qt::Key_Right : Qt::Key_Left, mod);
+            for (int n = int(std::abs(by.y()) / step); n > 0; --n)
+                QTest::keyClick(view(), by.y() > 0 ? Qt::Key_Down : Qt::Key_Up, mod);
+        }
+        QTest::keyClick(view(), Qt::Key_Return);
+        const auto placed = m_panel->points(Hand::Right).at(point);
+        QVERIFY(placed);
+        // Within a few screen pixels of the mark.
+        QVERIFY2(QLineF(*placed, *truth.at(point)).length() < 4 / view()->zoom(),
+                 qPrintable(reading::palmPointName(point)));
+    }
+    QVERIFY(m_panel->points(Hand::Right).complete());
+    const auto proposals = m_panel->proposals(Hand::Right);
+    const auto expected = reading::proposals(truth);
+    QCOMPARE(proposals.size(), expected.size());
+    for (qsizetype i = 0; i < proposals.size(); ++i)
+        QCOMPARE(proposals[i].option, expected[i].option);
+}
+
+void TestPalmPanel::dragUndoAndClear()
+{
+    QVERIFY(m_panel->openFile(savePhoto({}, u"hand.png"_s)));
+    const auto truth = testhand::points({});
+    for (int i = 0; i < 3; ++i)
+        click(PalmPoint(i), truth);
+    const QPointF tip = *m_panel->points(Hand::Right).at(PalmPoint::IndexTip);
+    // A drag moves a placed point; a click beside the points places the next one.
+    QWidget *viewport = view()->viewport();
+    const QPoint from = view()->mapFromScene(tip);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QTest::mouseMove(viewport, from + QPoint(10, 5));
+    QTest::mouseMove(viewport, from + QPoint(20, 10));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(20, 10));
+    const auto moved = m_panel->points(Hand::Right);
+    QVERIFY(QLineF(*moved.at(PalmPoint::IndexTip), tip).length() > 10);
+    QVERIFY(!moved.has(PalmPoint::LittleTip));
+
+    auto *undo = m_panel->findChild<QPushButton *>(u"cmdPalmUndo"_s);
+    auto *clear = m_panel->findChild<QPushButton *>(u"cmdPalmClear"_s);
+    QVERIFY(undo->isEnabled());
+    undo->click();
+    QCOMPARE(*m_panel->points(Hand::Right).at(PalmPoint::IndexTip), tip);
+    undo->click();
+    QVERIFY(!m_panel->points(Hand::Right).has(PalmPoint::RingTip));
+    QVERIFY(prompt().contains(u"Tip of the ring finger"_s));
+    clear->click();
+    QVERIFY(m_panel->points(Hand::Right).isEmpty());
+    QVERIFY(!clear->isEnabled());
+    undo->click(); // clearing comes back too
+    QVERIFY(m_panel->points(Hand::Right).has(PalmPoint::MiddleTip));
+}
+
+void TestPalmPanel::anotherPhotoStartsAfreshAndComesBack()
+{
+    QVERIFY(m_panel->openFile(savePhoto({}, u"first.png"_s)));
+    const auto truth = testhand::points({});
+    click(PalmPoint::IndexTip, truth);
+    const qint64 first = m_panel->photo(Hand::Right).cacheKey();
+    testhand::Shape other;
+    other.turn = 90;
+    other.wrist = {100, 500};
+    QVERIFY(m_panel->openFile(savePhoto(other, u"second.png"_s)));
+    QVERIFY(m_panel->points(Hand::Right).isEmpty()); // points belong to their photo
+    m_panel->undo();
+    QCOMPARE(m_panel->photo(Hand::Right).cacheKey(), first);
+    QVERIFY(m_panel->points(Hand::Right).has(PalmPoint::IndexTip));
+}
+
+void TestPalmPanel::eachHandKeepsItsPhoto()
+{
+    QVERIFY(m_panel->openFile(savePhoto({}, u"right.png"_s)));
+    click(PalmPoint::IndexTip, testhand::points({}));
+    m_panel->setHand(Hand::Left);
+    QCOMPARE(m_panel->findChild<QStackedWidget *>()->currentIndex(), 0);
+    QVERIFY(m_panel->photo(Hand::Left).isNull());
+    m_panel->undo(); // the left hand has nothing to undo; the right keeps its point
+    QVERIFY(m_panel->points(Hand::Right).has(PalmPoint::IndexTip));
+    testhand::Shape small;
+    small.palmPixels = 200;
+    QVERIFY(m_panel->openFile(savePhoto(small, u"left.png"_s)));
+    QVERIFY(m_panel->points(Hand::Left).isEmpty());
+    m_panel->setHand(Hand::Right);
+    QCOMPARE(m_panel->findChild<QStackedWidget *>()->currentIndex(), 1);
+    QVERIFY(m_panel->points(Hand::Right).has(PalmPoint::IndexTip));
+    QVERIFY(!m_panel->photo(Hand::Left).isNull());
+}
+
+void TestPalmPanel::dropAndPaste()
+{
+    // A file dropped on the panel.
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(savePhoto({}, u"dropped.png"_s))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(m_panel, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(m_panel, &drop);
+    QCOMPARE(m_panel->photo(Hand::Right).size(), QSize(1000, 1000));
+
+    // Text is no photo: not accepted.
+    QMimeData words;
+    words.setText(u"a palm"_s);
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &words, Qt::LeftButton, {});
+    refused.setAccepted(false);
+    QCoreApplication::sendEvent(m_panel, &refused);
+    QVERIFY(!refused.isAccepted());
+
+    // A picture pasted from another program, larger than the screen needs.
+    QImage pasted(3000, 4000, QImage::Format_RGB32);
+    pasted.fill(Qt::darkYellow);
+    QGuiApplication::clipboard()->setImage(pasted);
+    m_panel->pasteAction()->trigger();
+    QCOMPARE(m_panel->photo(Hand::Right).size(), QSize(1500, 2000));
+    QVERIFY(m_desktop->messages.isEmpty());
+    QGuiApplication::clipboard()->setText(u"no picture"_s);
+    m_panel->pasteAction()->trigger();
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_panel->photo(Hand::Right).size(), QSize(1500, 2000));
+}
+
+QTEST_MAIN(TestPalmPanel)
+#include "tst_palmpanel.moc"

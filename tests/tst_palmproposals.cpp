@@ -1,0 +1,196 @@
+#include "services/fakedesktop.h"
+#include "shell/framewindow.h"
+#include "testhand.h"
+#include "ui/style.h"
+#include "wizard/palmpanel.h"
+#include "wizard/palmview.h"
+#include "wizard/wizardwindow.h"
+#include "wizardcontrols.h"
+
+#include <QDockWidget>
+#include <QLabel>
+#include <QMimeData>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+using reading::Hand;
+using reading::PalmPoint;
+
+// The photo's proposals in the wizard of the frame: they select options and say why, never
+// change what the user answered, follow the points as they move, and belong to their hand.
+class TestPalmProposals : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void proposalsSelectOptionsAndSayWhy();
+    void movedPointsWithdrawAProposal();
+    void eachHandProposesForItself();
+    void panelInTheMarginAndFileDroppedOnTheFrame();
+
+private:
+    void openAndMark(const testhand::Shape &shape);
+    int checked(int page) { return wizardcontrols::checkedIndex(m_wizard, page).value_or(-1); }
+    QLabel *note(int page) { return m_wizard->findChild<QLabel *>(u"lblProposal(%1)"_s.arg(page)); }
+    void next(int page) { wizardcontrols::cmdNext(m_wizard, page)->click(); }
+
+    // Square palm, short fingers, index short of the ring finger, ring near the middle finger,
+    // low set little finger: well away from every cut.
+    testhand::Shape m_shape;
+    QTemporaryDir m_dir;
+    services::FakeDesktop *m_desktop = nullptr;
+    QPointer<FrameWindow> m_frame;
+    WizardWindow *m_wizard = nullptr;
+    PalmPanel *m_panel = nullptr;
+};
+
+void TestPalmProposals::initTestCase()
+{
+    ui::installFontSubstitutes();
+    QVERIFY(m_dir.isValid());
+    m_shape.palmWidth = 1.0, m_shape.middle = 0.66, m_shape.index = 0.6, m_shape.ring = 0.7;
+    m_shape.littleDrop = 0.2;
+}
+
+void TestPalmProposals::init()
+{
+    QLocale::setDefault(QLocale::c());
+    m_desktop = new services::FakeDesktop;
+    m_desktop->screen = QSize(1366, 768);
+    m_frame = new FrameWindow;
+    m_frame->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_wizard = m_frame->wizardWindow();
+    m_panel = m_frame->palmPanel();
+    QVERIFY(m_wizard && m_panel);
+}
+
+void TestPalmProposals::cleanup()
+{
+    // The frame hands over to the exit screen when it closes; deleted, it ends here.
+    delete m_frame;
+    delete m_desktop;
+}
+
+void TestPalmProposals::openAndMark(const testhand::Shape &shape)
+{
+    const QString path = m_dir.filePath(u"hand.png"_s);
+    QVERIFY(testhand::photo(shape).save(path));
+    QVERIFY(m_panel->openFile(path));
+    auto *view = m_panel->findChild<PalmView *>();
+    view->showWhole();
+    const auto truth = testhand::points(shape);
+    for (int i = 0; i < reading::kPalmPointCount; ++i)
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->mapFromScene(*truth.at(PalmPoint(i))));
+    QVERIFY(m_panel->points(m_panel->hand()).complete());
+}
+
+void TestPalmProposals::proposalsSelectOptionsAndSayWhy()
+{
+    // Page 1 answered before the photo: oblong, against what the photo will say.
+    next(0);
+    wizardcontrols::opt(m_wizard, 1)(1)->click();
+    next(1);
+    QCOMPARE(m_wizard->frontPage(), 2);
+    openAndMark(m_shape);
+
+    QCOMPARE(checked(1), 1); // never changed
+    QVERIFY(!note(1) || note(1)->isHidden());
+    QCOMPARE(checked(2), 1); // short fingers
+    QVERIFY(note(2) && !note(2)->isHidden());
+    QCOMPARE(note(2)->text(), u"Proposed from your photo: middle finger 0.66 × palm length"_s);
+    QCOMPARE(wizardcontrols::opt(m_wizard, 2)(1)->accessibleDescription(), note(2)->text());
+    // Pages the photo cannot see keep what they start with, without a note.
+    QCOMPARE(checked(5), 1);
+    QVERIFY(!note(5));
+
+    // The user may still choose otherwise on a proposed page.
+    for (int page = 2; page <= content::kLastQuestionPage; ++page) {
+        if (page == 3)
+            wizardcontrols::opt(m_wizard, 3)(2)->click();
+        next(page);
+    }
+    const reading::Reading &r = m_wizard->reading();
+    QCOMPARE(r.choice(1), 1);
+    QCOMPARE(r.choice(2), 1);
+    QCOMPARE(r.choice(3), 2); // the user's, not the photo's short pointer finger
+    QCOMPARE(r.choice(4), 1); // ring finger nearly as long as the middle finger
+    QCOMPARE(r.choice(6), 1); // low set little finger
+    QCOMPARE(r.choice(9), 1); // short middle finger
+    // The hand type follows from pages 1 and 2 as always.
+    QVERIFY(wizardcontrols::RTB(m_wizard)->toPlainText().contains(reading::handTypeName(r)));
+}
+
+void TestPalmProposals::movedPointsWithdrawAProposal()
+{
+    openAndMark(m_shape);
+    QCOMPARE(checked(9), 1);
+    // Dragging the middle finger's tip out to three quarters of the palm: about equal, so the
+    // page goes back to its own first choice and its note goes.
+    auto points = m_panel->points(Hand::Right);
+    const QPointF base = *points.at(PalmPoint::MiddleBase);
+    const QPointF tip = *points.at(PalmPoint::MiddleTip);
+    const QPointF to = base + (tip - base) * (0.75 / 0.66);
+    auto *view = m_panel->findChild<PalmView *>();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(tip));
+    QTest::mouseMove(view->viewport(), view->mapFromScene((tip + to) / 2));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(to));
+    QCOMPARE(checked(9), 0);
+    QVERIFY(note(9)->isHidden());
+    QCOMPARE(checked(2), 0);
+    // Undone, the proposal comes back.
+    m_panel->undo();
+    QCOMPARE(checked(9), 1);
+    QVERIFY(!note(9)->isHidden());
+}
+
+void TestPalmProposals::eachHandProposesForItself()
+{
+    openAndMark(m_shape);
+    QCOMPARE(checked(2), 1);
+    // Choosing the left hand on the first page: it has no photo, so nothing is proposed.
+    wizardcontrols::opt(m_wizard, 0)(1)->click();
+    QCOMPARE(m_panel->hand(), Hand::Left);
+    QCOMPARE(checked(2), 0);
+    QVERIFY(note(2)->isHidden());
+    wizardcontrols::opt(m_wizard, 0)(0)->click();
+    QCOMPARE(m_panel->hand(), Hand::Right);
+    QCOMPARE(checked(2), 1);
+}
+
+void TestPalmProposals::panelInTheMarginAndFileDroppedOnTheFrame()
+{
+    QMdiSubWindow *wizard = m_frame->wizardSubWindow();
+    const auto left = [&](QWidget *w) { return w->mapTo(m_frame, QPoint(0, 0)).x(); };
+    const auto wizardRight = [&] { return left(wizard) + wizard->width(); };
+    // On a 1366-pixel screen the invitation sits in the margin right of the wizard, which stays
+    // where it always was.
+    QTRY_VERIFY(m_panel->isVisible() && left(m_panel) >= wizardRight());
+    const int centred = wizard->x();
+    QVERIFY(centred > 100);
+    const int invitationWidth = m_panel->width();
+
+    QMimeData dropped;
+    const QString path = m_dir.filePath(u"dropped.png"_s);
+    QVERIFY(testhand::photo(m_shape).save(path));
+    dropped.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(m_frame, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(m_frame, &drop);
+    QVERIFY(m_panel->hasPhoto());
+    // With a photo the wizard moves to the left edge and the panel takes the rest, both whole.
+    QTRY_VERIFY(wizard->x() < centred && left(m_panel) >= wizardRight() &&
+                m_panel->width() > invitationWidth + 200);
+}
+
+QTEST_MAIN(TestPalmProposals)
+#include "tst_palmproposals.moc"
