@@ -406,7 +406,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
         <translation>Jeder Abschnitt in zwei Spalten: Linke Hand: angeboren, dann Rechte Hand: selbst geformt</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
@@ -552,7 +552,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location filename="../shell/framewindow.cpp" line="+130"/>
+        <location filename="../shell/framewindow.cpp" line="+132"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Treffen Sie Tausende Freunde des Handlesens und der Astrologie im Forum von Starloom Softwares: Klicken Sie hier</translation>
     </message>
@@ -570,7 +570,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../wizard/comparisonwindow.cpp" line="-23"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="-27"/>
         <source>&amp;Save Comparison As…</source>
         <translation>Vergleich &amp;speichern unter…</translation>
     </message>
@@ -580,7 +580,13 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Vergleich &amp;drucken…</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+20"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+128"/>
+        <source>Print Pre&amp;view…</source>
+        <translation>Druck&amp;vorschau…</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -590,7 +596,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+120"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-8"/>
         <source>&amp;Save Reading As…</source>
         <translation>Deutung &amp;speichern unter…</translation>
     </message>
@@ -646,7 +652,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Online Geld verdienen</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -756,7 +762,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+106"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+109"/>
         <source>Enter Name</source>
         <translation>Ihr Name</translation>
     </message>
@@ -1205,7 +1211,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Neu beginnen</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+157"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+165"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Beide Hände &amp;vergleichen</translation>
@@ -1277,7 +1283,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+320"/>
+        <location filename="../wizard/palmpanel.cpp" line="+321"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>Markieren Sie Punkt %1 von %2: %3. Klicken Sie ihn im Foto an, oder bewegen Sie das Kreuz mit den Pfeiltasten und drücken Sie die Eingabetaste.</translation>
     </message>
@@ -1317,7 +1323,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>In der Zwischenablage ist kein Bild zum Einfügen.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+31"/>
         <source>Your Palm</source>
         <translation>Ihre Handfläche</translation>
     </message>
@@ -1548,6 +1554,26 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
 </context>
 <context>
+    <name>Preview</name>
+    <message>
+        <location filename="../services/qtdesktop.cpp" line="+295"/>
+        <source></source>
+        <comment>The window that shows the pages of the reading, or of the comparison of both hands, before they are printed.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>&amp;Print…</source>
+        <extracomment>Closes the preview and opens the print dialog.</extracomment>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <location filename="../shell/language.cpp" line="+18"/>
@@ -1687,7 +1713,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <location filename="../wizard/comparison.cpp" line="-3"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/wizardwindow.cpp" line="-150"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-158"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel-Analyse</translation>
     </message>
@@ -1720,7 +1746,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>Save</name>
     <message>
-        <location filename="../wizard/keepcommands.cpp" line="+288"/>
+        <location filename="../wizard/keepcommands.cpp" line="+235"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1732,7 +1758,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 %2</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="+46"/>
         <source>Chirovel both hands - %1</source>
         <extracomment>The file name offered for a saved comparison of both hands, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel beide Hände - %1</translation>
@@ -1744,7 +1770,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Chirovel beide Hände</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+33"/>
         <source>Save Comparison As</source>
         <translation>Vergleich speichern unter</translation>
     </message>
@@ -1767,8 +1793,8 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+330"/>
-        <location filename="../wizard/keepcommands.cpp" line="-239"/>
+        <location filename="../services/qtdesktop.cpp" line="+30"/>
+        <location filename="../wizard/keepcommands.cpp" line="-289"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1788,7 +1814,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Reiner Text (*.txt)</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+204"/>
         <source>Chirovel reading - %1</source>
         <extracomment>The file name offered for a saved reading, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel-Deutung - %1</translation>
@@ -1800,7 +1826,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Chirovel-Deutung</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-98"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s full path.</extracomment>
@@ -1808,7 +1834,7 @@ Do you want to replace it?</source>
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+74"/>
         <source>The reading could not be printed to
 %1
 
@@ -1820,7 +1846,7 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="+65"/>
         <source>Save Reading As</source>
         <translation>Deutung speichern unter</translation>
     </message>
@@ -1837,13 +1863,7 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="-38"/>
-        <source>Pre&amp;view...</source>
-        <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
-        <translation>&amp;Vorschau...</translation>
-    </message>
-    <message>
-        <location line="+42"/>
+        <location filename="../services/qtdesktop.cpp" line="+4"/>
         <source>No printer is set up: print to a PDF file</source>
         <extracomment>The save dialog&apos;s caption when Print finds no printer to print on.</extracomment>
         <translation>Kein Drucker eingerichtet: in eine PDF-Datei drucken</translation>

@@ -406,7 +406,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
         <translation>Cada sección en dos columnas: Mano izquierda: con la que naciste, y después Mano derecha: la que te has forjado</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
@@ -552,7 +552,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location filename="../shell/framewindow.cpp" line="+130"/>
+        <location filename="../shell/framewindow.cpp" line="+132"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Únete a miles de amantes de la quiromancia y la astrología en el foro de Starloom Softwares: haz clic aquí para visitarlo ahora</translation>
     </message>
@@ -570,7 +570,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../wizard/comparisonwindow.cpp" line="-23"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="-27"/>
         <source>&amp;Save Comparison As…</source>
         <translation>&amp;Guardar comparación como…</translation>
     </message>
@@ -580,7 +580,13 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>&amp;Imprimir comparación…</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+20"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+128"/>
+        <source>Print Pre&amp;view…</source>
+        <translation>&amp;Vista previa de impresión…</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
@@ -590,7 +596,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+120"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-8"/>
         <source>&amp;Save Reading As…</source>
         <translation>&amp;Guardar lectura como…</translation>
     </message>
@@ -646,7 +652,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>&amp;Gana dinero en línea</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
@@ -756,7 +762,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+106"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+109"/>
         <source>Enter Name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -1205,7 +1211,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>&amp;Nueva lectura</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+157"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+165"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Comparar a&amp;mbas manos</translation>
@@ -1277,7 +1283,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+320"/>
+        <location filename="../wizard/palmpanel.cpp" line="+321"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>Marque el punto %1 de %2: %3. Haga clic en él en la foto, o mueva la cruz con las teclas de flecha y pulse Intro.</translation>
     </message>
@@ -1317,7 +1323,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>No hay ninguna imagen en el portapapeles para pegar.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+31"/>
         <source>Your Palm</source>
         <translation>Su palma</translation>
     </message>
@@ -1548,6 +1554,26 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
 </context>
 <context>
+    <name>Preview</name>
+    <message>
+        <location filename="../services/qtdesktop.cpp" line="+295"/>
+        <source></source>
+        <comment>The window that shows the pages of the reading, or of the comparison of both hands, before they are printed.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>&amp;Print…</source>
+        <extracomment>Closes the preview and opens the print dialog.</extracomment>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <location filename="../shell/language.cpp" line="+18"/>
@@ -1687,7 +1713,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <location filename="../wizard/comparison.cpp" line="-3"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/wizardwindow.cpp" line="-150"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-158"/>
         <source>Chirovel Analysis</source>
         <translation>Análisis de Chirovel</translation>
     </message>
@@ -1720,7 +1746,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>Save</name>
     <message>
-        <location filename="../wizard/keepcommands.cpp" line="+288"/>
+        <location filename="../wizard/keepcommands.cpp" line="+235"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1732,7 +1758,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 %2</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="+46"/>
         <source>Chirovel both hands - %1</source>
         <extracomment>The file name offered for a saved comparison of both hands, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel ambas manos - %1</translation>
@@ -1744,7 +1770,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Chirovel ambas manos</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+33"/>
         <source>Save Comparison As</source>
         <translation>Guardar comparación como</translation>
     </message>
@@ -1767,8 +1793,8 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+330"/>
-        <location filename="../wizard/keepcommands.cpp" line="-239"/>
+        <location filename="../services/qtdesktop.cpp" line="+30"/>
+        <location filename="../wizard/keepcommands.cpp" line="-289"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1788,7 +1814,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Texto sin formato (*.txt)</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+204"/>
         <source>Chirovel reading - %1</source>
         <extracomment>The file name offered for a saved reading, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Lectura de Chirovel - %1</translation>
@@ -1800,7 +1826,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Lectura de Chirovel</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-98"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s full path.</extracomment>
@@ -1808,7 +1834,7 @@ Do you want to replace it?</source>
 ¿Quieres reemplazarlo?</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+74"/>
         <source>The reading could not be printed to
 %1
 
@@ -1820,7 +1846,7 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="+65"/>
         <source>Save Reading As</source>
         <translation>Guardar lectura como</translation>
     </message>
@@ -1837,13 +1863,7 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="-38"/>
-        <source>Pre&amp;view...</source>
-        <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
-        <translation>&amp;Vista previa...</translation>
-    </message>
-    <message>
-        <location line="+42"/>
+        <location filename="../services/qtdesktop.cpp" line="+4"/>
         <source>No printer is set up: print to a PDF file</source>
         <extracomment>The save dialog&apos;s caption when Print finds no printer to print on.</extracomment>
         <translation>No hay ninguna impresora configurada: imprimir en un archivo PDF</translation>

@@ -9,8 +9,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QPageSize>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <functional>
+#include <memory>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -168,14 +172,69 @@ void write(QWidget *owner, const Kept &kept, const SaveTarget &target, const QSt
         tellFailure(owner, failure, target.path, error);
 }
 
-// The print dialog, then `print` on the printer it chose, or an error box.
-void printOut(QWidget *owner, const QString &fileName, const services::KeptConventions &conventions,
-              const std::function<void(QPagedPaintDevice &)> &print, const QString &failure)
+// What Print and Print Preview put on paper: the document's name, its paper, how it is drawn,
+// and what a failed printout says (%1 the file or printer, %2 the system's reason).
+struct Printable {
+    QString documentName;
+    QPageSize paper;
+    std::function<void(QPagedPaintDevice &)> paint;
+    QString failure;
+};
+
+// Makes the document to print, dated `date` in the long format of `dates`.
+using MakeDocument =
+    std::function<std::unique_ptr<QTextDocument>(const QDate &date, const QLocale &dates)>;
+
+// Dated today, on the desktop's paper; the document is made afresh each time it is drawn.
+Printable printable(const QString &fileName, const MakeDocument &makeDocument,
+                    const QString &failure)
 {
-    const services::Printout printout = services::desktop().print(
-        owner, QFileInfo(fileName).completeBaseName(), conventions.paper, print);
+    services::Desktop &desktop = services::desktop();
+    const QDate date = desktop.today();
+    const services::KeptConventions conventions = services::keptConventions(desktop.locale());
+    return {QFileInfo(fileName).completeBaseName(), conventions.paper,
+            [=](QPagedPaintDevice &device) {
+                printKept(*makeDocument(date, conventions.dates), device);
+            },
+            failure};
+}
+
+// The print dialog, then the document on the printer it chose, or an error box.
+void printOut(QWidget *owner, const Printable &document)
+{
+    const services::Printout printout =
+        services::desktop().print(owner, document.documentName, document.paper, document.paint);
     if (printout.status == services::Printout::Failed)
-        tellFailure(owner, failure, printout.target, printout.error);
+        tellFailure(owner, document.failure, printout.target, printout.error);
+}
+
+// The preview; its Print closes it and prints as Print itself does.
+void previewThenPrint(QWidget *owner, const Printable &document)
+{
+    if (services::desktop().preview(owner, document.documentName, document.paper, document.paint))
+        printOut(owner, document);
+}
+
+Printable readingPrintable(const reading::Reading &reading)
+{
+    return printable(
+        suggestedFileName(reading.name),
+        [reading](const QDate &date, const QLocale &dates) {
+            return keptReadingDocument(reading, date, dates);
+        },
+        //: %1 is the file's full path (or the printer's name), %2 the system's reason.
+        QCoreApplication::translate("Save", "The reading could not be printed to\n%1\n\n%2"));
+}
+
+Printable comparisonPrintable(const reading::Reading &left, const reading::Reading &right)
+{
+    return printable(
+        suggestedComparisonFileName(right.name),
+        [left, right](const QDate &date, const QLocale &dates) {
+            return keptComparisonDocument(left, right, date, dates);
+        },
+        //: %1 is the file's full path (or the printer's name), %2 the system's reason.
+        QCoreApplication::translate("Save", "The comparison could not be printed to\n%1\n\n%2"));
 }
 
 } // namespace
@@ -244,16 +303,12 @@ void saveReadingAs(QWidget *owner, const reading::Reading &reading)
 
 void printReading(QWidget *owner, const reading::Reading &reading)
 {
-    services::Desktop &desktop = services::desktop();
-    const QDate date = desktop.today();
-    const services::KeptConventions conventions = services::keptConventions(desktop.locale());
-    printOut(
-        owner, suggestedFileName(reading.name), conventions,
-        [&](QPagedPaintDevice &device) {
-            printKept(*keptReadingDocument(reading, date, conventions.dates), device);
-        },
-        //: %1 is the file's full path (or the printer's name), %2 the system's reason.
-        QCoreApplication::translate("Save", "The reading could not be printed to\n%1\n\n%2"));
+    printOut(owner, readingPrintable(reading));
+}
+
+void previewReading(QWidget *owner, const reading::Reading &reading)
+{
+    previewThenPrint(owner, readingPrintable(reading));
 }
 
 void saveComparisonAs(QWidget *owner, const reading::Reading &left, const reading::Reading &right)
@@ -276,16 +331,12 @@ void saveComparisonAs(QWidget *owner, const reading::Reading &left, const readin
 
 void printComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right)
 {
-    services::Desktop &desktop = services::desktop();
-    const QDate date = desktop.today();
-    const services::KeptConventions conventions = services::keptConventions(desktop.locale());
-    printOut(
-        owner, suggestedComparisonFileName(right.name), conventions,
-        [&](QPagedPaintDevice &device) {
-            printKept(*keptComparisonDocument(left, right, date, conventions.dates), device);
-        },
-        //: %1 is the file's full path (or the printer's name), %2 the system's reason.
-        QCoreApplication::translate("Save", "The comparison could not be printed to\n%1\n\n%2"));
+    printOut(owner, comparisonPrintable(left, right));
+}
+
+void previewComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right)
+{
+    previewThenPrint(owner, comparisonPrintable(left, right));
 }
 
 } // namespace wizard

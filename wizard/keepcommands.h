@@ -10,7 +10,8 @@ class QWidget;
 
 // The commands that keep a reading or the comparison of both hands. Save ... As asks where and
 // in which format, Print ... asks for the printer; then the document is made and written, and a
-// failure is told in a message box saying which file or printer and why.
+// failure is told in a message box saying which file or printer and why. Print Preview shows
+// the pages Print would print first.
 namespace wizard
 {
 
@@ -30,7 +31,10 @@ KeptFormat keptFormat(const QString &path, const QString &filter);
 
 void saveReadingAs(QWidget *owner, const reading::Reading &reading);
 void printReading(QWidget *owner, const reading::Reading &reading);
+// The pages Print would print, in a preview whose Print goes on as Print does.
+void previewReading(QWidget *owner, const reading::Reading &reading);
 void saveComparisonAs(QWidget *owner, const reading::Reading &left, const reading::Reading &right);
 void printComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right);
+void previewComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right);
 
 } // namespace wizard
