@@ -406,7 +406,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
         <translation>Cada sección en dos columnas: Mano izquierda: con la que naciste, y después Mano derecha: la que te has forjado</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
@@ -570,7 +570,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../wizard/comparisonwindow.cpp" line="-27"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="-26"/>
         <source>&amp;Save Comparison As…</source>
         <translation>&amp;Guardar comparación como…</translation>
     </message>
@@ -580,7 +580,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>&amp;Imprimir comparación…</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <location filename="../wizard/wizardwindow.cpp" line="+128"/>
         <source>Print Pre&amp;view…</source>
         <translation>&amp;Vista previa de impresión…</translation>
@@ -1746,7 +1746,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>Save</name>
     <message>
-        <location filename="../wizard/keepcommands.cpp" line="+235"/>
+        <location filename="../wizard/keepcommands.cpp" line="+237"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1758,7 +1758,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 %2</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <source>Chirovel both hands - %1</source>
         <extracomment>The file name offered for a saved comparison of both hands, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel ambas manos - %1</translation>
@@ -1794,7 +1794,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location filename="../services/qtdesktop.cpp" line="+30"/>
-        <location filename="../wizard/keepcommands.cpp" line="-289"/>
+        <location filename="../wizard/keepcommands.cpp" line="-290"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1814,7 +1814,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Texto sin formato (*.txt)</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+205"/>
         <source>Chirovel reading - %1</source>
         <extracomment>The file name offered for a saved reading, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Lectura de Chirovel - %1</translation>
@@ -1826,7 +1826,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Lectura de Chirovel</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s full path.</extracomment>
@@ -1834,7 +1834,7 @@ Do you want to replace it?</source>
 ¿Quieres reemplazarlo?</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+76"/>
         <source>The reading could not be printed to
 %1
 
@@ -1846,7 +1846,7 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+64"/>
         <source>Save Reading As</source>
         <translation>Guardar lectura como</translation>
     </message>

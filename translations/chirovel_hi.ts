@@ -406,7 +406,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
         <translation>हर भाग दो कॉलम में: बायाँ हाथ: जन्म से मिला, फिर दायाँ हाथ: स्वयं बनाया</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>&amp;Close</source>
         <translation>बंद करें (&amp;C)</translation>
     </message>
@@ -570,7 +570,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../wizard/comparisonwindow.cpp" line="-27"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="-26"/>
         <source>&amp;Save Comparison As…</source>
         <translation>तुलना सहेजें (&amp;S)…</translation>
     </message>
@@ -580,7 +580,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>तुलना छापें (&amp;P)…</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <location filename="../wizard/wizardwindow.cpp" line="+128"/>
         <source>Print Pre&amp;view…</source>
         <translation>छपाई का पूर्वावलोकन (&amp;V)…</translation>
@@ -1746,7 +1746,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>Save</name>
     <message>
-        <location filename="../wizard/keepcommands.cpp" line="+235"/>
+        <location filename="../wizard/keepcommands.cpp" line="+237"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1758,7 +1758,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 %2</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <source>Chirovel both hands - %1</source>
         <extracomment>The file name offered for a saved comparison of both hands, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel दोनों हाथ - %1</translation>
@@ -1794,7 +1794,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location filename="../services/qtdesktop.cpp" line="+30"/>
-        <location filename="../wizard/keepcommands.cpp" line="-289"/>
+        <location filename="../wizard/keepcommands.cpp" line="-290"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1814,7 +1814,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>सादा टेक्स्ट (*.txt)</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+205"/>
         <source>Chirovel reading - %1</source>
         <extracomment>The file name offered for a saved reading, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel फलादेश - %1</translation>
@@ -1826,7 +1826,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>Chirovel फलादेश</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s full path.</extracomment>
@@ -1834,7 +1834,7 @@ Do you want to replace it?</source>
 क्या आप इसे बदलना चाहते हैं?</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+76"/>
         <source>The reading could not be printed to
 %1
 
@@ -1846,7 +1846,7 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+64"/>
         <source>Save Reading As</source>
         <translation>फलादेश इस रूप में सहेजें</translation>
     </message>
