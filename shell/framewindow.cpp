@@ -189,6 +189,7 @@ void FrameWindow::openWizard()
     connect(wizard, &WizardWindow::pageShown, m_palmPanel, &PalmPanel::showPage);
     connect(m_palmPanel, &PalmPanel::proposalsChanged, wizard, &WizardWindow::setProposals);
     m_palmPanel->setHand(wizard->handBeingRead());
+    wizard->setPalmPanel(m_palmPanel);
     wizard->setPhotoActions({m_palmPanel->openAction(), m_palmPanel->pasteAction()});
 
     // The frame shows the wizard window's menus while it is open, then its own for good.

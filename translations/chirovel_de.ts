@@ -342,7 +342,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
 <context>
     <name>Comparison</name>
     <message>
-        <location filename="../wizard/comparison.cpp" line="+112"/>
+        <location filename="../wizard/comparison.cpp" line="+113"/>
         <source>Your hands differ here</source>
         <translation>Hier unterscheiden sich Ihre Hände</translation>
     </message>
@@ -384,7 +384,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
     </message>
     <message>
         <location line="+13"/>
-        <location line="+48"/>
+        <location line="+50"/>
         <location filename="../wizard/comparisonwindow.cpp" line="+34"/>
         <source>Both Hands</source>
         <translation>Beide Hände</translation>
@@ -552,7 +552,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location filename="../shell/framewindow.cpp" line="+130"/>
+        <location filename="../shell/framewindow.cpp" line="+132"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Treffen Sie Tausende Freunde des Handlesens und der Astrologie im Forum von Starloom Softwares: Klicken Sie hier</translation>
     </message>
@@ -590,7 +590,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+120"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+121"/>
         <source>&amp;Save Reading As…</source>
         <translation>Deutung &amp;speichern unter…</translation>
     </message>
@@ -1205,7 +1205,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Neu beginnen</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+157"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+159"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Beide Hände &amp;vergleichen</translation>
@@ -1277,7 +1277,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+320"/>
+        <location filename="../wizard/palmpanel.cpp" line="+321"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>Markieren Sie Punkt %1 von %2: %3. Klicken Sie ihn im Foto an, oder bewegen Sie das Kreuz mit den Pfeiltasten und drücken Sie die Eingabetaste.</translation>
     </message>
@@ -1317,7 +1317,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>In der Zwischenablage ist kein Bild zum Einfügen.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+31"/>
         <source>Your Palm</source>
         <translation>Ihre Handfläche</translation>
     </message>
@@ -1669,15 +1669,15 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Ihre Wahl: </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Chirovel Analysis: </source>
         <translation>Chirovel-Analyse: </translation>
     </message>
     <message>
         <location filename="../reading/report.cpp" line="+60"/>
-        <location filename="../wizard/comparison.cpp" line="-34"/>
-        <location line="+43"/>
-        <location filename="../wizard/keptreading.cpp" line="+150"/>
+        <location filename="../wizard/comparison.cpp" line="-36"/>
+        <location line="+45"/>
+        <location filename="../wizard/keptreading.cpp" line="+180"/>
         <source>Name </source>
         <extracomment>Followed by the name typed on the first page; keep a blank at the end.</extracomment>
         <translation>Name </translation>
@@ -1687,12 +1687,12 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <location filename="../wizard/comparison.cpp" line="-3"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/wizardwindow.cpp" line="-150"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-152"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel-Analyse</translation>
     </message>
     <message>
-        <location filename="../reading/sectionwriter.cpp" line="-16"/>
+        <location filename="../reading/sectionwriter.cpp" line="-18"/>
         <source>Significance: </source>
         <translation>Bedeutung: </translation>
     </message>
@@ -1716,11 +1716,18 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <source>Chirovel Analysis - %1</source>
         <translation>Chirovel-Analyse - %1</translation>
     </message>
+    <message>
+        <location filename="../wizard/keepcommands.cpp" line="+245"/>
+        <location filename="../wizard/keptreading.cpp" line="-36"/>
+        <source>Measured from your photo:</source>
+        <extracomment>Above the ratios measured on the photo of the palm, in a kept reading.</extracomment>
+        <translation>Aus Ihrem Foto gemessen:</translation>
+    </message>
 </context>
 <context>
     <name>Save</name>
     <message>
-        <location filename="../wizard/keepcommands.cpp" line="+288"/>
+        <location line="+72"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1732,7 +1739,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 %2</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-94"/>
         <source>Chirovel both hands - %1</source>
         <extracomment>The file name offered for a saved comparison of both hands, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel beide Hände - %1</translation>
@@ -1744,7 +1751,13 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Chirovel beide Hände</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+9"/>
+        <source>Keep the photo of your palm, with its marked points and what they measure, in it?</source>
+        <extracomment>Asked before a reading (or the comparison) is saved or printed, when the user has opened a photo of the palm.</extracomment>
+        <translation>Das Foto Ihrer Handfläche mit den markierten Punkten und ihren Maßen darin aufnehmen?</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>Save Comparison As</source>
         <translation>Vergleich speichern unter</translation>
     </message>
@@ -1768,7 +1781,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location filename="../services/qtdesktop.cpp" line="+330"/>
-        <location filename="../wizard/keepcommands.cpp" line="-239"/>
+        <location filename="../wizard/keepcommands.cpp" line="-265"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1808,7 +1821,7 @@ Do you want to replace it?</source>
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+135"/>
         <source>The reading could not be printed to
 %1
 
@@ -1820,12 +1833,12 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-29"/>
         <source>Save Reading As</source>
         <translation>Deutung speichern unter</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>The reading could not be saved as
 %1
 

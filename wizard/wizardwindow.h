@@ -2,6 +2,7 @@
 
 #include "content/catalogue.h"
 #include "reading/palmmeasure.h"
+#include "reading/palmphoto.h"
 #include "reading/reading.h"
 #include "ui/controlarray.h"
 #include "wizard/bothhands.h"
@@ -17,6 +18,7 @@ class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class PalmPanel;
 class QMenu;
 class QLineEdit;
 class QPushButton;
@@ -61,6 +63,8 @@ public:
 
     // The hand being read: the one chosen on the first page.
     reading::Hand handBeingRead();
+    // Where the photos of the palms are, for keeping them with a reading.
+    void setPalmPanel(PalmPanel *panel);
     // Items the File menu shows above the reading's own: opening a photo of the palm.
     void setPhotoActions(const QList<QAction *> &actions);
     const QList<QAction *> &photoActions() const { return m_photoActions; }
@@ -103,6 +107,8 @@ private:
     // Puts the proposal for the hand being read on question page `page`, once it is built.
     void applyProposal(int page);
     QLabel *proposalNote(int page);
+    // The photo of `hand` a save or print keeps, when there is one and the user wants it.
+    reading::KeptPhoto photoToKeep(reading::Hand hand);
 
     QStackedWidget *m_pages = nullptr;
     ui::ControlArray<QGroupBox> m_pageFrames;
@@ -119,6 +125,7 @@ private:
     QAction *m_saveReading = nullptr;
     QAction *m_printReading = nullptr;
     QList<QAction *> m_photoActions;
+    QPointer<PalmPanel> m_palmPanel;
 
     std::map<reading::Hand, QList<reading::Proposal>> m_proposals;
     // In this pass: the pages the user answered (an option chosen, or passed), and for each page
