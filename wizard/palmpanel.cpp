@@ -240,6 +240,11 @@ const PalmPanel::HandPhoto *PalmPanel::find(Hand hand) const
     return it == m_hands.end() ? nullptr : &it->second;
 }
 
+void PalmPanel::takeKeyboard()
+{
+    (hasPhoto() ? static_cast<QWidget *>(m_view) : m_openButton)->setFocus(Qt::OtherFocusReason);
+}
+
 bool PalmPanel::hasPhoto() const
 {
     return !photo(m_hand).isNull();
@@ -267,6 +272,7 @@ void PalmPanel::setHand(Hand hand)
     m_hand = known(hand);
     m_undo->setActiveStack(current().undo);
     showHand();
+    showPage(m_page);
 }
 
 void PalmPanel::showPage(int page)
@@ -285,6 +291,7 @@ void PalmPanel::apply(Hand hand, const QImage &image, const PalmPoints &points)
 {
     HandPhoto &h = m_hands[hand];
     const bool newPhoto = h.image.cacheKey() != image.cacheKey();
+    const bool completed = !h.points.complete() && points.complete();
     const auto before = reading::proposals(h.points);
     h.image = image;
     h.points = points;
@@ -292,6 +299,10 @@ void PalmPanel::apply(Hand hand, const QImage &image, const PalmPoints &points)
         if (newPhoto)
             m_view->setPhoto(image);
         showHand();
+        // The view stays as the user zoomed it while points are placed; once all are, it turns
+        // to the part the page asks about.
+        if (completed)
+            showPage(m_page);
     }
     const auto after = reading::proposals(points);
     if (!(before.size() == after.size() &&
@@ -334,7 +345,6 @@ void PalmPanel::showHand()
     const QStringList measured = reading::measuredLines(h.points);
     m_measured->setText(measured.join(u'\n'));
     m_measured->setVisible(!measured.isEmpty());
-    showPage(m_page);
 }
 
 void PalmPanel::placePoint(PalmPoint point, QPointF where)

@@ -39,6 +39,8 @@ public:
     // The wizard's page in front: the photo turns to the part it asks about.
     void showPage(int page);
 
+    // Gives the keyboard to the photo, or to the button that opens one.
+    void takeKeyboard();
     // Whether the hand being read has a photo.
     bool hasPhoto() const;
     // Each hand's photo (null when none) and points.
