@@ -9,9 +9,11 @@
 #include "wizard/wizardwindow.h"
 #include "wizardcontrols.h"
 
+#include <QClipboard>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -39,6 +41,7 @@ private slots:
     void keptWithThePhotoWhenAsked_data();
     void keptWithThePhotoWhenAsked();
     void comparisonKeepsBothPhotos();
+    void pasteInTheNameBoxPastesText();
 
 private:
     void openAndMark(const testhand::Shape &shape);
@@ -278,6 +281,26 @@ void TestPalmProposals::comparisonKeepsBothPhotos()
     const qsizetype rightAt = html.indexOf(u"Right hand"_s, leftAt);
     QVERIFY(leftAt >= 0 && rightAt > leftAt);
     QCOMPARE(html.count(u"Measured from your photo:"_s), 2);
+}
+
+// Ctrl+V is the photo's paste only where no text box takes it first.
+void TestPalmProposals::pasteInTheNameBoxPastesText()
+{
+    QApplication::setActiveWindow(m_frame);
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    QLineEdit *name = wizardcontrols::txtName(m_wizard);
+    name->setFocus();
+    QVERIFY(name->hasFocus());
+    QGuiApplication::clipboard()->setText(u"Ann"_s);
+    QTest::keySequence(name, QKeySequence::Paste);
+    QCOMPARE(name->text(), u"Ann"_s);
+    QVERIFY(m_desktop->messages.isEmpty());
+    QVERIFY(!m_panel->hasPhoto());
+    // Elsewhere in the wizard, a picture on the clipboard becomes the photo.
+    QGuiApplication::clipboard()->setImage(testhand::photo(m_shape));
+    wizardcontrols::cmdNext(m_wizard, 0)->setFocus();
+    QTest::keySequence(wizardcontrols::cmdNext(m_wizard, 0), QKeySequence::Paste);
+    QVERIFY(m_panel->hasPhoto());
 }
 
 QTEST_MAIN(TestPalmProposals)
