@@ -86,6 +86,7 @@ private:
     void placePoint(reading::PalmPoint point, QPointF where);
     void movePoint(reading::PalmPoint point, QPointF from, QPointF to);
     void showHand();
+    void ensurePhotoPage();
     void retranslate();
     void refuse(const QString &why);
 
