@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QDockWidget>
+#include <QScreen>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,7 +72,7 @@ void TestPalmProposals::init()
 {
     QLocale::setDefault(QLocale::c());
     m_desktop = new services::FakeDesktop;
-    m_desktop->screen = QSize(1366, 768);
+    m_desktop->screen = QGuiApplication::primaryScreen()->size();
     m_frame = new FrameWindow;
     m_frame->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
