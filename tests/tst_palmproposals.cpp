@@ -11,12 +11,12 @@
 
 #include <QClipboard>
 #include <QDockWidget>
-#include <QScreen>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
