@@ -1271,7 +1271,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+16"/>
         <source>Proposed from your photo: %1</source>
-        <translation>Propuesto a partir de su foto: %1</translation>
+        <translation>Propuesto a partir de tu foto: %1</translation>
     </message>
 </context>
 <context>
@@ -1279,17 +1279,17 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location filename="../wizard/palmpanel.cpp" line="+321"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
-        <translation>Marque el punto %1 de %2: %3. Haga clic en él en la foto, o mueva la cruz con las teclas de flecha y pulse Intro.</translation>
+        <translation>Marca el punto %1 de %2: %3. Haz clic en él en la foto, o mueve la cruz con las teclas de flecha y pulsa Intro.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>All %1 points are marked. Drag a point to move it.</source>
-        <translation>Los %1 puntos están marcados. Arrastre un punto para moverlo.</translation>
+        <translation>Los %1 puntos están marcados. Arrastra un punto para moverlo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your palm</source>
-        <translation>Su palma</translation>
+        <translation>Tu palma</translation>
     </message>
     <message>
         <location line="+71"/>
@@ -1319,7 +1319,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+31"/>
         <source>Your Palm</source>
-        <translation>Su palma</translation>
+        <translation>Tu palma</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1334,7 +1334,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+1"/>
         <source>Open a photo of your palm (%1), or drop or paste one here (%2), to measure your hand.</source>
-        <translation>Abra una foto de su palma (%1), o suéltela o péguela aquí (%2), para medir su mano.</translation>
+        <translation>Abre una foto de tu palma (%1), o suéltala o pégala aquí (%2), para medir tu mano.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1362,12 +1362,12 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+5"/>
         <source>%1 is a HEIC/HEIF photo, which Chirovel cannot read: save it as JPEG and open that.</source>
-        <translation>%1 es una foto HEIC/HEIF, que Chirovel no puede leer: guárdela como JPEG y abra esa.</translation>
+        <translation>%1 es una foto HEIC/HEIF, que Chirovel no puede leer: guárdala como JPEG y abre esa.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is not a picture Chirovel can read. Open a JPEG or PNG photo.</source>
-        <translation>%1 no es una imagen que Chirovel pueda leer. Abra una foto JPEG o PNG.</translation>
+        <translation>%1 no es una imagen que Chirovel pueda leer. Abre una foto JPEG o PNG.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1721,7 +1721,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <location filename="../wizard/keptreading.cpp" line="-36"/>
         <source>Measured from your photo:</source>
         <extracomment>Above the ratios measured on the photo of the palm, in a kept reading.</extracomment>
-        <translation>Medido en su foto:</translation>
+        <translation>Medido en tu foto:</translation>
     </message>
 </context>
 <context>
@@ -1754,7 +1754,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <location line="+9"/>
         <source>Keep the photo of your palm, with its marked points and what they measure, in it?</source>
         <extracomment>Asked before a reading (or the comparison) is saved or printed, when the user has opened a photo of the palm.</extracomment>
-        <translation>¿Conservar en ella la foto de su palma, con sus puntos marcados y lo que miden?</translation>
+        <translation>¿Conservar en ella la foto de tu palma, con sus puntos marcados y lo que miden?</translation>
     </message>
     <message>
         <location line="+54"/>
