@@ -151,9 +151,24 @@ check_report "$report" "I have an Oblong Hand" "I have Short Fingers" "Fire Hand
   "I have a large pointer finger" "I have short Apollo finger" "I have a low set little finger" \
   "My middle finger is short" "My Mount of Moon is not that pronounced"
 
+# With a photo open, Save first asks whether the photo goes with the reading: Yes.
+answer_photo_question() { # answer_photo_question KEY
+  wait_for "the question whether to keep the photo" shown "Chirovel"
+  local box
+  box=$(titled "Chirovel")
+  take_keyboard "$box" "the question whether to keep the photo"
+  local asked
+  asked=$(copy ctrl+c)
+  grep -qF "Keep the photo of your palm" <<<"$asked" ||
+    fail "the question whether to keep the photo says \"$asked\""
+  keys "$1"
+  question_gone() { ! windows | grep -q "^$box "; }
+  wait_for "the question to close" question_gone
+}
 # Windows' own save dialog opens in Documents with only the file name in its name box; picking
 # another type changes only the extension, and the reading is saved there.
 keys ctrl+s
+answer_photo_question alt+y
 wait_for "the save dialog" shown "Save Reading As"
 take_keyboard "$(titled "Save Reading As")" "the save dialog"
 name=$(copy Home shift+End ctrl+c)
@@ -174,6 +189,7 @@ take_keyboard "$frame" "the frame after saving"
 # it.
 print_dialog="No printer is set up: print to a PDF file"
 keys ctrl+p
+answer_photo_question alt+n
 wait_for "the print-to-file dialog" shown "$print_dialog"
 take_keyboard "$(titled "$print_dialog")" "the print-to-file dialog"
 name=$(copy Home shift+End ctrl+c)
