@@ -84,13 +84,13 @@ void BM_OpenToDrawn(benchmark::State &state)
         auto panel = std::make_unique<PalmPanel>();
         panel->resize(560, 700);
         panel->show();
-        auto *view = panel->findChild<PalmView *>();
         state.ResumeTiming();
         if (!panel->openFile(g_photo)) {
             state.SkipWithError("the photo could not be opened");
             return;
         }
-        view->viewport()->repaint();
+        // Made with the first photo.
+        panel->findChild<PalmView *>()->viewport()->repaint();
         state.PauseTiming();
         panel.reset();
         state.ResumeTiming();
@@ -123,7 +123,9 @@ int main(int argc, char *argv[])
         panel.show();
         if (argc >= 3 && !panel.openFile(QString::fromLocal8Bit(argv[2])))
             return 1;
-        panel.findChild<PalmView *>()->viewport()->repaint();
+        panel.repaint();
+        if (auto *view = panel.findChild<PalmView *>())
+            view->viewport()->repaint();
         QCoreApplication::processEvents();
         std::printf("peak_kib %ld\n", peakKiB());
         return 0;

@@ -152,4 +152,11 @@ QImage markedPhoto(const QImage &photo, const PalmPoints &points, int longSide)
     return marked;
 }
 
+KeptPhoto keptPhoto(const QImage &photo, const PalmPoints &points)
+{
+    if (photo.isNull())
+        return {};
+    return {markedPhoto(photo, points), measuredLines(points), proposals(points)};
+}
+
 } // namespace reading

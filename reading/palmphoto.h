@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reading/palmmeasure.h"
 #include "reading/palmpoints.h"
 
 #include <QImage>
@@ -29,6 +30,15 @@ PhotoRead readPalmPhoto(QIODevice *device, const QString &shownName);
 // The photo with its points drawn on it, numbered in the guide's order, as a kept reading
 // shows it: no larger than `longSide` pixels.
 QImage markedPhoto(const QImage &photo, const PalmPoints &points, int longSide = 1200);
+
+// A photo as a kept reading shows it: marked with its points, what they measure, and what they
+// propose for the pages. Empty when there is no photo.
+struct KeptPhoto {
+    QImage marked;
+    QStringList measured;
+    QList<Proposal> proposals;
+};
+KeptPhoto keptPhoto(const QImage &photo, const PalmPoints &points);
 
 // An image handed over whole (pasted from another program), made no larger than the screen
 // needs.

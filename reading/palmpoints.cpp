@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <numbers>
 
 namespace reading
 {
@@ -55,7 +56,7 @@ std::optional<PartShown> partShown(const PalmPoints &points, int page)
     const QPointF axis = *middleBase - *wrist;
     const double palm = std::hypot(axis.x(), axis.y());
     PartShown shown;
-    double degrees = -90 - std::atan2(axis.y(), axis.x()) * 180 / M_PI;
+    double degrees = -90 - std::atan2(axis.y(), axis.x()) * 180 / std::numbers::pi;
     if (degrees <= -180)
         degrees += 360;
     shown.degrees = degrees;

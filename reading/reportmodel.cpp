@@ -63,4 +63,12 @@ ReportModel::ReportModel(const Reading &reading) : m_reading(reading)
         m_sections << makeSection(page, reading.choice(page), handType);
 }
 
+ReportModel::ReportModel(const Reading &reading, const QList<Proposal> &proposals)
+    : ReportModel(reading)
+{
+    for (const Proposal &p : proposals)
+        if (p.page >= 1 && p.page <= kSectionCount)
+            m_sections[p.page - 1].photoNote = p.text();
+}
+
 } // namespace reading

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reading/palmmeasure.h"
 #include "reading/reading.h"
 
 #include <QList>
@@ -23,12 +24,15 @@ struct Section {
     QStringList signs;        // the page's sun-sign and planet symbols
     bool hasAnalysis = false; // the hand shape alone means nothing: its section has none
     QString analysis;         // what the choice means; the hand type on the finger page
+    QString photoNote;        // what a photo of the palm proposed for the page, when kept
 };
 
 class ReportModel
 {
 public:
     explicit ReportModel(const Reading &reading);
+    // With what a photo of the palm proposed beside the sections it proposed for.
+    ReportModel(const Reading &reading, const QList<Proposal> &proposals);
 
     const Reading &reading() const { return m_reading; }
     const QList<Section> &sections() const { return m_sections; }

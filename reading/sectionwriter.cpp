@@ -33,6 +33,8 @@ void SectionWriter::choice(const Section &section)
 {
     m_lines.line(SectionLines::Kind::Label, QCoreApplication::translate("Report", "You Chose: "));
     m_lines.line(SectionLines::Kind::Text, section.caption);
+    if (!section.photoNote.isEmpty())
+        m_lines.line(SectionLines::Kind::Text, section.photoNote);
     if (!section.hasAnalysis)
         return;
     m_lines.line(SectionLines::Kind::Label,

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -83,6 +84,10 @@ FrameWindow::FrameWindow(QWidget *parent) : QMainWindow(parent)
     });
     connect(m_palmPanel, &PalmPanel::closedByUser, this, [this] { m_panelPlacedByUser = true; });
     setAcceptDrops(true);
+    // F6 moves the keyboard between the wizard and the photo panel, as desktop programs move it
+    // between their panes.
+    auto *nextPane = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(nextPane, &QShortcut::activated, this, &FrameWindow::switchPane);
 
     layout->addWidget(m_topBand);
     layout->addWidget(m_middle, 1);
@@ -189,6 +194,7 @@ void FrameWindow::openWizard()
     connect(wizard, &WizardWindow::pageShown, m_palmPanel, &PalmPanel::showPage);
     connect(m_palmPanel, &PalmPanel::proposalsChanged, wizard, &WizardWindow::setProposals);
     m_palmPanel->setHand(wizard->handBeingRead());
+    wizard->setPalmPanel(m_palmPanel);
     wizard->setPhotoActions({m_palmPanel->openAction(), m_palmPanel->pasteAction()});
 
     // The frame shows the wizard window's menus while it is open, then its own for good.
@@ -275,6 +281,22 @@ void FrameWindow::placePalmPanel()
         m_palmPanel->setVisible(photo || room >= kLeastWidth);
     if (m_palmPanel->isVisible() && !m_palmPanel->isFloating())
         m_middle->resizeDocks({m_palmPanel}, {std::max(room, kLeastWidth)}, Qt::Horizontal);
+}
+
+void FrameWindow::switchPane()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (m_palmPanel->isVisible() && !(focus && m_palmPanel->isAncestorOf(focus))) {
+        m_palmPanel->takeKeyboard();
+        return;
+    }
+    if (!m_wizardSubWindow)
+        return;
+    m_mdiArea->setActiveSubWindow(m_wizardSubWindow);
+    if (QWidget *wizard = m_wizardSubWindow->widget()) {
+        QWidget *last = wizard->focusWidget();
+        (last && last->isVisible() ? last : wizard)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void FrameWindow::dragEnterEvent(QDragEnterEvent *event)

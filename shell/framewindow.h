@@ -54,6 +54,7 @@ private:
     void openWizard();
     void placeBands();
     void placePalmPanel();
+    void switchPane();
     void handOverToExitScreen();
     void showOwnMenuBar();
     void showFocusedControl(QWidget *old, QWidget *now);

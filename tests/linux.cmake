@@ -44,6 +44,12 @@ if(XVFB AND XDOTOOL AND XCLIP AND XPROP)
              COMMAND ${xvfb} ${e2e}/with-openbox.sh ${e2e}/small-screen.sh $<TARGET_FILE:chirovel>)
     set_tests_properties(e2e_small_screen_openbox PROPERTIES
       ENVIRONMENT "LANGUAGE=en;XVFB_SCREEN=640x480" TIMEOUT 180 RUN_SERIAL TRUE)
+    # A photo of the palm opened and marked with the keyboard on a laptop's screen.
+    add_test(NAME e2e_palm_photo_openbox
+             COMMAND ${xvfb} ${e2e}/with-openbox.sh ${e2e}/palm-photo.sh $<TARGET_FILE:chirovel>
+                     $<TARGET_FILE:palmphotofixture>)
+    set_tests_properties(e2e_palm_photo_openbox PROPERTIES
+      ENVIRONMENT "LANGUAGE=en;XVFB_SCREEN=1366x768" TIMEOUT 180 RUN_SERIAL TRUE)
     # What a screen reader sees, under the same window manager.
     if(DBUS_LAUNCH)
       add_test(NAME e2e_accessibility_openbox

@@ -61,13 +61,13 @@ inline reading::PalmPoints points(const Shape &s)
     return p;
 }
 
-// A photo of the hand: skin on a dark ground, a finger for each tip and base.
-inline QImage photo(const Shape &s, QSize size = {1000, 1000})
+// A photo of a hand with these points: skin on a dark ground, a finger for each tip and base,
+// `palmPixels` the palm's length.
+inline QImage photo(const reading::PalmPoints &p, double palmPixels, QSize size = {1000, 1000})
 {
     using reading::PalmPoint;
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(40, 40, 60));
-    const reading::PalmPoints p = points(s);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor skin(225, 180, 150);
@@ -79,7 +79,7 @@ inline QImage photo(const Shape &s, QSize size = {1000, 1000})
          << *p.at(PalmPoint::LittleBase) << *p.at(PalmPoint::PalmSideLittle)
          << *p.at(PalmPoint::Wrist);
     painter.drawPolygon(palm);
-    const double thick = 0.16 * s.palmPixels;
+    const double thick = 0.16 * palmPixels;
     painter.setPen(QPen(skin, thick, Qt::SolidLine, Qt::RoundCap));
     const PalmPoint fingers[4][2] = {{PalmPoint::IndexBase, PalmPoint::IndexTip},
                                      {PalmPoint::MiddleBase, PalmPoint::MiddleTip},
@@ -88,6 +88,12 @@ inline QImage photo(const Shape &s, QSize size = {1000, 1000})
     for (const auto &f : fingers)
         painter.drawLine(*p.at(f[0]), *p.at(f[1]));
     return image;
+}
+
+// A photo of the hand of `shape`.
+inline QImage photo(const Shape &s, QSize size = {1000, 1000})
+{
+    return photo(points(s), s.palmPixels, size);
 }
 
 } // namespace testhand

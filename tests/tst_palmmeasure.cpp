@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTest>
 #include <cmath>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 using reading::Measure;
@@ -187,7 +188,7 @@ void TestPalmMeasure::aClicksErrorStaysWithinTheBand()
         for (int i = 0; i < reading::kPalmPointCount; ++i) {
             for (int d = 0; d < 8; ++d) {
                 auto moved = points;
-                const double a = d * M_PI / 4;
+                const double a = d * std::numbers::pi / 4;
                 moved.set(PalmPoint(i),
                           *points.at(PalmPoint(i)) + slip * QPointF(std::cos(a), std::sin(a)));
                 worst = std::max(worst, std::abs(*reading::measure(moved, rule.measure) - exact));

@@ -166,6 +166,9 @@ void TestPalmPanel::pointsByKeyboard()
     const auto truth = testhand::points(shape);
     view()->setFocus();
     QVERIFY(view()->hasFocus());
+    // 1 shows one photo pixel on one screen pixel, and placing points keeps that view.
+    QTest::keyClick(view(), Qt::Key_1);
+    QCOMPARE(view()->zoom(), 1.0);
     for (int i = 0; i < reading::kPalmPointCount; ++i) {
         const auto point = PalmPoint(i);
         QCOMPARE(view()->accessibleName(), reading::palmPointName(point));
@@ -180,6 +183,8 @@ void TestPalmPanel::pointsByKeyboard()
                 QTest::keyClick(view(), by.y() > 0 ? Qt::Key_Down : Qt::Key_Up, mod);
         }
         QTest::keyClick(view(), Qt::Key_Return);
+        if (i + 1 < reading::kPalmPointCount)
+            QCOMPARE(view()->zoom(), 1.0);
         const auto placed = m_panel->points(Hand::Right).at(point);
         QVERIFY(placed);
         // Within a few screen pixels of the mark.
@@ -187,6 +192,7 @@ void TestPalmPanel::pointsByKeyboard()
                  qPrintable(reading::palmPointName(point)));
     }
     QVERIFY(m_panel->points(Hand::Right).complete());
+    QCOMPARE(view()->zoom() == 1.0, false); // complete: turned to the page's part
     const auto proposals = m_panel->proposals(Hand::Right);
     const auto expected = reading::proposals(truth);
     QCOMPARE(proposals.size(), expected.size());

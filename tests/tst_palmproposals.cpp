@@ -1,16 +1,22 @@
+#include "runtool.h"
 #include "services/fakedesktop.h"
 #include "shell/framewindow.h"
 #include "testhand.h"
 #include "ui/style.h"
+#include "wizard/comparisonwindow.h"
 #include "wizard/palmpanel.h"
 #include "wizard/palmview.h"
 #include "wizard/wizardwindow.h"
 #include "wizardcontrols.h"
 
+#include <QClipboard>
 #include <QDockWidget>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -33,6 +39,11 @@ private slots:
     void movedPointsWithdrawAProposal();
     void eachHandProposesForItself();
     void panelInTheMarginAndFileDroppedOnTheFrame();
+    void keptWithThePhotoWhenAsked_data();
+    void keptWithThePhotoWhenAsked();
+    void comparisonKeepsBothPhotos();
+    void previewAsksAboutThePhotoOnce();
+    void pasteInTheNameBoxPastesText();
 
 private:
     void openAndMark(const testhand::Shape &shape);
@@ -62,7 +73,7 @@ void TestPalmProposals::init()
 {
     QLocale::setDefault(QLocale::c());
     m_desktop = new services::FakeDesktop;
-    m_desktop->screen = QSize(1366, 768);
+    m_desktop->screen = QGuiApplication::primaryScreen()->size();
     m_frame = new FrameWindow;
     m_frame->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
@@ -190,6 +201,139 @@ void TestPalmProposals::panelInTheMarginAndFileDroppedOnTheFrame()
     // With a photo the wizard moves to the left edge and the panel takes the rest, both whole.
     QTRY_VERIFY(wizard->x() < centred && left(m_panel) >= wizardRight() &&
                 m_panel->width() > invitationWidth + 200);
+}
+
+void TestPalmProposals::keptWithThePhotoWhenAsked_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("photo");  // a photo is open
+    QTest::addColumn<bool>("keepIt"); // the user's answer
+    for (const QString &file : {u"kept.pdf"_s, u"kept.html"_s, u"kept.txt"_s}) {
+        QTest::addRow("%s with the photo", qPrintable(file)) << file << true << true;
+        QTest::addRow("%s without, asked", qPrintable(file)) << file << true << false;
+        QTest::addRow("%s, no photo", qPrintable(file)) << file << false << false;
+    }
+}
+
+void TestPalmProposals::keptWithThePhotoWhenAsked()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, photo);
+    QFETCH(bool, keepIt);
+    if (file.endsWith(u".pdf"_s))
+        SKIP_WITHOUT_BUILD_TOOLS();
+    if (photo)
+        openAndMark(m_shape);
+    for (int page = 0; page <= content::kLastQuestionPage; ++page)
+        next(page);
+    m_desktop->answers << (keepIt ? services::MessageAnswer::Yes : services::MessageAnswer::No);
+    const QString path = m_dir.filePath(file);
+    QFile::remove(path);
+    m_desktop->saveAnswers << services::FakeDesktop::SaveAnswer{path, {}};
+    m_wizard->saveReadingAction()->trigger();
+    QCOMPARE(m_desktop->messages.size(), photo ? 1 : 0); // asked only when there is a photo
+    QVERIFY(QFile::exists(path));
+
+    QString text;
+    if (file.endsWith(u".pdf"_s)) {
+        text = QString::fromUtf8(runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s}));
+        // The marked photo, whole: the photo is 1000 pixels square.
+        const QString images = QString::fromUtf8(runTool(u"pdfimages"_s, {u"-list"_s, path}));
+        QCOMPARE(images.contains(u" 1000  1000 "_s), keepIt);
+    } else {
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        text = QString::fromUtf8(kept.readAll());
+    }
+    const QString note = u"Proposed from your photo: middle finger 0.66 × palm length"_s;
+    const QString measured = u"Measured from your photo:"_s;
+    QCOMPARE(text.contains(measured), keepIt);
+    QCOMPARE(text.contains(u"palm length 1.00 × palm width"_s), keepIt);
+    // Beside the sections in the kept documents; plain text lists the ratios alone.
+    QCOMPARE(text.contains(note), keepIt && !file.endsWith(u".txt"_s));
+    if (file.endsWith(u".html"_s))
+        QCOMPARE(text.contains(u"data:image/jpeg;base64,/9j/"_s), true); // the pictures, inline
+}
+
+void TestPalmProposals::comparisonKeepsBothPhotos()
+{
+    // The right hand, then the left, each with a photo.
+    openAndMark(m_shape);
+    for (int page = 0; page <= content::kLastQuestionPage; ++page)
+        next(page);
+    wizardcontrols::cmdBack(m_wizard)->click();
+    QCOMPARE(m_panel->hand(), Hand::Left);
+    testhand::Shape left = m_shape;
+    left.turn = 15;
+    openAndMark(left);
+    for (int page = 0; page <= content::kLastQuestionPage; ++page)
+        next(page);
+    wizardcontrols::cmdCompare(m_wizard)->click();
+    ComparisonWindow *comparison = wizardcontrols::frmCompare(m_wizard);
+    QVERIFY(comparison);
+    m_desktop->answers << services::MessageAnswer::Yes;
+    const QString path = m_dir.filePath(u"both.html"_s);
+    m_desktop->saveAnswers << services::FakeDesktop::SaveAnswer{path, {}};
+    comparison->saveComparison();
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(kept.readAll());
+    // Side by side: one table row, the left hand's photo first.
+    const qsizetype leftAt = html.indexOf(u"Left hand"_s);
+    const qsizetype rightAt = html.indexOf(u"Right hand"_s, leftAt);
+    QVERIFY(leftAt >= 0 && rightAt > leftAt);
+    QCOMPARE(html.count(u"Measured from your photo:"_s), 2);
+}
+
+// Print Preview asks once whether to keep the photo; the preview shows it, and the preview's
+// Print prints the very same pages without asking again.
+void TestPalmProposals::previewAsksAboutThePhotoOnce()
+{
+    SKIP_WITHOUT_BUILD_TOOLS();
+    openAndMark(m_shape);
+    for (int page = 0; page <= content::kLastQuestionPage; ++page)
+        next(page);
+    m_desktop->answers << services::MessageAnswer::Yes;
+    m_desktop->previewAnswers << true;
+    const QString printed = m_dir.filePath(u"printed.pdf"_s);
+    m_desktop->printAnswers << printed;
+    m_wizard->previewReadingAction()->trigger();
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_desktop->messages[0].buttons, services::MessageButtons::YesNo);
+    QCOMPARE(m_desktop->previews.size(), 1);
+    QCOMPARE(m_desktop->printDialogs.size(), 1);
+
+    const QString shown = m_dir.filePath(u"preview.pdf"_s);
+    QFile pages(shown);
+    QVERIFY(pages.open(QIODevice::WriteOnly));
+    pages.write(m_desktop->previews[0].pages);
+    pages.close();
+    const auto pdfText = [](const QString &path) {
+        return QString::fromUtf8(runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s}));
+    };
+    const QString text = pdfText(shown);
+    QVERIFY(text.contains(u"Measured from your photo:"_s));
+    QCOMPARE(pdfText(printed), text);
+}
+
+// Ctrl+V is the photo's paste only where no text box takes it first.
+void TestPalmProposals::pasteInTheNameBoxPastesText()
+{
+    QApplication::setActiveWindow(m_frame);
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    QLineEdit *name = wizardcontrols::txtName(m_wizard);
+    name->setFocus();
+    QVERIFY(name->hasFocus());
+    QGuiApplication::clipboard()->setText(u"Ann"_s);
+    QTest::keySequence(name, QKeySequence::Paste);
+    QCOMPARE(name->text(), u"Ann"_s);
+    QVERIFY(m_desktop->messages.isEmpty());
+    QVERIFY(!m_panel->hasPhoto());
+    // Elsewhere in the wizard, a picture on the clipboard becomes the photo.
+    QGuiApplication::clipboard()->setImage(testhand::photo(m_shape));
+    wizardcontrols::cmdNext(m_wizard, 0)->setFocus();
+    QTest::keySequence(wizardcontrols::cmdNext(m_wizard, 0), QKeySequence::Paste);
+    QVERIFY(m_panel->hasPhoto());
 }
 
 QTEST_MAIN(TestPalmProposals)

@@ -342,7 +342,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
 <context>
     <name>Comparison</name>
     <message>
-        <location filename="../wizard/comparison.cpp" line="+112"/>
+        <location filename="../wizard/comparison.cpp" line="+113"/>
         <source>Your hands differ here</source>
         <translation>Hier unterscheiden sich Ihre Hände</translation>
     </message>
@@ -384,7 +384,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
     </message>
     <message>
         <location line="+13"/>
-        <location line="+48"/>
+        <location line="+50"/>
         <location filename="../wizard/comparisonwindow.cpp" line="+34"/>
         <source>Both Hands</source>
         <translation>Beide Hände</translation>
@@ -552,7 +552,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location filename="../shell/framewindow.cpp" line="+132"/>
+        <location filename="../shell/framewindow.cpp" line="+137"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Treffen Sie Tausende Freunde des Handlesens und der Astrologie im Forum von Starloom Softwares: Klicken Sie hier</translation>
     </message>
@@ -581,7 +581,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+128"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+129"/>
         <source>Print Pre&amp;view…</source>
         <translation>Druck&amp;vorschau…</translation>
     </message>
@@ -1211,7 +1211,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Neu beginnen</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+165"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+168"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Beide Hände &amp;vergleichen</translation>
@@ -1283,7 +1283,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+321"/>
+        <location filename="../wizard/palmpanel.cpp" line="+346"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>Markieren Sie Punkt %1 von %2: %3. Klicken Sie ihn im Foto an, oder bewegen Sie das Kreuz mit den Pfeiltasten und drücken Sie die Eingabetaste.</translation>
     </message>
@@ -1348,12 +1348,14 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Foto der Handfläche öffnen…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-269"/>
+        <location line="+271"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-270"/>
+        <location line="+271"/>
         <source>C&amp;lear Points</source>
         <translation>Punkte &amp;löschen</translation>
     </message>
@@ -1394,7 +1396,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>PalmPoint</name>
     <message>
-        <location filename="../reading/palmpoints.cpp" line="+12"/>
+        <location filename="../reading/palmpoints.cpp" line="+13"/>
         <source>Tip of the index finger</source>
         <translation>Spitze des Zeigefingers</translation>
     </message>
@@ -1695,15 +1697,15 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Ihre Wahl: </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Chirovel Analysis: </source>
         <translation>Chirovel-Analyse: </translation>
     </message>
     <message>
         <location filename="../reading/report.cpp" line="+60"/>
-        <location filename="../wizard/comparison.cpp" line="-34"/>
-        <location line="+43"/>
-        <location filename="../wizard/keptreading.cpp" line="+150"/>
+        <location filename="../wizard/comparison.cpp" line="-36"/>
+        <location line="+45"/>
+        <location filename="../wizard/keptreading.cpp" line="+180"/>
         <source>Name </source>
         <extracomment>Followed by the name typed on the first page; keep a blank at the end.</extracomment>
         <translation>Name </translation>
@@ -1713,12 +1715,12 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <location filename="../wizard/comparison.cpp" line="-3"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/wizardwindow.cpp" line="-158"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-161"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel-Analyse</translation>
     </message>
     <message>
-        <location filename="../reading/sectionwriter.cpp" line="-16"/>
+        <location filename="../reading/sectionwriter.cpp" line="-18"/>
         <source>Significance: </source>
         <translation>Bedeutung: </translation>
     </message>
@@ -1742,11 +1744,18 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <source>Chirovel Analysis - %1</source>
         <translation>Chirovel-Analyse - %1</translation>
     </message>
+    <message>
+        <location filename="../wizard/keepcommands.cpp" line="+306"/>
+        <location filename="../wizard/keptreading.cpp" line="-36"/>
+        <source>Measured from your photo:</source>
+        <extracomment>Above the ratios measured on the photo of the palm, in a kept reading.</extracomment>
+        <translation>Aus Ihrem Foto gemessen:</translation>
+    </message>
 </context>
 <context>
     <name>Save</name>
     <message>
-        <location filename="../wizard/keepcommands.cpp" line="+237"/>
+        <location line="-67"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1770,7 +1779,13 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Chirovel beide Hände</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+9"/>
+        <source>Keep the photo of your palm, with its marked points and what they measure, in it?</source>
+        <extracomment>Asked before a reading (or the comparison) is saved or printed, when the user has opened a photo of the palm.</extracomment>
+        <translation>Das Foto Ihrer Handfläche mit den markierten Punkten und ihren Maßen darin aufnehmen?</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>Save Comparison As</source>
         <translation>Vergleich speichern unter</translation>
     </message>
@@ -1794,7 +1809,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location filename="../services/qtdesktop.cpp" line="+30"/>
-        <location filename="../wizard/keepcommands.cpp" line="-290"/>
+        <location filename="../wizard/keepcommands.cpp" line="-319"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1814,7 +1829,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Reiner Text (*.txt)</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+207"/>
         <source>Chirovel reading - %1</source>
         <extracomment>The file name offered for a saved reading, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel-Deutung - %1</translation>
@@ -1826,7 +1841,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Chirovel-Deutung</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-101"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s full path.</extracomment>
@@ -1846,12 +1861,12 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+87"/>
         <source>Save Reading As</source>
         <translation>Deutung speichern unter</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>The reading could not be saved as
 %1
 

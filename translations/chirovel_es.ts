@@ -342,7 +342,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
 <context>
     <name>Comparison</name>
     <message>
-        <location filename="../wizard/comparison.cpp" line="+112"/>
+        <location filename="../wizard/comparison.cpp" line="+113"/>
         <source>Your hands differ here</source>
         <translation>Tus manos difieren aquí</translation>
     </message>
@@ -384,7 +384,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
     </message>
     <message>
         <location line="+13"/>
-        <location line="+48"/>
+        <location line="+50"/>
         <location filename="../wizard/comparisonwindow.cpp" line="+34"/>
         <source>Both Hands</source>
         <translation>Ambas manos</translation>
@@ -552,7 +552,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location filename="../shell/framewindow.cpp" line="+132"/>
+        <location filename="../shell/framewindow.cpp" line="+137"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Únete a miles de amantes de la quiromancia y la astrología en el foro de Starloom Softwares: haz clic aquí para visitarlo ahora</translation>
     </message>
@@ -581,7 +581,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+128"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+129"/>
         <source>Print Pre&amp;view…</source>
         <translation>&amp;Vista previa de impresión…</translation>
     </message>
@@ -1211,7 +1211,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>&amp;Nueva lectura</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+165"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+168"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Comparar a&amp;mbas manos</translation>
@@ -1277,25 +1277,25 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+16"/>
         <source>Proposed from your photo: %1</source>
-        <translation>Propuesto a partir de su foto: %1</translation>
+        <translation>Propuesto a partir de tu foto: %1</translation>
     </message>
 </context>
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+321"/>
+        <location filename="../wizard/palmpanel.cpp" line="+346"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
-        <translation>Marque el punto %1 de %2: %3. Haga clic en él en la foto, o mueva la cruz con las teclas de flecha y pulse Intro.</translation>
+        <translation>Marca el punto %1 de %2: %3. Haz clic en él en la foto, o mueve la cruz con las teclas de flecha y pulsa Intro.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>All %1 points are marked. Drag a point to move it.</source>
-        <translation>Los %1 puntos están marcados. Arrastre un punto para moverlo.</translation>
+        <translation>Los %1 puntos están marcados. Arrastra un punto para moverlo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your palm</source>
-        <translation>Su palma</translation>
+        <translation>Tu palma</translation>
     </message>
     <message>
         <location line="+71"/>
@@ -1325,7 +1325,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+31"/>
         <source>Your Palm</source>
-        <translation>Su palma</translation>
+        <translation>Tu palma</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1340,7 +1340,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+1"/>
         <source>Open a photo of your palm (%1), or drop or paste one here (%2), to measure your hand.</source>
-        <translation>Abra una foto de su palma (%1), o suéltela o péguela aquí (%2), para medir su mano.</translation>
+        <translation>Abre una foto de tu palma (%1), o suéltala o pégala aquí (%2), para medir tu mano.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1348,12 +1348,14 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Abrir foto de la palma…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-269"/>
+        <location line="+271"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-270"/>
+        <location line="+271"/>
         <source>C&amp;lear Points</source>
         <translation>&amp;Borrar puntos</translation>
     </message>
@@ -1368,12 +1370,12 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     <message>
         <location line="+5"/>
         <source>%1 is a HEIC/HEIF photo, which Chirovel cannot read: save it as JPEG and open that.</source>
-        <translation>%1 es una foto HEIC/HEIF, que Chirovel no puede leer: guárdela como JPEG y abra esa.</translation>
+        <translation>%1 es una foto HEIC/HEIF, que Chirovel no puede leer: guárdala como JPEG y abre esa.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is not a picture Chirovel can read. Open a JPEG or PNG photo.</source>
-        <translation>%1 no es una imagen que Chirovel pueda leer. Abra una foto JPEG o PNG.</translation>
+        <translation>%1 no es una imagen que Chirovel pueda leer. Abre una foto JPEG o PNG.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1394,7 +1396,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>PalmPoint</name>
     <message>
-        <location filename="../reading/palmpoints.cpp" line="+12"/>
+        <location filename="../reading/palmpoints.cpp" line="+13"/>
         <source>Tip of the index finger</source>
         <translation>Punta del dedo índice</translation>
     </message>
@@ -1695,15 +1697,15 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Tu elección: </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Chirovel Analysis: </source>
         <translation>Análisis de Chirovel: </translation>
     </message>
     <message>
         <location filename="../reading/report.cpp" line="+60"/>
-        <location filename="../wizard/comparison.cpp" line="-34"/>
-        <location line="+43"/>
-        <location filename="../wizard/keptreading.cpp" line="+150"/>
+        <location filename="../wizard/comparison.cpp" line="-36"/>
+        <location line="+45"/>
+        <location filename="../wizard/keptreading.cpp" line="+180"/>
         <source>Name </source>
         <extracomment>Followed by the name typed on the first page; keep a blank at the end.</extracomment>
         <translation>Nombre </translation>
@@ -1713,12 +1715,12 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <location filename="../wizard/comparison.cpp" line="-3"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/wizardwindow.cpp" line="-158"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-161"/>
         <source>Chirovel Analysis</source>
         <translation>Análisis de Chirovel</translation>
     </message>
     <message>
-        <location filename="../reading/sectionwriter.cpp" line="-16"/>
+        <location filename="../reading/sectionwriter.cpp" line="-18"/>
         <source>Significance: </source>
         <translation>Significado: </translation>
     </message>
@@ -1742,11 +1744,18 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <source>Chirovel Analysis - %1</source>
         <translation>Análisis de Chirovel - %1</translation>
     </message>
+    <message>
+        <location filename="../wizard/keepcommands.cpp" line="+306"/>
+        <location filename="../wizard/keptreading.cpp" line="-36"/>
+        <source>Measured from your photo:</source>
+        <extracomment>Above the ratios measured on the photo of the palm, in a kept reading.</extracomment>
+        <translation>Medido en tu foto:</translation>
+    </message>
 </context>
 <context>
     <name>Save</name>
     <message>
-        <location filename="../wizard/keepcommands.cpp" line="+237"/>
+        <location line="-67"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1770,7 +1779,13 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Chirovel ambas manos</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+9"/>
+        <source>Keep the photo of your palm, with its marked points and what they measure, in it?</source>
+        <extracomment>Asked before a reading (or the comparison) is saved or printed, when the user has opened a photo of the palm.</extracomment>
+        <translation>¿Conservar en ella la foto de tu palma, con sus puntos marcados y lo que miden?</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>Save Comparison As</source>
         <translation>Guardar comparación como</translation>
     </message>
@@ -1794,7 +1809,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location filename="../services/qtdesktop.cpp" line="+30"/>
-        <location filename="../wizard/keepcommands.cpp" line="-290"/>
+        <location filename="../wizard/keepcommands.cpp" line="-319"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1814,7 +1829,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Texto sin formato (*.txt)</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+207"/>
         <source>Chirovel reading - %1</source>
         <extracomment>The file name offered for a saved reading, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Lectura de Chirovel - %1</translation>
@@ -1826,7 +1841,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Lectura de Chirovel</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-101"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s full path.</extracomment>
@@ -1846,12 +1861,12 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+87"/>
         <source>Save Reading As</source>
         <translation>Guardar lectura como</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>The reading could not be saved as
 %1
 

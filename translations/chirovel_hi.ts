@@ -342,7 +342,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
 <context>
     <name>Comparison</name>
     <message>
-        <location filename="../wizard/comparison.cpp" line="+112"/>
+        <location filename="../wizard/comparison.cpp" line="+113"/>
         <source>Your hands differ here</source>
         <translation>यहाँ आपके हाथ अलग हैं</translation>
     </message>
@@ -384,7 +384,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     </message>
     <message>
         <location line="+13"/>
-        <location line="+48"/>
+        <location line="+50"/>
         <location filename="../wizard/comparisonwindow.cpp" line="+34"/>
         <source>Both Hands</source>
         <translation>दोनों हाथ</translation>
@@ -552,7 +552,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation></translation>
     </message>
     <message>
-        <location filename="../shell/framewindow.cpp" line="+132"/>
+        <location filename="../shell/framewindow.cpp" line="+137"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Starloom Softwares फ़ोरम पर हज़ारों हस्तरेखा और ज्योतिष प्रेमियों से जुड़ें: अभी देखने के लिए यहाँ क्लिक करें</translation>
     </message>
@@ -581,7 +581,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+128"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+129"/>
         <source>Print Pre&amp;view…</source>
         <translation>छपाई का पूर्वावलोकन (&amp;V)…</translation>
     </message>
@@ -1211,7 +1211,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>फिर से शुरू (&amp;A)</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+165"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+168"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>दोनों हाथों की तुलना (&amp;B)</translation>
@@ -1283,7 +1283,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+321"/>
+        <location filename="../wizard/palmpanel.cpp" line="+346"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>बिंदु %2 में से %1 अंकित करें: %3। फ़ोटो पर उसे क्लिक करें, या तीर कुंजियों से क्रॉस खिसकाकर Enter दबाएँ।</translation>
     </message>
@@ -1348,12 +1348,14 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>हथेली की फ़ोटो खोलें…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-269"/>
+        <location line="+271"/>
         <source>&amp;Undo</source>
         <translation>पूर्ववत करें (&amp;U)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-270"/>
+        <location line="+271"/>
         <source>C&amp;lear Points</source>
         <translation>बिंदु मिटाएँ (&amp;L)</translation>
     </message>
@@ -1394,7 +1396,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>PalmPoint</name>
     <message>
-        <location filename="../reading/palmpoints.cpp" line="+12"/>
+        <location filename="../reading/palmpoints.cpp" line="+13"/>
         <source>Tip of the index finger</source>
         <translation>तर्जनी की नोक</translation>
     </message>
@@ -1695,15 +1697,15 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>आपने चुना: </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Chirovel Analysis: </source>
         <translation>Chirovel विश्लेषण: </translation>
     </message>
     <message>
         <location filename="../reading/report.cpp" line="+60"/>
-        <location filename="../wizard/comparison.cpp" line="-34"/>
-        <location line="+43"/>
-        <location filename="../wizard/keptreading.cpp" line="+150"/>
+        <location filename="../wizard/comparison.cpp" line="-36"/>
+        <location line="+45"/>
+        <location filename="../wizard/keptreading.cpp" line="+180"/>
         <source>Name </source>
         <extracomment>Followed by the name typed on the first page; keep a blank at the end.</extracomment>
         <translation>नाम </translation>
@@ -1713,12 +1715,12 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../wizard/comparison.cpp" line="-3"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/wizardwindow.cpp" line="-158"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-161"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel विश्लेषण</translation>
     </message>
     <message>
-        <location filename="../reading/sectionwriter.cpp" line="-16"/>
+        <location filename="../reading/sectionwriter.cpp" line="-18"/>
         <source>Significance: </source>
         <translation>महत्व: </translation>
     </message>
@@ -1742,11 +1744,18 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <source>Chirovel Analysis - %1</source>
         <translation>Chirovel विश्लेषण - %1</translation>
     </message>
+    <message>
+        <location filename="../wizard/keepcommands.cpp" line="+306"/>
+        <location filename="../wizard/keptreading.cpp" line="-36"/>
+        <source>Measured from your photo:</source>
+        <extracomment>Above the ratios measured on the photo of the palm, in a kept reading.</extracomment>
+        <translation>आपकी फ़ोटो से मापा गया:</translation>
+    </message>
 </context>
 <context>
     <name>Save</name>
     <message>
-        <location filename="../wizard/keepcommands.cpp" line="+237"/>
+        <location line="-67"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1770,7 +1779,13 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>Chirovel दोनों हाथ</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+9"/>
+        <source>Keep the photo of your palm, with its marked points and what they measure, in it?</source>
+        <extracomment>Asked before a reading (or the comparison) is saved or printed, when the user has opened a photo of the palm.</extracomment>
+        <translation>क्या आपकी हथेली की फ़ोटो, उसके अंकित बिंदुओं और उनके माप के साथ, इसमें रखें?</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>Save Comparison As</source>
         <translation>तुलना इस रूप में सहेजें</translation>
     </message>
@@ -1794,7 +1809,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location filename="../services/qtdesktop.cpp" line="+30"/>
-        <location filename="../wizard/keepcommands.cpp" line="-290"/>
+        <location filename="../wizard/keepcommands.cpp" line="-319"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1814,7 +1829,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>सादा टेक्स्ट (*.txt)</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+207"/>
         <source>Chirovel reading - %1</source>
         <extracomment>The file name offered for a saved reading, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel फलादेश - %1</translation>
@@ -1826,7 +1841,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>Chirovel फलादेश</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-101"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s full path.</extracomment>
@@ -1846,12 +1861,12 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+87"/>
         <source>Save Reading As</source>
         <translation>फलादेश इस रूप में सहेजें</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>The reading could not be saved as
 %1
 

@@ -24,6 +24,7 @@ using keptSizes::kHeadingPoints;
 using keptSizes::kSectionGap;
 using keptSizes::kTextPoints;
 using keptSizes::kTitlePoints;
+constexpr double kComparedPhotoWidth = 230; // each of two photos of the palms, side by side
 
 // How a section is written: on screen, text alone; kept, with the pictures and larger titles.
 struct Look {
@@ -213,7 +214,9 @@ std::unique_ptr<QTextDocument> comparisonDocument(const reading::Reading &left,
 
 std::unique_ptr<QTextDocument> keptComparisonDocument(const reading::Reading &left,
                                                       const reading::Reading &right,
-                                                      const QDate &date, const QLocale &dates)
+                                                      const QDate &date, const QLocale &dates,
+                                                      const reading::KeptPhoto &leftPhoto,
+                                                      const reading::KeptPhoto &rightPhoto)
 {
     const QString &name = right.name;
     auto doc = std::make_unique<QTextDocument>();
@@ -244,6 +247,27 @@ std::unique_ptr<QTextDocument> keptComparisonDocument(const reading::Reading &le
     QTextBlockFormat spaced;
     spaced.setBottomMargin(kSectionGap);
     lines.cursor().setBlockFormat(spaced);
+    if (!leftPhoto.marked.isNull() && !rightPhoto.marked.isNull()) {
+        QTextTableFormat table;
+        table.setBorder(0);
+        table.setCellPadding(0);
+        table.setCellSpacing(0);
+        table.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 50),
+                                         QTextLength(QTextLength::PercentageLength, 50)});
+        lines.cursor().movePosition(QTextCursor::End);
+        QTextTable *photos = lines.cursor().insertTable(1, 2, table);
+        const reading::KeptPhoto *both[2] = {&leftPhoto, &rightPhoto};
+        for (int column = 0; column < 2; ++column) {
+            QTextCursor cell = photos->cellAt(0, column).firstCursorPosition();
+            cell.insertText(
+                reading::handName(column == 0 ? reading::Hand::Left : reading::Hand::Right),
+                textFormat(true));
+            cell.insertText(QString(QChar::LineSeparator), textFormat(false));
+            insertPalmPhoto(cell, *both[column],
+                            column == 0 ? u"palm-photo-left.jpg"_s : u"palm-photo-right.jpg"_s,
+                            kComparedPhotoWidth);
+        }
+    }
 
     // Each section a frame of its own, so a page break can be moved to fall between sections.
     // Sections are parted by the empty paragraphs after them, not by margins: a page break

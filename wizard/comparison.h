@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reading/palmphoto.h"
 #include "reading/reading.h"
 
 #include <QDate>
@@ -33,9 +34,12 @@ std::unique_ptr<QTextDocument> comparisonDocument(const reading::Reading &left,
 // The comparison as it is saved and printed: a title block ("Chirovel Analysis", the name,
 // the date in the long format of `dates`, "Both Hands" and the summary), then the sections,
 // each a child frame of the root frame with the chosen option's picture in each column and the
-// page's symbols beside its heading.
+// page's symbols beside its heading. With a photo of each palm (neither empty), the two photos,
+// marked, stand side by side under the summary, the left hand's first.
 std::unique_ptr<QTextDocument> keptComparisonDocument(const reading::Reading &left,
                                                       const reading::Reading &right,
-                                                      const QDate &date, const QLocale &dates);
+                                                      const QDate &date, const QLocale &dates,
+                                                      const reading::KeptPhoto &leftPhoto = {},
+                                                      const reading::KeptPhoto &rightPhoto = {});
 
 } // namespace wizard

@@ -125,16 +125,24 @@ QMenu *ComparisonWindow::createContextMenu(QWidget *parent)
 
 void ComparisonWindow::saveComparison()
 {
-    ui::guarded("saving the comparison", [&] { wizard::saveComparisonAs(this, m_left, m_right); });
+    ui::guarded("saving the comparison", [&] {
+        const auto photos = photosToKeep ? photosToKeep(this) : std::array<reading::KeptPhoto, 2>{};
+        wizard::saveComparisonAs(this, m_left, m_right, photos[0], photos[1]);
+    });
 }
 
 void ComparisonWindow::printComparison()
 {
-    ui::guarded("printing the comparison", [&] { wizard::printComparison(this, m_left, m_right); });
+    ui::guarded("printing the comparison", [&] {
+        const auto photos = photosToKeep ? photosToKeep(this) : std::array<reading::KeptPhoto, 2>{};
+        wizard::printComparison(this, m_left, m_right, photos[0], photos[1]);
+    });
 }
 
 void ComparisonWindow::previewComparison()
 {
-    ui::guarded("previewing the comparison",
-                [&] { wizard::previewComparison(this, m_left, m_right); });
+    ui::guarded("previewing the comparison", [&] {
+        const auto photos = photosToKeep ? photosToKeep(this) : std::array<reading::KeptPhoto, 2>{};
+        wizard::previewComparison(this, m_left, m_right, photos[0], photos[1]);
+    });
 }

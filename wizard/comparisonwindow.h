@@ -1,8 +1,11 @@
 #pragma once
 
+#include "reading/palmphoto.h"
 #include "reading/reading.h"
 
 #include <QWidget>
+#include <array>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -23,6 +26,9 @@ public:
     // The comparison's context menu, made when asked for: Copy, Select All, then "&Save
     // Comparison As…" and "&Print Comparison…".
     QMenu *createContextMenu(QWidget *parent);
+    // The photos of both palms a save or print keeps, left hand's first, asking the user when
+    // there are photos; none (empty photos) unless set.
+    std::function<std::array<reading::KeptPhoto, 2>(QWidget *owner)> photosToKeep;
 
 public slots:
     void saveComparison();

@@ -215,23 +215,25 @@ void previewThenPrint(QWidget *owner, const Printable &document)
         printOut(owner, document);
 }
 
-Printable readingPrintable(const reading::Reading &reading)
+Printable readingPrintable(const reading::Reading &reading, const reading::KeptPhoto &photo)
 {
     return printable(
         suggestedFileName(reading.name),
-        [reading](const QDate &date, const QLocale &dates) {
-            return keptReadingDocument(reading, date, dates);
+        [reading, photo](const QDate &date, const QLocale &dates) {
+            return keptReadingDocument(reading, date, dates, photo);
         },
         //: %1 is the file's full path (or the printer's name), %2 the system's reason.
         QCoreApplication::translate("Save", "The reading could not be printed to\n%1\n\n%2"));
 }
 
-Printable comparisonPrintable(const reading::Reading &left, const reading::Reading &right)
+Printable comparisonPrintable(const reading::Reading &left, const reading::Reading &right,
+                              const reading::KeptPhoto &leftPhoto,
+                              const reading::KeptPhoto &rightPhoto)
 {
     return printable(
         suggestedComparisonFileName(right.name),
-        [left, right](const QDate &date, const QLocale &dates) {
-            return keptComparisonDocument(left, right, date, dates);
+        [left, right, leftPhoto, rightPhoto](const QDate &date, const QLocale &dates) {
+            return keptComparisonDocument(left, right, date, dates, leftPhoto, rightPhoto);
         },
         //: %1 is the file's full path (or the printer's name), %2 the system's reason.
         QCoreApplication::translate("Save", "The comparison could not be printed to\n%1\n\n%2"));
@@ -284,7 +286,28 @@ QString suggestedComparisonFileName(const QString &userName)
         QCoreApplication::translate("Save", "Chirovel both hands"), u".pdf"_s);
 }
 
-void saveReadingAs(QWidget *owner, const reading::Reading &reading)
+bool askToKeepPhoto(QWidget *owner)
+{
+    return services::desktop().showMessage(
+               owner, content::programName(),
+               //: Asked before a reading (or the comparison) is saved or printed, when the user
+               //: has opened a photo of the palm.
+               QCoreApplication::translate("Save", "Keep the photo of your palm, with its marked "
+                                                   "points and what they measure, in it?"),
+               services::MessageIcon::Information,
+               services::MessageButtons::YesNo) == services::MessageAnswer::Yes;
+}
+
+// The ratios of a kept photo, after the report's text: what plain text keeps of a photo.
+static QString measuredText(const reading::KeptPhoto &photo)
+{
+    if (photo.measured.isEmpty())
+        return {};
+    return u"\n"_s + QCoreApplication::translate("Report", "Measured from your photo:") + u"\n"_s +
+           photo.measured.join(u'\n') + u"\n"_s;
+}
+
+void saveReadingAs(QWidget *owner, const reading::Reading &reading, const reading::KeptPhoto &photo)
 {
     const std::optional<SaveTarget> target =
         askWhereToSave(owner, QCoreApplication::translate("Save", "Save Reading As"),
@@ -293,25 +316,31 @@ void saveReadingAs(QWidget *owner, const reading::Reading &reading)
         return;
     const bool text = target->format == KeptFormat::Text;
     const Kept kept{
-        text ? nullptr : keptReadingDocument(reading, target->date, target->conventions.dates),
-        // Exactly what Copy takes from the report box: its lines, each ended by one break.
-        text ? reading::reportDocument(reading::ReportModel(reading))->toPlainText() : QString()};
+        text ? nullptr
+             : keptReadingDocument(reading, target->date, target->conventions.dates, photo),
+        // Exactly what Copy takes from the report box: its lines, each ended by one break; then
+        // what a kept photo measured.
+        text ? reading::reportDocument(reading::ReportModel(reading))->toPlainText() +
+                   measuredText(photo)
+             : QString()};
     //: %1 is the file's full path, %2 the system's reason.
     write(owner, kept, *target,
           QCoreApplication::translate("Save", "The reading could not be saved as\n%1\n\n%2"));
 }
 
-void printReading(QWidget *owner, const reading::Reading &reading)
+void printReading(QWidget *owner, const reading::Reading &reading, const reading::KeptPhoto &photo)
 {
-    printOut(owner, readingPrintable(reading));
+    printOut(owner, readingPrintable(reading, photo));
 }
 
-void previewReading(QWidget *owner, const reading::Reading &reading)
+void previewReading(QWidget *owner, const reading::Reading &reading,
+                    const reading::KeptPhoto &photo)
 {
-    previewThenPrint(owner, readingPrintable(reading));
+    previewThenPrint(owner, readingPrintable(reading, photo));
 }
 
-void saveComparisonAs(QWidget *owner, const reading::Reading &left, const reading::Reading &right)
+void saveComparisonAs(QWidget *owner, const reading::Reading &left, const reading::Reading &right,
+                      const reading::KeptPhoto &leftPhoto, const reading::KeptPhoto &rightPhoto)
 {
     const std::optional<SaveTarget> target =
         askWhereToSave(owner, QCoreApplication::translate("Save", "Save Comparison As"),
@@ -319,24 +348,26 @@ void saveComparisonAs(QWidget *owner, const reading::Reading &left, const readin
     if (!target)
         return;
     const bool text = target->format == KeptFormat::Text;
-    const Kept kept{
-        text ? nullptr
-             : keptComparisonDocument(left, right, target->date, target->conventions.dates),
-        // Exactly what Copy takes from the window: its lines, each ended by one break.
-        text ? comparisonDocument(left, right)->toPlainText() : QString()};
+    const Kept kept{text ? nullptr
+                         : keptComparisonDocument(left, right, target->date,
+                                                  target->conventions.dates, leftPhoto, rightPhoto),
+                    // Exactly what Copy takes from the window: its lines, each ended by one break.
+                    text ? comparisonDocument(left, right)->toPlainText() : QString()};
     //: %1 is the file's full path, %2 the system's reason.
     write(owner, kept, *target,
           QCoreApplication::translate("Save", "The comparison could not be saved as\n%1\n\n%2"));
 }
 
-void printComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right)
+void printComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right,
+                     const reading::KeptPhoto &leftPhoto, const reading::KeptPhoto &rightPhoto)
 {
-    printOut(owner, comparisonPrintable(left, right));
+    printOut(owner, comparisonPrintable(left, right, leftPhoto, rightPhoto));
 }
 
-void previewComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right)
+void previewComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right,
+                       const reading::KeptPhoto &leftPhoto, const reading::KeptPhoto &rightPhoto)
 {
-    previewThenPrint(owner, comparisonPrintable(left, right));
+    previewThenPrint(owner, comparisonPrintable(left, right, leftPhoto, rightPhoto));
 }
 
 } // namespace wizard

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reading/palmphoto.h"
 #include "reading/reading.h"
 #include "wizard/keptfile.h"
 
@@ -29,12 +30,26 @@ QString suggestedComparisonFileName(const QString &userName);
 QStringList keptFilters();
 KeptFormat keptFormat(const QString &path, const QString &filter);
 
-void saveReadingAs(QWidget *owner, const reading::Reading &reading);
-void printReading(QWidget *owner, const reading::Reading &reading);
+// Whether the user keeps the photo of the palm with the reading (or with the comparison): asked
+// only when there is a photo to keep.
+bool askToKeepPhoto(QWidget *owner);
+
+// Each with a photo of the palm when one is kept (empty: none).
+void saveReadingAs(QWidget *owner, const reading::Reading &reading,
+                   const reading::KeptPhoto &photo = {});
+void printReading(QWidget *owner, const reading::Reading &reading,
+                  const reading::KeptPhoto &photo = {});
 // The pages Print would print, in a preview whose Print goes on as Print does.
-void previewReading(QWidget *owner, const reading::Reading &reading);
-void saveComparisonAs(QWidget *owner, const reading::Reading &left, const reading::Reading &right);
-void printComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right);
-void previewComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right);
+void previewReading(QWidget *owner, const reading::Reading &reading,
+                    const reading::KeptPhoto &photo = {});
+void saveComparisonAs(QWidget *owner, const reading::Reading &left, const reading::Reading &right,
+                      const reading::KeptPhoto &leftPhoto = {},
+                      const reading::KeptPhoto &rightPhoto = {});
+void printComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right,
+                     const reading::KeptPhoto &leftPhoto = {},
+                     const reading::KeptPhoto &rightPhoto = {});
+void previewComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right,
+                       const reading::KeptPhoto &leftPhoto = {},
+                       const reading::KeptPhoto &rightPhoto = {});
 
 } // namespace wizard

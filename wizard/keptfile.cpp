@@ -92,9 +92,12 @@ QString standaloneHtml(const QTextDocument &document, const QString &language)
                 continue;
             done << file;
             const QString type = file.endsWith(u".gif"_s) ? u"image/gif"_s : u"image/jpeg"_s;
-            html.replace(u"src=\""_s + file + u'"',
-                         u"src=\"data:"_s + type + u";base64,"_s +
-                             QString::fromLatin1(content::pictureData(file).toBase64()) + u'"');
+            // The bytes the document keeps: the built-in picture's, or a photo's.
+            const QByteArray data =
+                document.resource(QTextDocument::ImageResource, QUrl(file)).toByteArray();
+            html.replace(u"src=\""_s + file + u'"', u"src=\"data:"_s + type + u";base64,"_s +
+                                                        QString::fromLatin1(data.toBase64()) +
+                                                        u'"');
         }
     }
     return html;

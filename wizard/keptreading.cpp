@@ -4,6 +4,7 @@
 #include "reading/reportmodel.h"
 #include "ui/style.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 #include <QStringList>
@@ -24,6 +25,7 @@ namespace
 using namespace keptSizes;
 
 constexpr double kPictureColumnPercent = 28; // room for the widest picture, a hand shape
+constexpr double kPalmPhotoWidth = 320;      // a photo of the palm, beside nothing
 
 void writeSection(QTextCursor &end, const reading::Section &section)
 {
@@ -112,6 +114,33 @@ void insertPicture(QTextCursor &at, const QString &file)
     at.insertImage(picture);
 }
 
+void insertPalmPhoto(QTextCursor &at, const reading::KeptPhoto &photo, const QString &name,
+                     double width)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!photo.marked.save(&buffer, "JPEG", 85))
+        return;
+    at.document()->addResource(QTextDocument::ImageResource, QUrl(name), jpeg);
+    QTextImageFormat picture;
+    picture.setName(name);
+    const QSizeF size = QSizeF(photo.marked.size()).scaled(width, width, Qt::KeepAspectRatio);
+    picture.setWidth(size.width());
+    picture.setHeight(size.height());
+    at.insertImage(picture);
+    if (photo.measured.isEmpty())
+        return;
+    at.insertText(QString(QChar::LineSeparator), textFormat(false));
+    //: Above the ratios measured on the photo of the palm, in a kept reading.
+    at.insertText(QCoreApplication::translate("Report", "Measured from your photo:"),
+                  textFormat(true));
+    for (const QString &line : photo.measured) {
+        at.insertText(QString(QChar::LineSeparator), textFormat(false));
+        at.insertText(line, textFormat(false));
+    }
+}
+
 void finishKept(QTextDocument &document)
 {
     QTextCursor all(&document);
@@ -127,7 +156,8 @@ void finishKept(QTextDocument &document)
 }
 
 std::unique_ptr<QTextDocument> keptReadingDocument(const reading::Reading &reading,
-                                                   const QDate &date, const QLocale &dates)
+                                                   const QDate &date, const QLocale &dates,
+                                                   const reading::KeptPhoto &photo)
 {
     auto doc = std::make_unique<QTextDocument>();
     doc->setUndoRedoEnabled(false);
@@ -159,11 +189,16 @@ std::unique_ptr<QTextDocument> keptReadingDocument(const reading::Reading &readi
     spaced.setBottomMargin(kSectionGap);
     end.setBlockFormat(spaced);
     end.insertText(dates.toString(date, QLocale::LongFormat), textFormat(false));
+    if (!photo.marked.isNull()) {
+        end.insertBlock(QTextBlockFormat(), textFormat(false));
+        end.setBlockFormat(spaced);
+        insertPalmPhoto(end, photo, u"palm-photo.jpg"_s, kPalmPhotoWidth);
+    }
 
     // The sections are parted by the empty paragraph that follows each table, not by margins of
     // their own: a section then ends where its last line does, and a page break that only
     // crosses the space after a section does not print it twice.
-    const reading::ReportModel model(reading);
+    const reading::ReportModel model(reading, photo.proposals);
     for (const reading::Section &section : model.sections()) {
         end.movePosition(QTextCursor::End);
         writeSection(end, section);

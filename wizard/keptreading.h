@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reading/palmphoto.h"
 #include "reading/reading.h"
 #include "reading/sectionwriter.h"
 
@@ -57,6 +58,11 @@ private:
 // bytes; nothing when there is no such picture.
 void insertPicture(QTextCursor &at, const QString &file);
 
+// A photo of the palm, marked with its points, at `at` with what it measured beneath, kept in
+// the document under `name` as JPEG; at most `width` wide.
+void insertPalmPhoto(QTextCursor &at, const reading::KeptPhoto &photo, const QString &name,
+                     double width);
+
 // A kept document made whole: no ligatures, so its text is searched and copied letter by
 // letter, and its last paragraph, the empty one every document ends with after its last
 // section, takes no room, so no page is left empty after the last section.
@@ -65,7 +71,10 @@ void finishKept(QTextDocument &document);
 // The kept reading of `reading`, dated `date` in the long date format of `dates`. Each section
 // is one child frame of the root frame, in order; its pictures are resources of the document,
 // named by their file names.
+// With a photo of the palm (not empty), the photo, marked, follows the date with what it
+// measured, and each section it proposed for says so.
 std::unique_ptr<QTextDocument> keptReadingDocument(const reading::Reading &reading,
-                                                   const QDate &date, const QLocale &dates);
+                                                   const QDate &date, const QLocale &dates,
+                                                   const reading::KeptPhoto &photo = {});
 
 } // namespace wizard

@@ -179,6 +179,19 @@ PalmPanel::PalmPanel(QWidget *parent) : QDockWidget(parent), m_undo(new QUndoGro
     inviteLayout->addStretch();
     m_stack->addWidget(invitePage);
 
+    setWidget(m_stack);
+    retranslate();
+    setHand(Hand::Right);
+}
+
+PalmPanel::~PalmPanel() = default;
+
+// The photo's page is made when the first photo comes: a start without one pays only for the
+// line that invites it.
+void PalmPanel::ensurePhotoPage()
+{
+    if (m_view)
+        return;
     // With a photo: the photo, the guide, and what the points measure.
     auto *photoPage = new QWidget(m_stack);
     auto *photoLayout = new QVBoxLayout(photoPage);
@@ -216,13 +229,9 @@ PalmPanel::PalmPanel(QWidget *parent) : QDockWidget(parent), m_undo(new QUndoGro
     photoLayout->addLayout(guide);
     photoLayout->addWidget(m_measured);
     m_stack->addWidget(photoPage);
-
-    setWidget(m_stack);
-    retranslate();
-    setHand(Hand::Right);
+    m_undoButton->setText(tr("&Undo"));
+    m_clearButton->setText(tr("C&lear Points"));
 }
-
-PalmPanel::~PalmPanel() = default;
 
 PalmPanel::HandPhoto &PalmPanel::current()
 {
@@ -238,6 +247,12 @@ const PalmPanel::HandPhoto *PalmPanel::find(Hand hand) const
 {
     const auto it = m_hands.find(known(hand));
     return it == m_hands.end() ? nullptr : &it->second;
+}
+
+void PalmPanel::takeKeyboard()
+{
+    (hasPhoto() && m_view ? static_cast<QWidget *>(m_view) : m_openButton)
+        ->setFocus(Qt::OtherFocusReason);
 }
 
 bool PalmPanel::hasPhoto() const
@@ -267,13 +282,14 @@ void PalmPanel::setHand(Hand hand)
     m_hand = known(hand);
     m_undo->setActiveStack(current().undo);
     showHand();
+    showPage(m_page);
 }
 
 void PalmPanel::showPage(int page)
 {
     m_page = page;
     const HandPhoto &h = current();
-    if (h.image.isNull())
+    if (h.image.isNull() || !m_view)
         return;
     if (const auto part = reading::partShown(h.points, page); part && h.points.complete())
         m_view->showPart(*part);
@@ -285,13 +301,20 @@ void PalmPanel::apply(Hand hand, const QImage &image, const PalmPoints &points)
 {
     HandPhoto &h = m_hands[hand];
     const bool newPhoto = h.image.cacheKey() != image.cacheKey();
+    const bool completed = !h.points.complete() && points.complete();
     const auto before = reading::proposals(h.points);
     h.image = image;
     h.points = points;
     if (hand == m_hand) {
-        if (newPhoto)
+        if (newPhoto && !image.isNull()) {
+            ensurePhotoPage();
             m_view->setPhoto(image);
+        }
         showHand();
+        // The view stays as the user zoomed it while points are placed; once all are, it turns
+        // to the part the page asks about.
+        if (completed)
+            showPage(m_page);
     }
     const auto after = reading::proposals(points);
     if (!(before.size() == after.size() &&
@@ -309,6 +332,8 @@ void PalmPanel::showHand()
     m_stack->setCurrentIndex(page);
     if (changed)
         emit photoShownChanged(page == 1);
+    if (!m_view)
+        return;
     if (m_view->scene()->sceneRect().toRect() != h.image.rect())
         m_view->setPhoto(h.image);
     m_view->setPoints(h.points);
@@ -334,7 +359,6 @@ void PalmPanel::showHand()
     const QStringList measured = reading::measuredLines(h.points);
     m_measured->setText(measured.join(u'\n'));
     m_measured->setVisible(!measured.isEmpty());
-    showPage(m_page);
 }
 
 void PalmPanel::placePoint(PalmPoint point, QPointF where)
@@ -369,7 +393,8 @@ void PalmPanel::setPhoto(const QImage &image)
 {
     current().undo->push(new SetPhoto(this, m_hand, image));
     show();
-    m_view->setFocus();
+    if (m_view)
+        m_view->setFocus();
 }
 
 void PalmPanel::refuse(const QString &why)
@@ -474,7 +499,9 @@ void PalmPanel::retranslate()
                           .arg(m_open->shortcut().toString(QKeySequence::NativeText),
                                m_paste->shortcut().toString(QKeySequence::NativeText)));
     m_openButton->setText(tr("Open Palm Photo…"));
-    m_undoButton->setText(tr("&Undo"));
-    m_clearButton->setText(tr("C&lear Points"));
+    if (m_view) {
+        m_undoButton->setText(tr("&Undo"));
+        m_clearButton->setText(tr("C&lear Points"));
+    }
     showHand();
 }

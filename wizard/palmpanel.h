@@ -39,6 +39,8 @@ public:
     // The wizard's page in front: the photo turns to the part it asks about.
     void showPage(int page);
 
+    // Gives the keyboard to the photo, or to the button that opens one.
+    void takeKeyboard();
     // Whether the hand being read has a photo.
     bool hasPhoto() const;
     // Each hand's photo (null when none) and points.
@@ -84,6 +86,7 @@ private:
     void placePoint(reading::PalmPoint point, QPointF where);
     void movePoint(reading::PalmPoint point, QPointF from, QPointF to);
     void showHand();
+    void ensurePhotoPage();
     void retranslate();
     void refuse(const QString &why);
 

@@ -198,8 +198,9 @@ void PalmView::wheelEvent(QWheelEvent *event)
 
 void PalmView::moveCross(QPointF byViewPixels)
 {
-    const QPointF from = mapFromScene(m_crossAt);
-    QPointF to = mapToScene((from + byViewPixels).toPoint());
+    // In the photo's pixels, whatever the zoom and turn, so that presses add up exactly.
+    const QTransform back = transform().inverted();
+    QPointF to = m_crossAt + back.map(byViewPixels) - back.map(QPointF(0, 0));
     const QRectF photo = m_photo->boundingRect();
     to.setX(std::clamp(to.x(), photo.left(), photo.right()));
     to.setY(std::clamp(to.y(), photo.top(), photo.bottom()));
@@ -226,6 +227,14 @@ void PalmView::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_0 || event->key() == Qt::Key_Home) {
         showWhole();
+        return;
+    }
+    // One photo pixel to one screen pixel, as image viewers have it.
+    if (event->key() == Qt::Key_1) {
+        m_whole = false;
+        resetTransform();
+        if (!photoless())
+            centerOn(m_crossAt);
         return;
     }
     if (m_asked && !photoless()) {

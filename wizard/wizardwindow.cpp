@@ -16,6 +16,7 @@
 #include "ui/twips.h"
 #include "wizard/comparisonwindow.h"
 #include "wizard/keepcommands.h"
+#include "wizard/palmpanel.h"
 #include "wizard/reportbox.h"
 
 #include <QAction>
@@ -316,21 +317,24 @@ void WizardWindow::saveReading()
     // A shortcut may still arrive in the instant the action is being switched off.
     if (!m_saveReading->isEnabled())
         return;
-    ui::guarded("saving the reading", [&] { wizard::saveReadingAs(window(), m_reading); });
+    ui::guarded("saving the reading",
+                [&] { wizard::saveReadingAs(window(), m_reading, photoToKeep(m_reading.hand)); });
 }
 
 void WizardWindow::printReading()
 {
     if (!m_printReading->isEnabled())
         return;
-    ui::guarded("printing the reading", [&] { wizard::printReading(window(), m_reading); });
+    ui::guarded("printing the reading",
+                [&] { wizard::printReading(window(), m_reading, photoToKeep(m_reading.hand)); });
 }
 
 void WizardWindow::previewReading()
 {
     if (!m_previewReading->isEnabled())
         return;
-    ui::guarded("previewing the reading", [&] { wizard::previewReading(window(), m_reading); });
+    ui::guarded("previewing the reading",
+                [&] { wizard::previewReading(window(), m_reading, photoToKeep(m_reading.hand)); });
 }
 
 void WizardWindow::bringToFront(int page)
@@ -422,6 +426,17 @@ void WizardWindow::compareHands()
     if (!m_comparison) {
         m_comparison = new ComparisonWindow(this);
         m_comparison->setAttribute(Qt::WA_DeleteOnClose);
+        // Both photos side by side, when both hands have one and the user wants them kept.
+        m_comparison->photosToKeep = [this](QWidget *owner) {
+            std::array<reading::KeptPhoto, 2> photos;
+            if (!m_palmPanel || m_palmPanel->photo(reading::Hand::Left).isNull() ||
+                m_palmPanel->photo(reading::Hand::Right).isNull() || !wizard::askToKeepPhoto(owner))
+                return photos;
+            for (reading::Hand hand : {reading::Hand::Left, reading::Hand::Right})
+                photos[hand == reading::Hand::Left ? 0 : 1] =
+                    reading::keptPhoto(m_palmPanel->photo(hand), m_palmPanel->points(hand));
+            return photos;
+        };
     }
     m_comparison->setReadings(*left, *right);
     m_comparison->show();
@@ -473,6 +488,18 @@ void WizardWindow::setPhotoActions(const QList<QAction *> &actions)
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     m_photoActions << separator;
+}
+
+void WizardWindow::setPalmPanel(PalmPanel *panel)
+{
+    m_palmPanel = panel;
+}
+
+reading::KeptPhoto WizardWindow::photoToKeep(reading::Hand hand)
+{
+    if (!m_palmPanel || m_palmPanel->photo(hand).isNull() || !wizard::askToKeepPhoto(window()))
+        return {};
+    return reading::keptPhoto(m_palmPanel->photo(hand), m_palmPanel->points(hand));
 }
 
 reading::Hand WizardWindow::handBeingRead()

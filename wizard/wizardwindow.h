@@ -2,6 +2,7 @@
 
 #include "content/catalogue.h"
 #include "reading/palmmeasure.h"
+#include "reading/palmphoto.h"
 #include "reading/reading.h"
 #include "ui/controlarray.h"
 #include "wizard/bothhands.h"
@@ -17,6 +18,7 @@ class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class PalmPanel;
 class QMenu;
 class QLineEdit;
 class QPushButton;
@@ -63,6 +65,8 @@ public:
 
     // The hand being read: the one chosen on the first page.
     reading::Hand handBeingRead();
+    // Where the photos of the palms are, for keeping them with a reading.
+    void setPalmPanel(PalmPanel *panel);
     // Items the File menu shows above the reading's own: opening a photo of the palm.
     void setPhotoActions(const QList<QAction *> &actions);
     const QList<QAction *> &photoActions() const { return m_photoActions; }
@@ -106,6 +110,8 @@ private:
     // Puts the proposal for the hand being read on question page `page`, once it is built.
     void applyProposal(int page);
     QLabel *proposalNote(int page);
+    // The photo of `hand` a save or print keeps, when there is one and the user wants it.
+    reading::KeptPhoto photoToKeep(reading::Hand hand);
 
     QStackedWidget *m_pages = nullptr;
     ui::ControlArray<QGroupBox> m_pageFrames;
@@ -123,6 +129,7 @@ private:
     QAction *m_printReading = nullptr;
     QAction *m_previewReading = nullptr;
     QList<QAction *> m_photoActions;
+    QPointer<PalmPanel> m_palmPanel;
 
     std::map<reading::Hand, QList<reading::Proposal>> m_proposals;
     // In this pass: the pages the user answered (an option chosen, or passed), and for each page

@@ -6,7 +6,8 @@
 # is refused, the installer and the uninstaller leave a running Chirovel alone, the date is found
 # in the registry, the exit screen stays on top, takes the keyboard and opens a web page through
 # the shell, Alt+X ends the program with status 0, and the uninstaller leaves no program file
-# and no lock behind.
+# and no lock behind. The reading is made from a photo of a palm opened through Windows' open
+# dialog and marked by keyboard: its proposed answers are in the report.
 # Usage: wine-walk.sh SETUP.EXE   (run on an X server with a window manager; needs wine64,
 # xdotool, xclip and xprop)
 set -euo pipefail
@@ -90,14 +91,84 @@ wait_for "the frame active" active_is "$frame"
 sleep 1
 
 xdotool type --delay 80 "  Ann  "
+
+# A photo of a palm, opened through Windows' own open dialog (the path typed into its name box)
+# and marked by keyboard alone. The photo shows whole, centred, and the cross starts at its
+# centre; each arrow key moves it 3 screen pixels, 30 with Shift. The twelve points below are
+# where the photo's hand has them when it shows 526 pixels wide, as it does beside the wizard on
+# this screen, in screen pixels from the centre: all multiples of 3, so the keys reach them
+# exactly. At another width the points are marked on a hand scaled about the centre, and the
+# measures, all ratios, are the same.
+cp "$(dirname "$0")/palm.jpg" "$scratch/palm.jpg"
+keys ctrl+o
+wait_for "the open dialog" shown "Open Palm Photo"
+take_keyboard "$(titled "Open Palm Photo")" "the open dialog"
+xdotool type --delay 40 "$(winepath -w "$scratch/palm.jpg")"
+keys Return
+wait_for "the open dialog to close" gone "Open Palm Photo"
+# The photo, opened, has the keyboard within the frame.
+take_keyboard "$frame" "the frame after opening the photo"
+cross_x=0 cross_y=0
+mark() { # mark X Y: the cross to (X, Y), then Enter places the point asked for there
+  local dx=$(($1 - cross_x)) dy=$(($2 - cross_y)) presses=()
+  while [ "$dx" -le -30 ]; do presses+=(shift+Left) dx=$((dx + 30)); done
+  while [ "$dx" -ge 30 ]; do presses+=(shift+Right) dx=$((dx - 30)); done
+  while [ "$dx" -lt 0 ]; do presses+=(Left) dx=$((dx + 3)); done
+  while [ "$dx" -gt 0 ]; do presses+=(Right) dx=$((dx - 3)); done
+  while [ "$dy" -le -30 ]; do presses+=(shift+Up) dy=$((dy + 30)); done
+  while [ "$dy" -ge 30 ]; do presses+=(shift+Down) dy=$((dy - 30)); done
+  while [ "$dy" -lt 0 ]; do presses+=(Up) dy=$((dy + 3)); done
+  while [ "$dy" -gt 0 ]; do presses+=(Down) dy=$((dy - 3)); done
+  keys "${presses[@]}" Return
+  cross_x=$1 cross_y=$2
+}
+# Tips: index, middle, ring, little; bases the same; the ring finger's top joint; the wrist; the
+# palm's two edges. An oblong palm (1.36 × its width), short fingers (middle 0.60 × palm), the
+# index finger 1.23 × the ring finger with their bases level, the little finger's base 0.20 ×
+# palm below the ring finger's: every measure well clear of its band.
+mark -24 -69
+mark -9 -75
+mark 9 -60
+mark 24 -39
+mark -24 -21
+mark -9 -21
+mark 9 -21
+mark 24 -3
+mark 9 -48
+mark -9 69
+mark -33 -12
+mark 33 -12
+# The wizard's access keys work once the keyboard is back in it: Tab goes from the photo past
+# Undo, Clear Points and Exit to the name box.
+keys Tab Tab Tab Tab
+name=$(copy ctrl+a ctrl+c)
+grep -qx ' *Ann *' <<<"$name" || fail "Tab from the photo did not reach the name box: \"$name\""
 keys alt+g
 for _ in $(seq 13); do keys alt+n; done
 report=$(copy ctrl+a ctrl+c)
-check_report "$report"
+# The photo's proposals are the answers on pages 1, 2, 3, 4, 6 and 9; the hand type follows.
+check_report "$report" "I have an Oblong Hand" "I have Short Fingers" "Fire Hand" \
+  "I have a large pointer finger" "I have short Apollo finger" "I have a low set little finger" \
+  "My middle finger is short" "My Mount of Moon is not that pronounced"
 
+# With a photo open, Save first asks whether the photo goes with the reading: Yes.
+answer_photo_question() { # answer_photo_question KEY
+  wait_for "the question whether to keep the photo" shown "Chirovel"
+  local box
+  box=$(titled "Chirovel")
+  take_keyboard "$box" "the question whether to keep the photo"
+  local asked
+  asked=$(copy ctrl+c)
+  grep -qF "Keep the photo of your palm" <<<"$asked" ||
+    fail "the question whether to keep the photo says \"$asked\""
+  keys "$1"
+  question_gone() { ! windows | grep -q "^$box "; }
+  wait_for "the question to close" question_gone
+}
 # Windows' own save dialog opens in Documents with only the file name in its name box; picking
 # another type changes only the extension, and the reading is saved there.
 keys ctrl+s
+answer_photo_question alt+y
 wait_for "the save dialog" shown "Save Reading As"
 take_keyboard "$(titled "Save Reading As")" "the save dialog"
 name=$(copy Home shift+End ctrl+c)
@@ -118,6 +189,7 @@ take_keyboard "$frame" "the frame after saving"
 # it.
 print_dialog="No printer is set up: print to a PDF file"
 keys ctrl+p
+answer_photo_question alt+n
 wait_for "the print-to-file dialog" shown "$print_dialog"
 take_keyboard "$(titled "$print_dialog")" "the print-to-file dialog"
 name=$(copy Home shift+End ctrl+c)
@@ -196,4 +268,4 @@ expect_clean_end
 left=$(find "$installed" "$WINEPREFIX/drive_c/users/$user/AppData/Local/chirovel" -type f 2>/dev/null || true)
 [ -z "$left" ] || fail "the uninstaller left $left"
 stored_date || fail "the uninstaller removed the stored date"
-echo "PASS: installed, the question on two lines, a whole reading, saved and printed to a file, one instance, installs and uninstalls refused while it runs, the date in the registry, the exit screen on top, a page opened through the shell, uninstalled"
+echo "PASS: installed, the question on two lines, a photo marked by keyboard and its answers in a whole reading, saved and printed to a file, one instance, installs and uninstalls refused while it runs, the date in the registry, the exit screen on top, a page opened through the shell, uninstalled"
