@@ -53,6 +53,11 @@ public:
     {
         return m_qt.print(owner, documentName, paper, paint);
     }
+    bool preview(QWidget *owner, const QString &documentName, const QPageSize &paper,
+                 const std::function<void(QPagedPaintDevice &)> &paint) override
+    {
+        return m_qt.preview(owner, documentName, paper, paint);
+    }
 
 private:
     services::QtDesktop m_qt;

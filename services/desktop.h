@@ -115,11 +115,16 @@ public:
     virtual QString openFileName(QWidget *owner, const QString &caption, const QString &folder,
                                  const QStringList &filters) = 0;
 
-    // The print dialog, with a preview, for a document named `documentName` on paper of
-    // `paper` unless the user picks another; then the printout, as printOn() makes it. `paint`
-    // draws the whole document on the device it is given (the printer, or the preview).
+    // The print dialog for a document named `documentName` on paper of `paper` unless the user
+    // picks another; then the printout, as printOn() makes it. `paint` draws the whole document
+    // on the device it is given.
     virtual Printout print(QWidget *owner, const QString &documentName, const QPageSize &paper,
                            const std::function<void(QPagedPaintDevice &)> &paint) = 0;
+
+    // A modal window showing the pages `paint` draws for `documentName` on `paper`, with Print
+    // and Close. Prints nothing itself: true when the user chose Print, and the caller prints.
+    virtual bool preview(QWidget *owner, const QString &documentName, const QPageSize &paper,
+                         const std::function<void(QPagedPaintDevice &)> &paint) = 0;
 };
 
 // Where a window of `size` meant to open at `wanted` opens: moved back inside the available

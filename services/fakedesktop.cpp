@@ -1,5 +1,7 @@
 #include "services/fakedesktop.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrinter>
 
 namespace services
@@ -99,6 +101,24 @@ Printout FakeDesktop::print(QWidget *owner, const QString &documentName, const Q
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     return printOn(printer, paint);
+}
+
+bool FakeDesktop::preview(QWidget *owner, const QString &documentName, const QPageSize &paper,
+                          const std::function<void(QPagedPaintDevice &)> &paint)
+{
+    Preview shown{owner, documentName, paper, {}};
+    {
+        // Drawn as the preview window draws it, on paper at the printer's resolution.
+        QBuffer buffer(&shown.pages);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(documentName);
+        pdf.setPageSize(paper);
+        pdf.setResolution(QPrinter(QPrinter::HighResolution).resolution());
+        paint(pdf);
+    }
+    previews.append(shown);
+    return !previewAnswers.isEmpty() && previewAnswers.takeFirst();
 }
 
 } // namespace services

@@ -103,6 +103,17 @@ public:
     QList<QString> printAnswers;
     QList<PrintDialog> printDialogs;
 
+    // Previews: each answer is whether the user chose Print (true) or Close. When the script
+    // runs dry the preview is closed. What each showed is drawn into a PDF, kept in `pages`.
+    struct Preview {
+        QWidget *owner = nullptr;
+        QString documentName;
+        QPageSize paper;
+        QByteArray pages;
+    };
+    QList<bool> previewAnswers;
+    QList<Preview> previews;
+
     MessageAnswer showMessage(QWidget *owner, const QString &caption, const QString &text,
                               MessageIcon icon, MessageButtons buttons) override;
     bool openUrl(const QUrl &url) override;
@@ -128,6 +139,8 @@ public:
                          const QStringList &filters, QString *filter) override;
     Printout print(QWidget *owner, const QString &documentName, const QPageSize &paper,
                    const std::function<void(QPagedPaintDevice &)> &paint) override;
+    bool preview(QWidget *owner, const QString &documentName, const QPageSize &paper,
+                 const std::function<void(QPagedPaintDevice &)> &paint) override;
     QString openFileName(QWidget *owner, const QString &caption, const QString &folder,
                          const QStringList &filters) override;
 };

@@ -26,6 +26,8 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -285,30 +287,54 @@ Printout QtDesktop::print(QWidget *owner, const QString &documentName, const QPa
     printer.setPageSize(paper);
     QPrintDialog dialog(&printer, owner);
     dialog.setOption(QAbstractPrintDialog::PrintToFile);
-    // Qt's own dialog gets a preview button beside Print; a native one has none to add to.
-    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
-        QPushButton *preview = buttons->addButton(
-            //: The print dialog's button that shows the pages before printing.
-            QCoreApplication::translate("Save", "Pre&view..."), QDialogButtonBox::ActionRole);
-        QObject::connect(preview, &QPushButton::clicked, &dialog, [&] {
-            QDialog window(&dialog);
-            window.setWindowTitle(documentName);
-            auto *layout = new QVBoxLayout(&window);
-            auto *pages = new QPrintPreviewWidget(&printer, &window);
-            QObject::connect(pages, &QPrintPreviewWidget::paintRequested, &window,
-                             [&](QPrinter *p) { paint(*p); });
-            auto *close = new QDialogButtonBox(QDialogButtonBox::Close, &window);
-            QObject::connect(close, &QDialogButtonBox::rejected, &window, &QDialog::reject);
-            layout->addWidget(pages);
-            layout->addWidget(close);
-            window.resize(700, 800);
-            pages->fitToWidth();
-            window.exec();
-        });
-    }
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return printOn(printer, paint);
+}
+
+/* TRANSLATOR Preview
+   The window that shows the pages of the reading, or of the comparison of both hands, before
+   they are printed. */
+bool QtDesktop::preview(QWidget *owner, const QString &documentName, const QPageSize &paper,
+                        const std::function<void(QPagedPaintDevice &)> &paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    printer.setPageSize(paper);
+    QDialog window(owner);
+    window.setObjectName(QStringLiteral("frmPreview"));
+    window.setWindowTitle(documentName);
+    auto *pages = new QPrintPreviewWidget(&printer, &window);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->setAccessibleName(documentName);
+    pages->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    // The pages are drawn inside the window's event loop, which no error may cross.
+    QObject::connect(pages, &QPrintPreviewWidget::paintRequested, &window, [&](QPrinter *device) {
+        try {
+            paint(*device);
+        } catch (const std::exception &e) {
+            qCInfo(lcSkipped, "drawing the preview skipped: %s", e.what());
+        } catch (...) {
+            qCInfo(lcSkipped, "drawing the preview skipped");
+        }
+    });
+    auto *buttons = new QDialogButtonBox(&window);
+    QPushButton *print = buttons->addButton(
+        //: Closes the preview and opens the print dialog.
+        QCoreApplication::translate("Preview", "&Print…"), QDialogButtonBox::AcceptRole);
+    print->setObjectName(QStringLiteral("cmdPrint"));
+    QPushButton *close = buttons->addButton(QCoreApplication::translate("Preview", "&Close"),
+                                            QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &window, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(pages, 1);
+    layout->addWidget(buttons);
+    // About a page's shape, never more than the screen holds.
+    const QRect room = availableGeometry();
+    window.resize(std::min(700, room.width()), std::min(800, room.height()));
+    return window.exec() == QDialog::Accepted;
 }
 
 QString QtDesktop::openFileName(QWidget *owner, const QString &caption, const QString &folder,

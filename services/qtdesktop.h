@@ -39,6 +39,8 @@ public:
                          const QStringList &filters, QString *filter) override;
     Printout print(QWidget *owner, const QString &documentName, const QPageSize &paper,
                    const std::function<void(QPagedPaintDevice &)> &paint) override;
+    bool preview(QWidget *owner, const QString &documentName, const QPageSize &paper,
+                 const std::function<void(QPagedPaintDevice &)> &paint) override;
     QString openFileName(QWidget *owner, const QString &caption, const QString &folder,
                          const QStringList &filters) override;
 

@@ -135,8 +135,9 @@ QList<QAction *> readingItems(QMdiSubWindow *wizardWindow)
     const auto *wizard = qobject_cast<WizardWindow *>(wizardWindow->widget());
     if (!wizard)
         return {};
-    return wizard->photoActions() +
-           QList<QAction *>{wizard->saveReadingAction(), wizard->printReadingAction()};
+    return wizard->photoActions() + QList<QAction *>{wizard->saveReadingAction(),
+                                                     wizard->printReadingAction(),
+                                                     wizard->previewReadingAction()};
 }
 } // namespace
 

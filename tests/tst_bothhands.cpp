@@ -195,7 +195,7 @@ private slots:
     void closesWithTheFrame();
     void savedAsTextAndPdf();
     void savedAsWebPageAndOpenDocument();
-    void printed();
+    void printedAndPreviewed();
     void failedSaveSaysWhichFile();
     void contextMenu();
 
@@ -493,11 +493,14 @@ void TestBothHands::readByKeyboardAndScreenReader()
     QTest::keyClick(box, Qt::Key_Delete);
     QCOMPARE(box->toPlainText(), before);
 
-    // Tab goes on to the buttons: Save, Print, Close.
+    // Tab goes on to the buttons: Save, Print, Print Preview, Close.
     QTest::keyClick(box, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), inCompare<QPushButton>(window, u"cmdSave"_s));
     QTest::keyClick(inCompare<QPushButton>(window, u"cmdSave"_s), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), inCompare<QPushButton>(window, u"cmdPrint"_s));
     QTest::keyClick(inCompare<QPushButton>(window, u"cmdPrint"_s), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), inCompare<QPushButton>(window, u"cmdPreview"_s));
+    QTest::keyClick(inCompare<QPushButton>(window, u"cmdPreview"_s), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), inCompare<QPushButton>(window, u"cmdClose"_s));
     QPointer<ComparisonWindow> guard = window;
     QTest::keyClick(inCompare<QPushButton>(window, u"cmdClose"_s), Qt::Key_Escape);
@@ -669,7 +672,7 @@ void TestBothHands::savedAsWebPageAndOpenDocument()
     QVERIFY(odt.readAll().contains("content.xml"));
 }
 
-void TestBothHands::printed()
+void TestBothHands::printedAndPreviewed()
 {
     SKIP_WITHOUT_BUILD_TOOLS();
     QTemporaryDir dir;
@@ -691,6 +694,30 @@ void TestBothHands::printed()
         QVERIFY(read.contains(content::pageTitle(page).toString().simplified()));
     QCOMPARE(read.count(u"Your hands differ here"_s), 13);
     QCOMPARE(pdfPictureSizes(printout).value(u"137x169"_s), 6);
+
+    // The preview shows those pages: closed, nothing more is printed; its Print goes on as
+    // Print does.
+    const QString previewed = dir.filePath(u"previewed.pdf"_s);
+    m_desktop->previewAnswers = {false, true};
+    m_desktop->printAnswers.append(previewed);
+    inCompare<QPushButton>(window, u"cmdPreview"_s)->click();
+    QCOMPARE(m_desktop->previews.size(), 1);
+    QCOMPARE(m_desktop->printDialogs.size(), 2);
+    inCompare<QPushButton>(window, u"cmdPreview"_s)->click();
+    QCOMPARE(m_desktop->previews.size(), 2);
+    QCOMPARE(m_desktop->printDialogs.size(), 3);
+    QCOMPARE(m_desktop->previews.at(1).documentName, u"Chirovel both hands - Ann"_s);
+    QCOMPARE(m_desktop->printDialogs.at(2).documentName, u"Chirovel both hands - Ann"_s);
+    QVERIFY(m_desktop->previews.at(1).owner == window);
+    QVERIFY(m_desktop->printDialogs.at(2).owner == window);
+    QCOMPARE(pdfText(previewed), read);
+    const QString pages = dir.filePath(u"preview pages.pdf"_s);
+    QFile file(pages);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(m_desktop->previews.at(1).pages);
+    file.close();
+    QCOMPARE(pdfText(pages), read);
+    QVERIFY(m_desktop->messages.isEmpty());
 }
 
 void TestBothHands::failedSaveSaysWhichFile()

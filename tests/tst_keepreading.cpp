@@ -22,6 +22,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -32,6 +34,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPointer>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -50,6 +53,7 @@
 #include <cmath>
 #include <csignal>
 #include <optional>
+#include <tuple>
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #endif
@@ -305,6 +309,13 @@ std::unique_ptr<QTextDocument> loadOdt(const QString &path)
     return doc;
 }
 
+// The text of a PDF file, laid out as on its pages.
+QString pdfText(const QString &path)
+{
+    return QString::fromUtf8(
+        runTool(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, path, u"-"_s}));
+}
+
 // The sizes of the pictures in a PDF, as pdfimages lists them.
 QList<QSize> pdfPictureSizes(const QString &path)
 {
@@ -359,6 +370,10 @@ private slots:
     void writeFailingMidwayKeepsTheOldFile();
     void extensionAddedAsksBeforeReplacing();
     void printIsTheSameDocumentAsThePdf();
+    void previewThenPrint_data();
+    void previewThenPrint();
+    void previewWindow_data();
+    void previewWindow();
     void failedPrintSaysWhereAndKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
@@ -478,44 +493,56 @@ void TestKeepReading::menuStateFollowsTheReportPage()
     QVERIFY(menus);
     QAction *save = menus->item(u"mnuSaveReading"_s);
     QAction *print = menus->item(u"mnuPrintReading"_s);
-    QVERIFY(save && print);
+    QAction *preview = menus->item(u"mnuPrintPreview"_s);
+    QVERIFY(save && print && preview);
     QCOMPARE(save->text(), u"&Save Reading As\u2026"_s);
     QCOMPARE(print->text(), u"&Print Reading\u2026"_s);
     QCOMPARE(save->shortcut(), QKeySequence(u"Ctrl+S"_s));
     QCOMPARE(print->shortcut(), QKeySequence(u"Ctrl+P"_s));
 
-    const auto enabled = [&] { return std::pair(save->isEnabled(), print->isEnabled()); };
+    // Preview is on exactly when Print Reading is.
+    const auto enabled = [&] {
+        return std::tuple(save->isEnabled(), print->isEnabled(), preview->isEnabled());
+    };
+    const auto none = std::tuple(false, false, false);
+    const auto all = std::tuple(true, true, true);
     const auto pressSave = [&] {
         QApplication::setActiveWindow(frame.get());
         QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
     };
-    QCOMPARE(enabled(), std::pair(false, false));
+    QCOMPARE(enabled(), none);
     pressSave();
+    preview->trigger();
     QCOMPARE(m_desktop->saveDialogs.size(), 0);
+    QCOMPARE(m_desktop->previews.size(), 0);
 
     // On the way: still nothing to keep.
     wizardcontrols::cmdNext(frm, 0)->click();
     for (int page = 1; page < content::kLastQuestionPage; ++page)
         wizardcontrols::cmdNext(frm, page)->click();
-    QCOMPARE(enabled(), std::pair(false, false));
+    QCOMPARE(enabled(), none);
 
     wizardcontrols::cmdNext(frm, content::kLastQuestionPage)->click();
-    QCOMPARE(enabled(), std::pair(true, true));
+    QCOMPARE(enabled(), all);
     pressSave();
     QCOMPARE(m_desktop->saveDialogs.size(), 1);
     QTest::keyClick(frame.get(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(m_desktop->printDialogs.size(), 1);
+    preview->trigger();
+    QCOMPARE(m_desktop->previews.size(), 1);
 
     // Start Again: off until the next reading is composed, though the old one is still kept.
     wizardcontrols::cmdBack(frm)->click();
-    QCOMPARE(enabled(), std::pair(false, false));
+    QCOMPARE(enabled(), none);
     pressSave();
+    preview->trigger();
     QCOMPARE(m_desktop->saveDialogs.size(), 1);
+    QCOMPARE(m_desktop->previews.size(), 1);
     for (int page = 0; page < content::kLastQuestionPage; ++page)
         wizardcontrols::cmdNext(frm, page)->click();
-    QCOMPARE(enabled(), std::pair(false, false));
+    QCOMPARE(enabled(), none);
     wizardcontrols::cmdNext(frm, content::kLastQuestionPage)->click();
-    QCOMPARE(enabled(), std::pair(true, true));
+    QCOMPARE(enabled(), all);
 }
 
 void TestKeepReading::frameMenuKeepsItsPrintHidden()
@@ -996,15 +1023,140 @@ void TestKeepReading::printIsTheSameDocumentAsThePdf()
     saveAs(pathFor(u"saved.pdf"_s));
     QVERIFY(m_desktop->messages.isEmpty());
 
-    const auto pdfText = [&](const QString &file) {
-        return QString::fromUtf8(
-            runTool(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, pathFor(file), u"-"_s}));
-    };
-    const QString printed = pdfText(u"printed.pdf"_s);
+    const QString printed = pdfText(pathFor(u"printed.pdf"_s));
     QVERIFY(printed.contains(u"Chirovel Analysis"_s));
     // Page by page and line by line the same.
-    QCOMPARE(printed, pdfText(u"saved.pdf"_s));
+    QCOMPARE(printed, pdfText(pathFor(u"saved.pdf"_s)));
     QCOMPARE(sortedSizes(pdfPictureSizes(pathFor(u"printed.pdf"_s))), expectedPictureSizes());
+}
+
+void TestKeepReading::previewThenPrint_data()
+{
+    QTest::addColumn<bool>("print"); // the preview's Print, or its Close
+    QTest::newRow("Print") << true;
+    QTest::newRow("Close") << false;
+}
+
+// The preview shows the pages Print Reading prints; its Print goes on exactly as Print Reading
+// does, its Close prints nothing.
+void TestKeepReading::previewThenPrint()
+{
+    SKIP_WITHOUT_BUILD_TOOLS();
+    QFETCH(bool, print);
+    pass(u"Ann"_s);
+    const QString printed = pathFor(u"printed.pdf"_s);
+    m_desktop->printAnswers = {printed};
+    m_frm->printReadingAction()->trigger();
+    QCOMPARE(m_desktop->printDialogs.size(), 1);
+    const services::FakeDesktop::PrintDialog printDialog = m_desktop->printDialogs[0];
+
+    const QString afterPreview = pathFor(u"after preview.pdf"_s);
+    m_desktop->previewAnswers = {print};
+    m_desktop->printAnswers = {afterPreview};
+    m_frm->previewReadingAction()->trigger();
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+    QCOMPARE(m_desktop->previews.size(), 1);
+    const services::FakeDesktop::Preview shown = m_desktop->previews[0];
+    QVERIFY(shown.owner == printDialog.owner);
+    QCOMPARE(shown.documentName, printDialog.documentName);
+    QCOMPARE(shown.paper.id(), printDialog.paper.id());
+    const QString previewPages = pathFor(u"preview pages.pdf"_s);
+    {
+        QFile file(previewPages);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(shown.pages);
+    }
+    const QString printedText = pdfText(printed);
+    QVERIFY(printedText.contains(u"Chirovel Analysis"_s));
+    QCOMPARE(pdfText(previewPages), printedText);
+    QCOMPARE(sortedSizes(pdfPictureSizes(previewPages)), expectedPictureSizes());
+
+    if (!print) {
+        QCOMPARE(m_desktop->printDialogs.size(), 1);
+        QVERIFY(!QFile::exists(afterPreview));
+        return;
+    }
+    QCOMPARE(m_desktop->printDialogs.size(), 2);
+    const services::FakeDesktop::PrintDialog again = m_desktop->printDialogs[1];
+    QVERIFY(again.owner == printDialog.owner);
+    QCOMPARE(again.documentName, printDialog.documentName);
+    QCOMPARE(again.paper.id(), printDialog.paper.id());
+    QCOMPARE(pdfText(afterPreview), printedText);
+    QCOMPARE(sortedSizes(pdfPictureSizes(afterPreview)), expectedPictureSizes());
+}
+
+void TestKeepReading::previewWindow_data()
+{
+    QTest::addColumn<QString>("button"); // pressed to leave; empty: Escape
+    QTest::addColumn<bool>("printAsked");
+    QTest::newRow("Print") << u"cmdPrint"_s << true;
+    QTest::newRow("Close") << u"cmdClose"_s << false;
+    QTest::newRow("Escape") << QString() << false;
+}
+
+// The desktop's own preview: a modal window over its owner with every page drawn, fitted to the
+// width, left by Print or Close; it prints nothing itself.
+void TestKeepReading::previewWindow()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, printAsked);
+    struct Seen {
+        bool modal = false;
+        QWidget *parent = nullptr;
+        QString title;
+        int zoomMode = -1;
+        int pages = 0;
+        QStringList buttons;
+    } seen;
+    QTimer answer;
+    answer.setInterval(10);
+    QDeadlineTimer patience(10000);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!window || !window->isVisible())
+            return;
+        auto *pages = window->findChild<QPrintPreviewWidget *>();
+        // Drawn once shown; a window that never draws is closed so that the test fails.
+        if ((!pages || pages->pageCount() == 0) && !patience.hasExpired())
+            return;
+        answer.stop();
+        seen = {window->isModal(),
+                window->parentWidget(),
+                window->windowTitle(),
+                pages ? int(pages->zoomMode()) : -1,
+                pages ? pages->pageCount() : 0,
+                {}};
+        for (const QPushButton *b : window->findChildren<QPushButton *>())
+            seen.buttons << b->text();
+        seen.buttons.sort();
+        if (button.isEmpty()) {
+            QTest::keyClick(window, Qt::Key_Escape);
+        } else if (auto *b = window->findChild<QPushButton *>(button)) {
+            b->click();
+        } else {
+            window->reject();
+        }
+    });
+    answer.start();
+    int painted = 0;
+    services::QtDesktop desktop;
+    const bool asked = desktop.preview(m_frm, u"Chirovel reading - Ann"_s, QPageSize(QPageSize::A4),
+                                       [&](QPagedPaintDevice &device) {
+                                           QPainter painter(&device);
+                                           painter.drawText(100, 100, u"Chirovel"_s);
+                                           device.newPage();
+                                           painter.drawText(100, 100, u"Analysis"_s);
+                                           ++painted;
+                                       });
+    QCOMPARE(asked, printAsked);
+    QVERIFY(seen.modal);
+    QVERIFY(seen.parent == m_frm);
+    QCOMPARE(seen.title, u"Chirovel reading - Ann"_s);
+    QCOMPARE(seen.zoomMode, int(QPrintPreviewWidget::FitToWidth));
+    QCOMPARE(seen.pages, 2);
+    QVERIFY(painted > 0);
+    QCOMPARE(seen.buttons, QStringList({u"&Close"_s, u"&Print\u2026"_s}));
+    QVERIFY(QDir(m_dir->path()).isEmpty());
 }
 
 void TestKeepReading::failedPrintSaysWhereAndKeepsTheOldFile_data()

@@ -128,7 +128,7 @@ void TestMenus::wizardBarWhileWizardOpen()
 
     const QStringList expected = {
         QStringLiteral("&File: &Open Palm Photo\u2026 | P&aste Palm Photo | - | &Save Reading "
-                       "As\u2026 | &Print Reading\u2026 | - | E&xit"),
+                       "As\u2026 | &Print Reading\u2026 | Print Pre&view\u2026 | - | E&xit"),
         QStringLiteral("&Help: &Online Help | &Visit Us Online | - | &Check for Software Update "
                        "| - | &About Software"),
         QStringLiteral("&Donate"),

@@ -42,6 +42,7 @@ private slots:
     void keptWithThePhotoWhenAsked_data();
     void keptWithThePhotoWhenAsked();
     void comparisonKeepsBothPhotos();
+    void previewAsksAboutThePhotoOnce();
     void pasteInTheNameBoxPastesText();
 
 private:
@@ -282,6 +283,37 @@ void TestPalmProposals::comparisonKeepsBothPhotos()
     const qsizetype rightAt = html.indexOf(u"Right hand"_s, leftAt);
     QVERIFY(leftAt >= 0 && rightAt > leftAt);
     QCOMPARE(html.count(u"Measured from your photo:"_s), 2);
+}
+
+// Print Preview asks once whether to keep the photo; the preview shows it, and the preview's
+// Print prints the very same pages without asking again.
+void TestPalmProposals::previewAsksAboutThePhotoOnce()
+{
+    SKIP_WITHOUT_BUILD_TOOLS();
+    openAndMark(m_shape);
+    for (int page = 0; page <= content::kLastQuestionPage; ++page)
+        next(page);
+    m_desktop->answers << services::MessageAnswer::Yes;
+    m_desktop->previewAnswers << true;
+    const QString printed = m_dir.filePath(u"printed.pdf"_s);
+    m_desktop->printAnswers << printed;
+    m_wizard->previewReadingAction()->trigger();
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_desktop->messages[0].buttons, services::MessageButtons::YesNo);
+    QCOMPARE(m_desktop->previews.size(), 1);
+    QCOMPARE(m_desktop->printDialogs.size(), 1);
+
+    const QString shown = m_dir.filePath(u"preview.pdf"_s);
+    QFile pages(shown);
+    QVERIFY(pages.open(QIODevice::WriteOnly));
+    pages.write(m_desktop->previews[0].pages);
+    pages.close();
+    const auto pdfText = [](const QString &path) {
+        return QString::fromUtf8(runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s}));
+    };
+    const QString text = pdfText(shown);
+    QVERIFY(text.contains(u"Measured from your photo:"_s));
+    QCOMPARE(pdfText(printed), text);
 }
 
 // Ctrl+V is the photo's paste only where no text box takes it first.

@@ -406,7 +406,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
         <translation>Jeder Abschnitt in zwei Spalten: Linke Hand: angeboren, dann Rechte Hand: selbst geformt</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
@@ -552,7 +552,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location filename="../shell/framewindow.cpp" line="+132"/>
+        <location filename="../shell/framewindow.cpp" line="+137"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Treffen Sie Tausende Freunde des Handlesens und der Astrologie im Forum von Starloom Softwares: Klicken Sie hier</translation>
     </message>
@@ -570,7 +570,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../wizard/comparisonwindow.cpp" line="-23"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="-26"/>
         <source>&amp;Save Comparison As…</source>
         <translation>Vergleich &amp;speichern unter…</translation>
     </message>
@@ -580,7 +580,13 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Vergleich &amp;drucken…</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+19"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+129"/>
+        <source>Print Pre&amp;view…</source>
+        <translation>Druck&amp;vorschau…</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -590,7 +596,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+121"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-8"/>
         <source>&amp;Save Reading As…</source>
         <translation>Deutung &amp;speichern unter…</translation>
     </message>
@@ -646,7 +652,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Online Geld verdienen</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -756,7 +762,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+106"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+109"/>
         <source>Enter Name</source>
         <translation>Ihr Name</translation>
     </message>
@@ -1205,7 +1211,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Neu beginnen</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+159"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+168"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Beide Hände &amp;vergleichen</translation>
@@ -1277,7 +1283,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+321"/>
+        <location filename="../wizard/palmpanel.cpp" line="+346"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>Markieren Sie Punkt %1 von %2: %3. Klicken Sie ihn im Foto an, oder bewegen Sie das Kreuz mit den Pfeiltasten und drücken Sie die Eingabetaste.</translation>
     </message>
@@ -1342,12 +1348,14 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Foto der Handfläche öffnen…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-269"/>
+        <location line="+271"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-270"/>
+        <location line="+271"/>
         <source>C&amp;lear Points</source>
         <translation>Punkte &amp;löschen</translation>
     </message>
@@ -1388,7 +1396,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>PalmPoint</name>
     <message>
-        <location filename="../reading/palmpoints.cpp" line="+12"/>
+        <location filename="../reading/palmpoints.cpp" line="+13"/>
         <source>Tip of the index finger</source>
         <translation>Spitze des Zeigefingers</translation>
     </message>
@@ -1548,6 +1556,26 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
 </context>
 <context>
+    <name>Preview</name>
+    <message>
+        <location filename="../services/qtdesktop.cpp" line="+295"/>
+        <source></source>
+        <comment>The window that shows the pages of the reading, or of the comparison of both hands, before they are printed.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>&amp;Print…</source>
+        <extracomment>Closes the preview and opens the print dialog.</extracomment>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <location filename="../shell/language.cpp" line="+18"/>
@@ -1687,7 +1715,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <location filename="../wizard/comparison.cpp" line="-3"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/wizardwindow.cpp" line="-152"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-161"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel-Analyse</translation>
     </message>
@@ -1717,7 +1745,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Chirovel-Analyse - %1</translation>
     </message>
     <message>
-        <location filename="../wizard/keepcommands.cpp" line="+245"/>
+        <location filename="../wizard/keepcommands.cpp" line="+306"/>
         <location filename="../wizard/keptreading.cpp" line="-36"/>
         <source>Measured from your photo:</source>
         <extracomment>Above the ratios measured on the photo of the palm, in a kept reading.</extracomment>
@@ -1727,7 +1755,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>Save</name>
     <message>
-        <location line="+72"/>
+        <location line="-67"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1739,7 +1767,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 %2</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="+45"/>
         <source>Chirovel both hands - %1</source>
         <extracomment>The file name offered for a saved comparison of both hands, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel beide Hände - %1</translation>
@@ -1757,7 +1785,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Das Foto Ihrer Handfläche mit den markierten Punkten und ihren Maßen darin aufnehmen?</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+51"/>
         <source>Save Comparison As</source>
         <translation>Vergleich speichern unter</translation>
     </message>
@@ -1780,8 +1808,8 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+330"/>
-        <location filename="../wizard/keepcommands.cpp" line="-265"/>
+        <location filename="../services/qtdesktop.cpp" line="+30"/>
+        <location filename="../wizard/keepcommands.cpp" line="-319"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1801,7 +1829,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Reiner Text (*.txt)</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+207"/>
         <source>Chirovel reading - %1</source>
         <extracomment>The file name offered for a saved reading, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel-Deutung - %1</translation>
@@ -1813,7 +1841,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Chirovel-Deutung</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-101"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s full path.</extracomment>
@@ -1821,7 +1849,7 @@ Do you want to replace it?</source>
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+76"/>
         <source>The reading could not be printed to
 %1
 
@@ -1833,7 +1861,7 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="+87"/>
         <source>Save Reading As</source>
         <translation>Deutung speichern unter</translation>
     </message>
@@ -1850,13 +1878,7 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="-38"/>
-        <source>Pre&amp;view...</source>
-        <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
-        <translation>&amp;Vorschau...</translation>
-    </message>
-    <message>
-        <location line="+42"/>
+        <location filename="../services/qtdesktop.cpp" line="+4"/>
         <source>No printer is set up: print to a PDF file</source>
         <extracomment>The save dialog&apos;s caption when Print finds no printer to print on.</extracomment>
         <translation>Kein Drucker eingerichtet: in eine PDF-Datei drucken</translation>

@@ -406,7 +406,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
         <translation>हर भाग दो कॉलम में: बायाँ हाथ: जन्म से मिला, फिर दायाँ हाथ: स्वयं बनाया</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>&amp;Close</source>
         <translation>बंद करें (&amp;C)</translation>
     </message>
@@ -552,7 +552,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation></translation>
     </message>
     <message>
-        <location filename="../shell/framewindow.cpp" line="+132"/>
+        <location filename="../shell/framewindow.cpp" line="+137"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Starloom Softwares फ़ोरम पर हज़ारों हस्तरेखा और ज्योतिष प्रेमियों से जुड़ें: अभी देखने के लिए यहाँ क्लिक करें</translation>
     </message>
@@ -570,7 +570,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../wizard/comparisonwindow.cpp" line="-23"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="-26"/>
         <source>&amp;Save Comparison As…</source>
         <translation>तुलना सहेजें (&amp;S)…</translation>
     </message>
@@ -580,7 +580,13 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>तुलना छापें (&amp;P)…</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+19"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+129"/>
+        <source>Print Pre&amp;view…</source>
+        <translation>छपाई का पूर्वावलोकन (&amp;V)…</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>&amp;Copy</source>
         <translation>कॉपी करें (&amp;C)</translation>
     </message>
@@ -590,7 +596,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>सब चुनें (&amp;A)</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+121"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-8"/>
         <source>&amp;Save Reading As…</source>
         <translation>फलादेश सहेजें (&amp;S)…</translation>
     </message>
@@ -646,7 +652,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>ऑनलाइन कमाएँ (&amp;O)</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>E&amp;xit</source>
         <translation>निकास (&amp;X)</translation>
     </message>
@@ -756,7 +762,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+106"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+109"/>
         <source>Enter Name</source>
         <translation>नाम लिखें</translation>
     </message>
@@ -1205,7 +1211,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>फिर से शुरू (&amp;A)</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+159"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+168"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>दोनों हाथों की तुलना (&amp;B)</translation>
@@ -1277,7 +1283,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+321"/>
+        <location filename="../wizard/palmpanel.cpp" line="+346"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>बिंदु %2 में से %1 अंकित करें: %3। फ़ोटो पर उसे क्लिक करें, या तीर कुंजियों से क्रॉस खिसकाकर Enter दबाएँ।</translation>
     </message>
@@ -1342,12 +1348,14 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>हथेली की फ़ोटो खोलें…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-269"/>
+        <location line="+271"/>
         <source>&amp;Undo</source>
         <translation>पूर्ववत करें (&amp;U)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-270"/>
+        <location line="+271"/>
         <source>C&amp;lear Points</source>
         <translation>बिंदु मिटाएँ (&amp;L)</translation>
     </message>
@@ -1388,7 +1396,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>PalmPoint</name>
     <message>
-        <location filename="../reading/palmpoints.cpp" line="+12"/>
+        <location filename="../reading/palmpoints.cpp" line="+13"/>
         <source>Tip of the index finger</source>
         <translation>तर्जनी की नोक</translation>
     </message>
@@ -1548,6 +1556,26 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
 </context>
 <context>
+    <name>Preview</name>
+    <message>
+        <location filename="../services/qtdesktop.cpp" line="+295"/>
+        <source></source>
+        <comment>The window that shows the pages of the reading, or of the comparison of both hands, before they are printed.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>&amp;Print…</source>
+        <extracomment>Closes the preview and opens the print dialog.</extracomment>
+        <translation>छापें (&amp;P)…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>बंद करें (&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <location filename="../shell/language.cpp" line="+18"/>
@@ -1687,7 +1715,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../wizard/comparison.cpp" line="-3"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/wizardwindow.cpp" line="-152"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-161"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel विश्लेषण</translation>
     </message>
@@ -1717,7 +1745,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>Chirovel विश्लेषण - %1</translation>
     </message>
     <message>
-        <location filename="../wizard/keepcommands.cpp" line="+245"/>
+        <location filename="../wizard/keepcommands.cpp" line="+306"/>
         <location filename="../wizard/keptreading.cpp" line="-36"/>
         <source>Measured from your photo:</source>
         <extracomment>Above the ratios measured on the photo of the palm, in a kept reading.</extracomment>
@@ -1727,7 +1755,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>Save</name>
     <message>
-        <location line="+72"/>
+        <location line="-67"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1739,7 +1767,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 %2</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="+45"/>
         <source>Chirovel both hands - %1</source>
         <extracomment>The file name offered for a saved comparison of both hands, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel दोनों हाथ - %1</translation>
@@ -1757,7 +1785,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>क्या आपकी हथेली की फ़ोटो, उसके अंकित बिंदुओं और उनके माप के साथ, इसमें रखें?</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+51"/>
         <source>Save Comparison As</source>
         <translation>तुलना इस रूप में सहेजें</translation>
     </message>
@@ -1780,8 +1808,8 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation></translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+330"/>
-        <location filename="../wizard/keepcommands.cpp" line="-265"/>
+        <location filename="../services/qtdesktop.cpp" line="+30"/>
+        <location filename="../wizard/keepcommands.cpp" line="-319"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1801,7 +1829,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>सादा टेक्स्ट (*.txt)</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+207"/>
         <source>Chirovel reading - %1</source>
         <extracomment>The file name offered for a saved reading, without its &quot;.pdf&quot;: %1 is the name typed.</extracomment>
         <translation>Chirovel फलादेश - %1</translation>
@@ -1813,7 +1841,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>Chirovel फलादेश</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-101"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s full path.</extracomment>
@@ -1821,7 +1849,7 @@ Do you want to replace it?</source>
 क्या आप इसे बदलना चाहते हैं?</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+76"/>
         <source>The reading could not be printed to
 %1
 
@@ -1833,7 +1861,7 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="+87"/>
         <source>Save Reading As</source>
         <translation>फलादेश इस रूप में सहेजें</translation>
     </message>
@@ -1850,13 +1878,7 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="-38"/>
-        <source>Pre&amp;view...</source>
-        <extracomment>The print dialog&apos;s button that shows the pages before printing.</extracomment>
-        <translation>पूर्वावलोकन (&amp;V)...</translation>
-    </message>
-    <message>
-        <location line="+42"/>
+        <location filename="../services/qtdesktop.cpp" line="+4"/>
         <source>No printer is set up: print to a PDF file</source>
         <extracomment>The save dialog&apos;s caption when Print finds no printer to print on.</extracomment>
         <translation>कोई प्रिंटर सेट नहीं है: PDF फ़ाइल में प्रिंट करें</translation>

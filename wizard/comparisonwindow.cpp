@@ -64,9 +64,12 @@ ComparisonWindow::ComparisonWindow(QWidget *parent) : QWidget(parent, Qt::Window
     m_printButton = new QPushButton(m_printAction->text(), this);
     m_printButton->setObjectName(QStringLiteral("cmdPrint"));
     connect(m_printButton, &QPushButton::clicked, this, &ComparisonWindow::printComparison);
+    m_previewButton = new QPushButton(QCoreApplication::translate("Menu", "Print Pre&view…"), this);
+    m_previewButton->setObjectName(QStringLiteral("cmdPreview"));
+    connect(m_previewButton, &QPushButton::clicked, this, &ComparisonWindow::previewComparison);
     m_closeButton = new QPushButton(QCoreApplication::translate("Comparison", "&Close"), this);
     m_closeButton->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton *button : {m_saveButton, m_printButton, m_closeButton})
+    for (QPushButton *button : {m_saveButton, m_printButton, m_previewButton, m_closeButton})
         ui::pressByKeyboard(button);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     auto *escape = new QShortcut(QKeySequence::Cancel, this);
@@ -75,6 +78,7 @@ ComparisonWindow::ComparisonWindow(QWidget *parent) : QWidget(parent, Qt::Window
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_saveButton);
     buttons->addWidget(m_printButton);
+    buttons->addWidget(m_previewButton);
     buttons->addStretch(1);
     buttons->addWidget(m_closeButton);
     auto *layout = new QVBoxLayout(this);
@@ -132,5 +136,13 @@ void ComparisonWindow::printComparison()
     ui::guarded("printing the comparison", [&] {
         const auto photos = photosToKeep ? photosToKeep(this) : std::array<reading::KeptPhoto, 2>{};
         wizard::printComparison(this, m_left, m_right, photos[0], photos[1]);
+    });
+}
+
+void ComparisonWindow::previewComparison()
+{
+    ui::guarded("previewing the comparison", [&] {
+        const auto photos = photosToKeep ? photosToKeep(this) : std::array<reading::KeptPhoto, 2>{};
+        wizard::previewComparison(this, m_left, m_right, photos[0], photos[1]);
     });
 }

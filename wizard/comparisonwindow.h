@@ -13,7 +13,8 @@ class QPushButton;
 class QTextEdit;
 
 // "Chirovel - Both Hands": a person's left and right readings side by side, to read, select,
-// copy, save and print. A window of its own beside the wizard window, built when first opened.
+// copy, save, preview and print. A window of its own beside the wizard window, built when first
+// opened.
 class ComparisonWindow : public QWidget
 {
     Q_OBJECT
@@ -32,11 +33,13 @@ public:
 public slots:
     void saveComparison();
     void printComparison();
+    void previewComparison();
 
 private:
     QTextEdit *m_text = nullptr;
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_printButton = nullptr;
+    QPushButton *m_previewButton = nullptr;
     QPushButton *m_closeButton = nullptr;
     QAction *m_saveAction = nullptr;
     QAction *m_printAction = nullptr;

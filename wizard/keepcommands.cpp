@@ -9,8 +9,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QPageSize>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <functional>
+#include <memory>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -168,14 +172,71 @@ void write(QWidget *owner, const Kept &kept, const SaveTarget &target, const QSt
         tellFailure(owner, failure, target.path, error);
 }
 
-// The print dialog, then `print` on the printer it chose, or an error box.
-void printOut(QWidget *owner, const QString &fileName, const services::KeptConventions &conventions,
-              const std::function<void(QPagedPaintDevice &)> &print, const QString &failure)
+// What Print and Print Preview put on paper: the document's name, its paper, how it is drawn,
+// and what a failed printout says (%1 the file or printer, %2 the system's reason).
+struct Printable {
+    QString documentName;
+    QPageSize paper;
+    std::function<void(QPagedPaintDevice &)> paint;
+    QString failure;
+};
+
+// Makes the document to print, dated `date` in the long format of `dates`.
+using MakeDocument =
+    std::function<std::unique_ptr<QTextDocument>(const QDate &date, const QLocale &dates)>;
+
+// Dated today, on the desktop's paper; the document is made afresh each time it is drawn.
+Printable printable(const QString &fileName, const MakeDocument &makeDocument,
+                    const QString &failure)
 {
-    const services::Printout printout = services::desktop().print(
-        owner, QFileInfo(fileName).completeBaseName(), conventions.paper, print);
+    services::Desktop &desktop = services::desktop();
+    const QDate date = desktop.today();
+    const services::KeptConventions conventions = services::keptConventions(desktop.locale());
+    return {QFileInfo(fileName).completeBaseName(), conventions.paper,
+            [=](QPagedPaintDevice &device) {
+                printKept(*makeDocument(date, conventions.dates), device);
+            },
+            failure};
+}
+
+// The print dialog, then the document on the printer it chose, or an error box.
+void printOut(QWidget *owner, const Printable &document)
+{
+    const services::Printout printout =
+        services::desktop().print(owner, document.documentName, document.paper, document.paint);
     if (printout.status == services::Printout::Failed)
-        tellFailure(owner, failure, printout.target, printout.error);
+        tellFailure(owner, document.failure, printout.target, printout.error);
+}
+
+// The preview; its Print closes it and prints as Print itself does.
+void previewThenPrint(QWidget *owner, const Printable &document)
+{
+    if (services::desktop().preview(owner, document.documentName, document.paper, document.paint))
+        printOut(owner, document);
+}
+
+Printable readingPrintable(const reading::Reading &reading, const reading::KeptPhoto &photo)
+{
+    return printable(
+        suggestedFileName(reading.name),
+        [reading, photo](const QDate &date, const QLocale &dates) {
+            return keptReadingDocument(reading, date, dates, photo);
+        },
+        //: %1 is the file's full path (or the printer's name), %2 the system's reason.
+        QCoreApplication::translate("Save", "The reading could not be printed to\n%1\n\n%2"));
+}
+
+Printable comparisonPrintable(const reading::Reading &left, const reading::Reading &right,
+                              const reading::KeptPhoto &leftPhoto,
+                              const reading::KeptPhoto &rightPhoto)
+{
+    return printable(
+        suggestedComparisonFileName(right.name),
+        [left, right, leftPhoto, rightPhoto](const QDate &date, const QLocale &dates) {
+            return keptComparisonDocument(left, right, date, dates, leftPhoto, rightPhoto);
+        },
+        //: %1 is the file's full path (or the printer's name), %2 the system's reason.
+        QCoreApplication::translate("Save", "The comparison could not be printed to\n%1\n\n%2"));
 }
 
 } // namespace
@@ -269,16 +330,13 @@ void saveReadingAs(QWidget *owner, const reading::Reading &reading, const readin
 
 void printReading(QWidget *owner, const reading::Reading &reading, const reading::KeptPhoto &photo)
 {
-    services::Desktop &desktop = services::desktop();
-    const QDate date = desktop.today();
-    const services::KeptConventions conventions = services::keptConventions(desktop.locale());
-    printOut(
-        owner, suggestedFileName(reading.name), conventions,
-        [&](QPagedPaintDevice &device) {
-            printKept(*keptReadingDocument(reading, date, conventions.dates, photo), device);
-        },
-        //: %1 is the file's full path (or the printer's name), %2 the system's reason.
-        QCoreApplication::translate("Save", "The reading could not be printed to\n%1\n\n%2"));
+    printOut(owner, readingPrintable(reading, photo));
+}
+
+void previewReading(QWidget *owner, const reading::Reading &reading,
+                    const reading::KeptPhoto &photo)
+{
+    previewThenPrint(owner, readingPrintable(reading, photo));
 }
 
 void saveComparisonAs(QWidget *owner, const reading::Reading &left, const reading::Reading &right,
@@ -303,18 +361,13 @@ void saveComparisonAs(QWidget *owner, const reading::Reading &left, const readin
 void printComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right,
                      const reading::KeptPhoto &leftPhoto, const reading::KeptPhoto &rightPhoto)
 {
-    services::Desktop &desktop = services::desktop();
-    const QDate date = desktop.today();
-    const services::KeptConventions conventions = services::keptConventions(desktop.locale());
-    printOut(
-        owner, suggestedComparisonFileName(right.name), conventions,
-        [&](QPagedPaintDevice &device) {
-            printKept(*keptComparisonDocument(left, right, date, conventions.dates, leftPhoto,
-                                              rightPhoto),
-                      device);
-        },
-        //: %1 is the file's full path (or the printer's name), %2 the system's reason.
-        QCoreApplication::translate("Save", "The comparison could not be printed to\n%1\n\n%2"));
+    printOut(owner, comparisonPrintable(left, right, leftPhoto, rightPhoto));
+}
+
+void previewComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right,
+                       const reading::KeptPhoto &leftPhoto, const reading::KeptPhoto &rightPhoto)
+{
+    previewThenPrint(owner, comparisonPrintable(left, right, leftPhoto, rightPhoto));
 }
 
 } // namespace wizard

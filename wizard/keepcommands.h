@@ -11,7 +11,8 @@ class QWidget;
 
 // The commands that keep a reading or the comparison of both hands. Save ... As asks where and
 // in which format, Print ... asks for the printer; then the document is made and written, and a
-// failure is told in a message box saying which file or printer and why.
+// failure is told in a message box saying which file or printer and why. Print Preview shows
+// the pages Print would print first.
 namespace wizard
 {
 
@@ -38,11 +39,17 @@ void saveReadingAs(QWidget *owner, const reading::Reading &reading,
                    const reading::KeptPhoto &photo = {});
 void printReading(QWidget *owner, const reading::Reading &reading,
                   const reading::KeptPhoto &photo = {});
+// The pages Print would print, in a preview whose Print goes on as Print does.
+void previewReading(QWidget *owner, const reading::Reading &reading,
+                    const reading::KeptPhoto &photo = {});
 void saveComparisonAs(QWidget *owner, const reading::Reading &left, const reading::Reading &right,
                       const reading::KeptPhoto &leftPhoto = {},
                       const reading::KeptPhoto &rightPhoto = {});
 void printComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right,
                      const reading::KeptPhoto &leftPhoto = {},
                      const reading::KeptPhoto &rightPhoto = {});
+void previewComparison(QWidget *owner, const reading::Reading &left, const reading::Reading &right,
+                       const reading::KeptPhoto &leftPhoto = {},
+                       const reading::KeptPhoto &rightPhoto = {});
 
 } // namespace wizard

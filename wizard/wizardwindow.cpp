@@ -126,6 +126,9 @@ WizardWindow::WizardWindow(QWidget *parent) : QWidget(parent)
     m_printReading->setObjectName(QStringLiteral("mnuPrintReading"));
     m_printReading->setShortcut(QKeySequence::Print);
     connect(m_printReading, &QAction::triggered, this, &WizardWindow::printReading);
+    m_previewReading = new QAction(QCoreApplication::translate("Menu", "Print Pre&view…"), this);
+    m_previewReading->setObjectName(QStringLiteral("mnuPrintPreview"));
+    connect(m_previewReading, &QAction::triggered, this, &WizardWindow::previewReading);
     // Their keys work in the window itself too, wherever its menu bar is shown.
     addActions({m_saveReading, m_printReading});
     setReadingShown(false);
@@ -273,6 +276,7 @@ void WizardWindow::setReadingShown(bool shown)
 {
     m_saveReading->setEnabled(shown);
     m_printReading->setEnabled(shown);
+    m_previewReading->setEnabled(shown);
 }
 
 QMenu *WizardWindow::createReportMenu(QWidget *parent)
@@ -323,6 +327,14 @@ void WizardWindow::printReading()
         return;
     ui::guarded("printing the reading",
                 [&] { wizard::printReading(window(), m_reading, photoToKeep(m_reading.hand)); });
+}
+
+void WizardWindow::previewReading()
+{
+    if (!m_previewReading->isEnabled())
+        return;
+    ui::guarded("previewing the reading",
+                [&] { wizard::previewReading(window(), m_reading, photoToKeep(m_reading.hand)); });
 }
 
 void WizardWindow::bringToFront(int page)

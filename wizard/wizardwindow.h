@@ -45,6 +45,8 @@ public:
     // report page shows a reading. The File menu and the report box's context menu show them.
     QAction *saveReadingAction() const { return m_saveReading; }
     QAction *printReadingAction() const { return m_printReading; }
+    // "Print Pre&view…", for the File menu: enabled exactly when Print Reading is.
+    QAction *previewReadingAction() const { return m_previewReading; }
     // The report box's context menu, made when asked for: the box's own (Copy, Select All),
     // then the two above.
     QMenu *createReportMenu(QWidget *parent);
@@ -79,6 +81,7 @@ public slots:
     void startAgainClicked();
     void saveReading();
     void printReading();
+    void previewReading();
     void compareHands();
     // What a photo of `hand` proposes. Each page it proposes for, and the user has not answered
     // in this pass, selects that option and says why beside it; a page no longer proposed for
@@ -124,6 +127,7 @@ private:
     reading::Reading m_reading;
     QAction *m_saveReading = nullptr;
     QAction *m_printReading = nullptr;
+    QAction *m_previewReading = nullptr;
     QList<QAction *> m_photoActions;
     QPointer<PalmPanel> m_palmPanel;
 
