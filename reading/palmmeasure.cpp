@@ -51,11 +51,11 @@ constexpr std::array<Cut, 1> kFingers = {{{0.75, 0.03}}};
 constexpr std::array<int, 2> kFingerZones = {1, 0}; // short, long
 constexpr std::array<Cut, 1> kIndexHigh = {{{0.04, 0.02}}};
 constexpr std::array<int, 2> kIndexHighZones = {kNextRule, 0}; // high set pointer finger
-constexpr std::array<Cut, 2> kIndexLength = {{{0.95, 0.02}, {1.05, 0.02}}};
+// Two fingers differ when one is more than a twentieth longer or shorter than the other.
+constexpr std::array<Cut, 2> kTwentiethApart = {{{0.95, 0.02}, {1.05, 0.02}}};
 constexpr std::array<int, 3> kIndexLengthZones = {1, kNoProposal, 2}; // short, large
 constexpr std::array<Cut, 1> kRingNearMiddle = {{{0.95, 0.02}}};
 constexpr std::array<int, 2> kRingNearMiddleZones = {kNextRule, 1};
-constexpr std::array<Cut, 2> kRingLength = {{{0.95, 0.02}, {1.05, 0.02}}};
 constexpr std::array<int, 3> kRingLengthZones = {3, 2, 0}; // short Apollo, same, longer
 constexpr std::array<Cut, 1> kLittleLow = {{{0.15, 0.02}}};
 constexpr std::array<int, 2> kLittleLowZones = {kNextRule, 1}; // low set
@@ -71,12 +71,12 @@ const std::array<ProposalRule, 9> kRules = {{
     {3, Measure::IndexBaseAboveRingBase, kIndexHigh, kIndexHighZones,
      "A high set index finger starts clearly above the ring finger's base; the two bases lie "
      "about level on most hands."},
-    {3, Measure::IndexToRing, kIndexLength, kIndexLengthZones,
+    {3, Measure::IndexToRing, kTwentiethApart, kIndexLengthZones,
      "The index finger is short or large against the ring finger when they differ by more "
      "than a twentieth; within that the page proposes nothing."},
     {4, Measure::RingToMiddle, kRingNearMiddle, kRingNearMiddleZones,
      "The ring finger is nearly as long as the middle finger within a twentieth of it."},
-    {4, Measure::RingToIndex, kRingLength, kRingLengthZones,
+    {4, Measure::RingToIndex, kTwentiethApart, kRingLengthZones,
      "Ring and index fingers are of nearly the same size within a twentieth; a ring finger "
      "shorter than that is a short Apollo finger, longer is longer than the index finger."},
     {6, Measure::LittleBaseBelowRingBase, kLittleLow, kLittleLowZones,

@@ -63,6 +63,8 @@ struct Proposal {
     double value = 0;
     // "Proposed from your photo: ring finger 1.04 × index finger"
     QString text() const;
+
+    friend bool operator==(const Proposal &, const Proposal &) = default;
 };
 
 // The proposal for question page `page` (1 to 13), if the points decide one.

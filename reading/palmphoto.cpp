@@ -13,7 +13,9 @@ namespace reading
 namespace
 {
 
-// The brands of ISO media files that hold HEIC/HEIF pictures, as phones save them.
+// The brands of ISO media files that hold HEIC/HEIF pictures, as phones save them: without a
+// HEIF plugin Qt only says it cannot read the file, and the user needs to hear what to do.
+// Pinned by tst_palmphoto unreadable("HEIC").
 bool looksLikeHeif(const QByteArray &head)
 {
     if (head.size() < 12 || head.mid(4, 4) != "ftyp")

@@ -201,11 +201,15 @@ void FrameWindow::openWizard()
     setMenuBar((new WizardMenus(m_wizardSubWindow))->menuBar());
     connect(m_wizardSubWindow, &QObject::destroyed, this, &FrameWindow::showOwnMenuBar);
 
-    // Centred on the screen's width, not the frame's; the top stays at the document area's
-    // top edge. On a screen narrower than the wizard its left edge stays in reach.
+    ui::setLeftTwips(m_wizardSubWindow, centredWizardLeft());
+}
+
+// Centred on the screen's width, not the frame's; the top stays at the document area's top
+// edge. On a screen narrower than the wizard its left edge stays in reach.
+double FrameWindow::centredWizardLeft() const
+{
     const double screenWidth = ui::twips(services::desktop().screenSize().width());
-    ui::setLeftTwips(m_wizardSubWindow,
-                     std::max(0.0, (screenWidth - ui::outerWidthTwips(m_wizardSubWindow)) / 2));
+    return std::max(0.0, (screenWidth - ui::outerWidthTwips(m_wizardSubWindow)) / 2);
 }
 
 // Where the document area is smaller than the wizard window it scrolls, and the focus moving
@@ -267,10 +271,7 @@ void FrameWindow::placePalmPanel()
     if (!m_wizardSubWindow || !m_middle || m_palmPanel->isFloating())
         return;
     const bool photo = m_palmPanel->hasPhoto();
-    const double screenWidth = ui::twips(services::desktop().screenSize().width());
-    const int centred =
-        ui::px(std::max(0.0, (screenWidth - ui::outerWidthTwips(m_wizardSubWindow)) / 2));
-    m_wizardSubWindow->move(photo ? 0 : centred, m_wizardSubWindow->y());
+    ui::setLeftTwips(m_wizardSubWindow, photo ? 0 : centredWizardLeft());
     // What is left right of the wizard, less the area's frame and the dock's separator.
     const int wizardRight =
         m_mdiArea->viewport()->mapTo(m_middle, m_wizardSubWindow->geometry().topRight()).x();

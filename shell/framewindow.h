@@ -54,6 +54,8 @@ private:
     void openWizard();
     void placeBands();
     void placePalmPanel();
+    // The wizard's left edge, in twips, when it stands where it always has.
+    double centredWizardLeft() const;
     void switchPane();
     void handOverToExitScreen();
     void showOwnMenuBar();

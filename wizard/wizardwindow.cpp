@@ -112,8 +112,7 @@ WizardWindow::WizardWindow(QWidget *parent) : QWidget(parent)
         if (!checked)
             return;
         // The other hand's photo proposes for the pages not answered yet.
-        for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page)
-            applyProposal(page);
+        applyProposals();
         emit handShown(handBeingRead());
     });
 
@@ -472,8 +471,7 @@ void WizardWindow::startAgainClicked()
         other->setChecked(true);
     if (m_nameBox)
         m_nameBox->clear();
-    for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page)
-        applyProposal(page);
+    applyProposals();
     // A covered page cannot take the focus, so page 0 comes forward before its name box
     // takes it.
     bringToFront(0);
@@ -510,6 +508,11 @@ reading::Hand WizardWindow::handBeingRead()
 void WizardWindow::setProposals(reading::Hand hand, const QList<reading::Proposal> &proposals)
 {
     m_proposals[hand] = proposals;
+    applyProposals();
+}
+
+void WizardWindow::applyProposals()
+{
     for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page)
         applyProposal(page);
 }

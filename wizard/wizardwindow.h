@@ -109,6 +109,7 @@ private:
     void keepReading();
     // Puts the proposal for the hand being read on question page `page`, once it is built.
     void applyProposal(int page);
+    void applyProposals();
     QLabel *proposalNote(int page);
     // The photo of `hand` a save or print keeps, when there is one and the user wants it.
     reading::KeptPhoto photoToKeep(reading::Hand hand);
