@@ -262,8 +262,11 @@ void TestPalmPanel::eachHandKeepsItsPhoto()
     small.palmPixels = 200;
     QVERIFY(m_panel->openFile(savePhoto(small, u"left.png"_s)));
     QVERIFY(m_panel->points(Hand::Left).isEmpty());
+    QCOMPARE(view()->photo().cacheKey(), m_panel->photo(Hand::Left).cacheKey());
     m_panel->setHand(Hand::Right);
     QCOMPARE(m_panel->findChild<QStackedWidget *>()->currentIndex(), 1);
+    // Both photos are 1000 pixels square: the view shows the right hand's own all the same.
+    QCOMPARE(view()->photo().cacheKey(), m_panel->photo(Hand::Right).cacheKey());
     QVERIFY(m_panel->points(Hand::Right).has(PalmPoint::IndexTip));
     QVERIFY(!m_panel->photo(Hand::Left).isNull());
 }

@@ -53,7 +53,7 @@ public:
         setObjectName(QStringLiteral("palmGuide"));
         setFixedSize(84, 108);
     }
-    void show(const PalmPoints &placed, std::optional<PalmPoint> asked, bool mirrored)
+    void showPoints(const PalmPoints &placed, std::optional<PalmPoint> asked, bool mirrored)
     {
         m_placed = placed;
         m_asked = asked;
@@ -306,10 +306,8 @@ void PalmPanel::apply(Hand hand, const QImage &image, const PalmPoints &points)
     h.image = image;
     h.points = points;
     if (hand == m_hand) {
-        if (newPhoto && !image.isNull()) {
+        if (newPhoto && !image.isNull())
             ensurePhotoPage();
-            m_view->setPhoto(image);
-        }
         showHand();
         // The view stays as the user zoomed it while points are placed; once all are, it turns
         // to the part the page asks about.
@@ -317,10 +315,7 @@ void PalmPanel::apply(Hand hand, const QImage &image, const PalmPoints &points)
             showPage(m_page);
     }
     const auto after = reading::proposals(points);
-    if (!(before.size() == after.size() &&
-          std::equal(before.begin(), before.end(), after.begin(), [](auto &a, auto &b) {
-              return a.page == b.page && a.option == b.option && a.value == b.value;
-          })))
+    if (before != after)
         emit proposalsChanged(hand, after);
 }
 
@@ -334,12 +329,13 @@ void PalmPanel::showHand()
         emit photoShownChanged(page == 1);
     if (!m_view)
         return;
-    if (m_view->scene()->sceneRect().toRect() != h.image.rect())
+    // Each hand's own photo, even where both are the same size.
+    if (m_view->photo().cacheKey() != h.image.cacheKey())
         m_view->setPhoto(h.image);
     m_view->setPoints(h.points);
     const auto asked = h.points.nextMissing();
     m_view->setAsked(asked);
-    static_cast<HandSketch *>(m_sketch)->show(h.points, asked, m_hand == Hand::Left);
+    static_cast<HandSketch *>(m_sketch)->showPoints(h.points, asked, m_hand == Hand::Left);
     m_clearButton->setEnabled(!h.points.isEmpty());
     m_undoButton->setEnabled(h.undo->canUndo());
     if (asked) {

@@ -112,9 +112,14 @@ void PalmView::setPhoto(const QImage &photo)
     updateCross();
 }
 
+const QImage &PalmView::photo() const
+{
+    return static_cast<PhotoItem *>(m_photo)->image();
+}
+
 bool PalmView::photoless() const
 {
-    return static_cast<PhotoItem *>(m_photo)->image().isNull();
+    return photo().isNull();
 }
 
 void PalmView::setPoints(const reading::PalmPoints &points)

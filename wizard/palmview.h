@@ -19,6 +19,7 @@ public:
     explicit PalmView(QWidget *parent = nullptr);
 
     void setPhoto(const QImage &photo);
+    const QImage &photo() const;
     void setPoints(const reading::PalmPoints &points);
     // The point a click or Enter places; none once every point is placed.
     void setAsked(std::optional<reading::PalmPoint> point);
