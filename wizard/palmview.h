@@ -62,7 +62,9 @@ private:
     std::optional<reading::PalmPoint> m_asked;
     bool m_whole = true; // follow the viewport's size until the user zooms or a region shows
 
-    // One press of the mouse: on a marker it drags it, elsewhere it is a click or a pan.
+    // One press of the mouse: on a marker it drags it, elsewhere it is a click or a pan. Our
+    // own rather than Qt's movable items and drag modes, which cannot tell a click that places a
+    // point from a drag that pans (tst_palmpanel dragUndoAndClear, pointsByMouse...).
     enum class Press { None, Click, Pan, Drag };
     Press m_press = Press::None;
     QPoint m_pressAt;
