@@ -543,8 +543,8 @@ void TestTranslations::initTestCase()
     lupdate.start(QStringLiteral(CHIROVEL_LUPDATE),
                   {u"-silent"_s, u"-no-obsolete"_s, u"-locations"_s, u"none"_s, u"-extensions"_s,
                    u"cpp,h"_s, u"-source-language"_s, u"en"_s, u"content"_s, u"reading"_s,
-                   u"wizard"_s, u"shell"_s, u"services"_s, u"ui"_s, u"tools/drawpictures"_s,
-                   u"-ts"_s, out});
+                   u"session"_s, u"wizard"_s, u"shell"_s, u"services"_s, u"ui"_s,
+                   u"tools/drawpictures"_s, u"-ts"_s, out});
     if (!lupdate.waitForFinished(60000) || lupdate.exitCode() != 0) {
         m_extractError =
             u"lupdate failed: "_s + QString::fromLocal8Bit(lupdate.readAllStandardError());

@@ -5,7 +5,7 @@
 #include "reading/palmphoto.h"
 #include "reading/reading.h"
 #include "ui/controlarray.h"
-#include "wizard/bothhands.h"
+#include "session/bothhands.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -39,7 +39,7 @@ public:
     // What the user has answered so far; what the report shows once the last page is passed.
     const reading::Reading &reading() const { return m_reading; }
     // The latest reading of each hand of the person last read.
-    const wizard::BothHands &bothHands() const { return m_bothHands; }
+    const session::BothHands &bothHands() const { return m_bothHands; }
 
     // "&Save Reading As…" (Ctrl+S) and "&Print Reading…" (Ctrl+P): enabled only while the
     // report page shows a reading. The File menu and the report box's context menu show them.
@@ -124,7 +124,7 @@ private:
     int m_pagesBuilt = 0;
     QPointer<QPushButton> m_compareButton;
     QPointer<ComparisonWindow> m_comparison;
-    wizard::BothHands m_bothHands;
+    session::BothHands m_bothHands;
     reading::Reading m_reading;
     QAction *m_saveReading = nullptr;
     QAction *m_printReading = nullptr;

@@ -1,6 +1,6 @@
-#include "wizard/bothhands.h"
+#include "session/bothhands.h"
 
-namespace wizard
+namespace session
 {
 
 void BothHands::keep(const reading::Reading &reading)
@@ -26,4 +26,4 @@ bool BothHands::samePerson(const QString &a, const QString &b)
     return a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0;
 }
 
-} // namespace wizard
+} // namespace session

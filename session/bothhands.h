@@ -6,7 +6,7 @@
 
 // The latest reading of each hand of one person, kept for as long as the program runs, so the
 // hand we are born with can be set beside the hand we make.
-namespace wizard
+namespace session
 {
 
 class BothHands
@@ -30,4 +30,4 @@ private:
     std::optional<reading::Reading> m_left;
 };
 
-} // namespace wizard
+} // namespace session
