@@ -3,6 +3,7 @@
 #include "content/identity.h"
 #include "content/pictures.h"
 #include "services/desktop.h"
+#include "session/session.h"
 #include "shell/endprogram.h"
 #include "shell/exitscreen.h"
 #include "shell/weblinks.h"
@@ -52,6 +53,8 @@ FrameWindow::FrameWindow(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(content::windowCaption());
     setWindowIcon(content::windowIcon());
     setFont(ui::verdana());
+    // One session for the frame's windows: the wizard and the panel show it.
+    m_session = new session::Session(this);
 
     auto *client = new QWidget(this);
     auto *layout = new QVBoxLayout(client);
@@ -72,7 +75,7 @@ FrameWindow::FrameWindow(QWidget *parent) : QMainWindow(parent)
     m_middle->setObjectName(QStringLiteral("middle"));
     m_middle->setWindowFlags(Qt::Widget);
     m_middle->setCentralWidget(m_mdiArea);
-    m_palmPanel = new PalmPanel(m_middle);
+    m_palmPanel = new PalmPanel(m_session, m_middle);
     m_middle->addDockWidget(Qt::RightDockWidgetArea, m_palmPanel);
     // Shown once the frame knows its size, where there is room beside the wizard.
     m_palmPanel->hide();
@@ -181,7 +184,7 @@ WizardWindow *FrameWindow::wizardWindow() const
 
 void FrameWindow::openWizard()
 {
-    auto *wizard = new WizardWindow;
+    auto *wizard = new WizardWindow(m_session);
     m_wizardSubWindow = m_mdiArea->addSubWindow(wizard, Qt::FramelessWindowHint);
     m_wizardSubWindow->setAttribute(Qt::WA_DeleteOnClose);
     m_wizardSubWindow->setWindowIcon(content::programIcon());
@@ -189,13 +192,8 @@ void FrameWindow::openWizard()
     m_wizardSubWindow->move(0, 0);
     m_wizardSubWindow->show();
 
-    // The photo panel follows the wizard's hand and page; the wizard takes its proposals.
-    connect(wizard, &WizardWindow::handShown, m_palmPanel, &PalmPanel::setHand);
-    connect(wizard, &WizardWindow::pageShown, m_palmPanel, &PalmPanel::showPage);
-    connect(m_palmPanel, &PalmPanel::proposalsChanged, wizard, &WizardWindow::setProposals);
-    m_palmPanel->setHand(wizard->handBeingRead());
-    wizard->setPalmPanel(m_palmPanel);
-    wizard->setPhotoActions({m_palmPanel->openAction(), m_palmPanel->pasteAction()});
+    wizard->setPhotoActions({m_palmPanel->openAction(), m_palmPanel->pasteAction(),
+                             m_palmPanel->undoAction(), m_palmPanel->redoAction()});
 
     // The frame shows the wizard window's menus while it is open, then its own for good.
     setMenuBar((new WizardMenus(m_wizardSubWindow))->menuBar());
@@ -270,7 +268,7 @@ void FrameWindow::placePalmPanel()
     constexpr int kLeastWidth = 220; // pixels: narrower, a photo shows too little
     if (!m_wizardSubWindow || !m_middle || m_palmPanel->isFloating())
         return;
-    const bool photo = m_palmPanel->hasPhoto();
+    const bool photo = m_session->hasPhoto();
     ui::setLeftTwips(m_wizardSubWindow, photo ? 0 : centredWizardLeft());
     // What is left right of the wizard, less the area's frame and the dock's separator.
     const int wizardRight =

@@ -14,6 +14,10 @@ namespace ui
 {
 class LinkLabel;
 }
+namespace session
+{
+class Session;
+}
 
 // The main frame window: the banner band on top, the wizard window as its one document
 // window, and the bottom band with the Exit button and the co-branding link.
@@ -35,6 +39,8 @@ public:
     FrameMenus *menus();
     // The photo of the user's palm, beside the wizard window.
     PalmPanel *palmPanel() const { return m_palmPanel; }
+    // The reading session the wizard and the panel show.
+    session::Session *session() const { return m_session; }
 
 public slots:
     void exitClicked();
@@ -68,6 +74,7 @@ private:
     QPushButton *m_exitButton = nullptr;
     ui::LinkLabel *m_coBrandLink = nullptr;
     QMdiArea *m_mdiArea = nullptr;
+    session::Session *m_session = nullptr;
     // The document area and, docked at its right, the palm photo panel.
     QMainWindow *m_middle = nullptr;
     PalmPanel *m_palmPanel = nullptr;

@@ -1,9 +1,11 @@
 #include "services/fakedesktop.h"
+#include "session/session.h"
 #include "testhand.h"
 #include "wizard/palmpanel.h"
 #include "wizard/palmview.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
@@ -36,6 +38,8 @@ private slots:
     void pointsByMouseProposeTheHandsAnswers();
     void pointsByKeyboard();
     void dragUndoAndClear();
+    void zoomActions_data();
+    void zoomActions();
     void anotherPhotoStartsAfreshAndComesBack();
     void eachHandKeepsItsPhoto();
     void dropAndPaste();
@@ -97,18 +101,18 @@ void TestPalmPanel::openedPhotoShows()
     const QString photos = m_desktop->openDialogs[0].filters.value(0);
     QVERIFY2(photos.contains(u"*.jpg"_s) && photos.contains(u"*.png"_s), qPrintable(photos));
     QCOMPARE(stack->currentIndex(), 1);
-    QCOMPARE(m_panel->photo(Hand::Right).size(), QSize(1000, 1000));
+    QCOMPARE(m_panel->session()->photo(Hand::Right).size(), QSize(1000, 1000));
     QVERIFY(m_desktop->messages.isEmpty());
     QVERIFY(prompt().contains(u"Tip of the index finger"_s));
     // Cancelled, the dialog changes nothing.
     m_panel->openAction()->trigger();
-    QCOMPARE(m_panel->photo(Hand::Right).size(), QSize(1000, 1000));
+    QCOMPARE(m_panel->session()->photo(Hand::Right).size(), QSize(1000, 1000));
 }
 
 void TestPalmPanel::unreadableFileKeepsThePhotoShown()
 {
     QVERIFY(m_panel->openFile(savePhoto({}, u"hand.png"_s)));
-    const qint64 shown = m_panel->photo(Hand::Right).cacheKey();
+    const qint64 shown = m_panel->session()->photo(Hand::Right).cacheKey();
     QFile text(m_dir.filePath(u"notes.jpg"_s));
     QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a photo") > 0);
     text.close();
@@ -116,7 +120,7 @@ void TestPalmPanel::unreadableFileKeepsThePhotoShown()
     QCOMPARE(m_desktop->messages.size(), 1);
     QVERIFY(m_desktop->messages[0].text.startsWith(u"notes.jpg is not a picture"_s));
     QCOMPARE(m_desktop->messages[0].icon, services::MessageIcon::Error);
-    QCOMPARE(m_panel->photo(Hand::Right).cacheKey(), shown);
+    QCOMPARE(m_panel->session()->photo(Hand::Right).cacheKey(), shown);
 }
 
 void TestPalmPanel::pointsByMouseProposeTheHandsAnswers_data()
@@ -136,11 +140,11 @@ void TestPalmPanel::pointsByMouseProposeTheHandsAnswers()
 {
     QFETCH(testhand::Shape, shape);
     QVERIFY(m_panel->openFile(savePhoto(shape, u"hand.png"_s)));
-    QSignalSpy proposed(m_panel, &PalmPanel::proposalsChanged);
+    QSignalSpy proposed(m_panel->session(), &session::Session::proposalsChanged);
     const auto truth = testhand::points(shape);
     for (int i = 0; i < reading::kPalmPointCount; ++i)
         click(PalmPoint(i), truth);
-    QVERIFY(m_panel->points(Hand::Right).complete());
+    QVERIFY(m_panel->session()->points(Hand::Right).complete());
     QVERIFY(prompt().startsWith(u"All 12 points are marked"_s));
     // What the clicks propose is what the hand's true points propose.
     const auto expected = reading::proposals(truth);
@@ -185,15 +189,15 @@ void TestPalmPanel::pointsByKeyboard()
         QTest::keyClick(view(), Qt::Key_Return);
         if (i + 1 < reading::kPalmPointCount)
             QCOMPARE(view()->zoom(), 1.0);
-        const auto placed = m_panel->points(Hand::Right).at(point);
+        const auto placed = m_panel->session()->points(Hand::Right).at(point);
         QVERIFY(placed);
         // Within a few screen pixels of the mark.
         QVERIFY2(QLineF(*placed, *truth.at(point)).length() < 4 / view()->zoom(),
                  qPrintable(reading::palmPointName(point)));
     }
-    QVERIFY(m_panel->points(Hand::Right).complete());
+    QVERIFY(m_panel->session()->points(Hand::Right).complete());
     QCOMPARE(view()->zoom() == 1.0, false); // complete: turned to the page's part
-    const auto proposals = m_panel->proposals(Hand::Right);
+    const auto proposals = m_panel->session()->proposals(Hand::Right);
     const auto expected = reading::proposals(truth);
     QCOMPARE(proposals.size(), expected.size());
     for (qsizetype i = 0; i < proposals.size(); ++i)
@@ -206,7 +210,7 @@ void TestPalmPanel::dragUndoAndClear()
     const auto truth = testhand::points({});
     for (int i = 0; i < 3; ++i)
         click(PalmPoint(i), truth);
-    const QPointF tip = *m_panel->points(Hand::Right).at(PalmPoint::IndexTip);
+    const QPointF tip = *m_panel->session()->points(Hand::Right).at(PalmPoint::IndexTip);
     // A drag moves a placed point; a click beside the points places the next one.
     QWidget *viewport = view()->viewport();
     const QPoint from = view()->mapFromScene(tip);
@@ -214,7 +218,7 @@ void TestPalmPanel::dragUndoAndClear()
     QTest::mouseMove(viewport, from + QPoint(10, 5));
     QTest::mouseMove(viewport, from + QPoint(20, 10));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(20, 10));
-    const auto moved = m_panel->points(Hand::Right);
+    const auto moved = m_panel->session()->points(Hand::Right);
     QVERIFY(QLineF(*moved.at(PalmPoint::IndexTip), tip).length() > 10);
     QVERIFY(!moved.has(PalmPoint::LittleTip));
 
@@ -222,15 +226,70 @@ void TestPalmPanel::dragUndoAndClear()
     auto *clear = m_panel->findChild<QPushButton *>(u"cmdPalmClear"_s);
     QVERIFY(undo->isEnabled());
     undo->click();
-    QCOMPARE(*m_panel->points(Hand::Right).at(PalmPoint::IndexTip), tip);
+    QCOMPARE(*m_panel->session()->points(Hand::Right).at(PalmPoint::IndexTip), tip);
     undo->click();
-    QVERIFY(!m_panel->points(Hand::Right).has(PalmPoint::RingTip));
+    QVERIFY(!m_panel->session()->points(Hand::Right).has(PalmPoint::RingTip));
     QVERIFY(prompt().contains(u"Tip of the ring finger"_s));
     clear->click();
-    QVERIFY(m_panel->points(Hand::Right).isEmpty());
+    QVERIFY(m_panel->session()->points(Hand::Right).isEmpty());
     QVERIFY(!clear->isEnabled());
     undo->click(); // clearing comes back too
-    QVERIFY(m_panel->points(Hand::Right).has(PalmPoint::MiddleTip));
+    QVERIFY(m_panel->session()->points(Hand::Right).has(PalmPoint::MiddleTip));
+    // Redo clears them again; each action names its step, and the keys do what they do.
+    QCOMPARE(m_panel->redoAction()->text(), u"&Redo Clear points"_s);
+    m_panel->redoAction()->trigger();
+    QVERIFY(m_panel->session()->points(Hand::Right).isEmpty());
+    QCOMPARE(m_panel->undoAction()->text(), u"&Undo Clear points"_s);
+    QApplication::setActiveWindow(m_panel);
+    QVERIFY(QTest::qWaitForWindowActive(m_panel));
+    view()->setFocus();
+    QTest::keySequence(view(), QKeySequence::Undo);
+    QVERIFY(m_panel->session()->points(Hand::Right).has(PalmPoint::MiddleTip));
+    QVERIFY(m_panel->redoAction()->isEnabled());
+    QTest::keySequence(view(), QKeySequence::Redo);
+    QVERIFY(m_panel->session()->points(Hand::Right).isEmpty());
+    QVERIFY(!m_panel->redoAction()->isEnabled());
+}
+
+void TestPalmPanel::zoomActions_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<double>("factor"); // of the zoom before; 0: one photo pixel on one pixel
+    QTest::newRow("+") << QKeySequence(Qt::Key_Plus) << u"mnuZoomIn"_s << 1.25;
+    QTest::newRow("zoom in") << QKeySequence(QKeySequence::ZoomIn) << u"mnuZoomIn"_s << 1.25;
+    QTest::newRow("-") << QKeySequence(Qt::Key_Minus) << u"mnuZoomOut"_s << 0.8;
+    QTest::newRow("zoom out") << QKeySequence(QKeySequence::ZoomOut) << u"mnuZoomOut"_s << 0.8;
+    QTest::newRow("1") << QKeySequence(Qt::Key_1) << u"mnuActualSize"_s << 0.0;
+}
+
+// Zoom and the photo's sizes are actions with their keys, on the view's context menu beside
+// Undo and Redo, enabled once a photo shows.
+void TestPalmPanel::zoomActions()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, action);
+    QFETCH(double, factor);
+    QVERIFY(m_panel->openFile(savePhoto({}, u"hand.png"_s)));
+    auto *act = view()->findChild<QAction *>(action);
+    QVERIFY(act && act->isEnabled());
+    const QList<QAction *> menu = view()->actions();
+    QVERIFY(menu.contains(m_panel->undoAction()) && menu.contains(m_panel->redoAction()));
+    QVERIFY(menu.contains(act));
+    QApplication::setActiveWindow(m_panel);
+    QVERIFY(QTest::qWaitForWindowActive(m_panel));
+    view()->setFocus();
+    const double whole = view()->zoom();
+    QVERIFY(whole < 0.9); // the whole photo, smaller than its pixels
+    QTest::keySequence(view(), key);
+    QCOMPARE(view()->zoom(), factor == 0 ? 1.0 : whole * factor);
+    // 0 shows the whole photo again.
+    QTest::keyClick(view(), Qt::Key_0);
+    QCOMPARE(view()->zoom(), whole);
+    // Elsewhere the keys are typed, not taken by the view.
+    m_panel->findChild<QPushButton *>(u"cmdPalmUndo"_s)->setFocus();
+    QTest::keySequence(QApplication::focusWidget(), key);
+    QCOMPARE(view()->zoom(), whole);
 }
 
 void TestPalmPanel::anotherPhotoStartsAfreshAndComesBack()
@@ -238,37 +297,38 @@ void TestPalmPanel::anotherPhotoStartsAfreshAndComesBack()
     QVERIFY(m_panel->openFile(savePhoto({}, u"first.png"_s)));
     const auto truth = testhand::points({});
     click(PalmPoint::IndexTip, truth);
-    const qint64 first = m_panel->photo(Hand::Right).cacheKey();
+    const qint64 first = m_panel->session()->photo(Hand::Right).cacheKey();
     testhand::Shape other;
     other.turn = 90;
     other.wrist = {100, 500};
     QVERIFY(m_panel->openFile(savePhoto(other, u"second.png"_s)));
-    QVERIFY(m_panel->points(Hand::Right).isEmpty()); // points belong to their photo
-    m_panel->undo();
-    QCOMPARE(m_panel->photo(Hand::Right).cacheKey(), first);
-    QVERIFY(m_panel->points(Hand::Right).has(PalmPoint::IndexTip));
+    QVERIFY(m_panel->session()->points(Hand::Right).isEmpty()); // points belong to their photo
+    m_panel->undoAction()->trigger();
+    QCOMPARE(m_panel->session()->photo(Hand::Right).cacheKey(), first);
+    QVERIFY(m_panel->session()->points(Hand::Right).has(PalmPoint::IndexTip));
 }
 
 void TestPalmPanel::eachHandKeepsItsPhoto()
 {
     QVERIFY(m_panel->openFile(savePhoto({}, u"right.png"_s)));
     click(PalmPoint::IndexTip, testhand::points({}));
-    m_panel->setHand(Hand::Left);
+    m_panel->session()->setHand(Hand::Left);
     QCOMPARE(m_panel->findChild<QStackedWidget *>()->currentIndex(), 0);
-    QVERIFY(m_panel->photo(Hand::Left).isNull());
-    m_panel->undo(); // the left hand has nothing to undo; the right keeps its point
-    QVERIFY(m_panel->points(Hand::Right).has(PalmPoint::IndexTip));
+    QVERIFY(m_panel->session()->photo(Hand::Left).isNull());
+    m_panel->undoAction()
+        ->trigger(); // the left hand has nothing to undo; the right keeps its point
+    QVERIFY(m_panel->session()->points(Hand::Right).has(PalmPoint::IndexTip));
     testhand::Shape small;
     small.palmPixels = 200;
     QVERIFY(m_panel->openFile(savePhoto(small, u"left.png"_s)));
-    QVERIFY(m_panel->points(Hand::Left).isEmpty());
-    QCOMPARE(view()->photo().cacheKey(), m_panel->photo(Hand::Left).cacheKey());
-    m_panel->setHand(Hand::Right);
+    QVERIFY(m_panel->session()->points(Hand::Left).isEmpty());
+    QCOMPARE(view()->photo().cacheKey(), m_panel->session()->photo(Hand::Left).cacheKey());
+    m_panel->session()->setHand(Hand::Right);
     QCOMPARE(m_panel->findChild<QStackedWidget *>()->currentIndex(), 1);
     // Both photos are 1000 pixels square: the view shows the right hand's own all the same.
-    QCOMPARE(view()->photo().cacheKey(), m_panel->photo(Hand::Right).cacheKey());
-    QVERIFY(m_panel->points(Hand::Right).has(PalmPoint::IndexTip));
-    QVERIFY(!m_panel->photo(Hand::Left).isNull());
+    QCOMPARE(view()->photo().cacheKey(), m_panel->session()->photo(Hand::Right).cacheKey());
+    QVERIFY(m_panel->session()->points(Hand::Right).has(PalmPoint::IndexTip));
+    QVERIFY(!m_panel->session()->photo(Hand::Left).isNull());
 }
 
 void TestPalmPanel::dropAndPaste()
@@ -281,7 +341,7 @@ void TestPalmPanel::dropAndPaste()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, {});
     QCoreApplication::sendEvent(m_panel, &drop);
-    QCOMPARE(m_panel->photo(Hand::Right).size(), QSize(1000, 1000));
+    QCOMPARE(m_panel->session()->photo(Hand::Right).size(), QSize(1000, 1000));
 
     // Text is no photo: not accepted.
     QMimeData words;
@@ -296,12 +356,12 @@ void TestPalmPanel::dropAndPaste()
     pasted.fill(Qt::darkYellow);
     QGuiApplication::clipboard()->setImage(pasted);
     m_panel->pasteAction()->trigger();
-    QCOMPARE(m_panel->photo(Hand::Right).size(), QSize(1500, 2000));
+    QCOMPARE(m_panel->session()->photo(Hand::Right).size(), QSize(1500, 2000));
     QVERIFY(m_desktop->messages.isEmpty());
     QGuiApplication::clipboard()->setText(u"no picture"_s);
     m_panel->pasteAction()->trigger();
     QCOMPARE(m_desktop->messages.size(), 1);
-    QCOMPARE(m_panel->photo(Hand::Right).size(), QSize(1500, 2000));
+    QCOMPARE(m_panel->session()->photo(Hand::Right).size(), QSize(1500, 2000));
 }
 
 QTEST_MAIN(TestPalmPanel)

@@ -1,5 +1,6 @@
 #include "runtool.h"
 #include "services/fakedesktop.h"
+#include "session/session.h"
 #include "shell/framewindow.h"
 #include "testhand.h"
 #include "ui/style.h"
@@ -100,7 +101,7 @@ void TestPalmProposals::openAndMark(const testhand::Shape &shape)
     for (int i = 0; i < reading::kPalmPointCount; ++i)
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                           view->mapFromScene(*truth.at(PalmPoint(i))));
-    QVERIFY(m_panel->points(m_panel->hand()).complete());
+    QVERIFY(m_panel->session()->points(m_panel->session()->hand()).complete());
 }
 
 void TestPalmProposals::proposalsSelectOptionsAndSayWhy()
@@ -145,7 +146,7 @@ void TestPalmProposals::movedPointsWithdrawAProposal()
     QCOMPARE(checked(9), 1);
     // Dragging the middle finger's tip out to three quarters of the palm: about equal, so the
     // page goes back to its own first choice and its note goes.
-    auto points = m_panel->points(Hand::Right);
+    auto points = m_panel->session()->points(Hand::Right);
     const QPointF base = *points.at(PalmPoint::MiddleBase);
     const QPointF tip = *points.at(PalmPoint::MiddleTip);
     const QPointF to = base + (tip - base) * (0.75 / 0.66);
@@ -157,7 +158,7 @@ void TestPalmProposals::movedPointsWithdrawAProposal()
     QVERIFY(note(9)->isHidden());
     QCOMPARE(checked(2), 0);
     // Undone, the proposal comes back.
-    m_panel->undo();
+    m_panel->undoAction()->trigger();
     QCOMPARE(checked(9), 1);
     QVERIFY(!note(9)->isHidden());
 }
@@ -168,11 +169,11 @@ void TestPalmProposals::eachHandProposesForItself()
     QCOMPARE(checked(2), 1);
     // Choosing the left hand on the first page: it has no photo, so nothing is proposed.
     wizardcontrols::opt(m_wizard, 0)(1)->click();
-    QCOMPARE(m_panel->hand(), Hand::Left);
+    QCOMPARE(m_panel->session()->hand(), Hand::Left);
     QCOMPARE(checked(2), 0);
     QVERIFY(note(2)->isHidden());
     wizardcontrols::opt(m_wizard, 0)(0)->click();
-    QCOMPARE(m_panel->hand(), Hand::Right);
+    QCOMPARE(m_panel->session()->hand(), Hand::Right);
     QCOMPARE(checked(2), 1);
 }
 
@@ -197,7 +198,7 @@ void TestPalmProposals::panelInTheMarginAndFileDroppedOnTheFrame()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
     QCoreApplication::sendEvent(m_frame, &drop);
-    QVERIFY(m_panel->hasPhoto());
+    QVERIFY(m_panel->session()->hasPhoto());
     // With a photo the wizard moves to the left edge and the panel takes the rest, both whole.
     QTRY_VERIFY(wizard->x() < centred && left(m_panel) >= wizardRight() &&
                 m_panel->width() > invitationWidth + 200);
@@ -262,7 +263,7 @@ void TestPalmProposals::comparisonKeepsBothPhotos()
     for (int page = 0; page <= content::kLastQuestionPage; ++page)
         next(page);
     wizardcontrols::cmdBack(m_wizard)->click();
-    QCOMPARE(m_panel->hand(), Hand::Left);
+    QCOMPARE(m_panel->session()->hand(), Hand::Left);
     testhand::Shape left = m_shape;
     left.turn = 15;
     openAndMark(left);
@@ -328,12 +329,12 @@ void TestPalmProposals::pasteInTheNameBoxPastesText()
     QTest::keySequence(name, QKeySequence::Paste);
     QCOMPARE(name->text(), u"Ann"_s);
     QVERIFY(m_desktop->messages.isEmpty());
-    QVERIFY(!m_panel->hasPhoto());
+    QVERIFY(!m_panel->session()->hasPhoto());
     // Elsewhere in the wizard, a picture on the clipboard becomes the photo.
     QGuiApplication::clipboard()->setImage(testhand::photo(m_shape));
     wizardcontrols::cmdNext(m_wizard, 0)->setFocus();
     QTest::keySequence(wizardcontrols::cmdNext(m_wizard, 0), QKeySequence::Paste);
-    QVERIFY(m_panel->hasPhoto());
+    QVERIFY(m_panel->session()->hasPhoto());
 }
 
 QTEST_MAIN(TestPalmProposals)

@@ -1,7 +1,9 @@
 #include "wizard/comparisonwindow.h"
 
 #include "content/pictures.h"
+#include "reading/palmphoto.h"
 #include "services/desktop.h"
+#include "session/session.h"
 #include "ui/guarded.h"
 #include "ui/look.h"
 #include "ui/style.h"
@@ -22,7 +24,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-ComparisonWindow::ComparisonWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+struct ComparisonWindow::KeptPhotos {
+    reading::KeptPhoto left;
+    reading::KeptPhoto right;
+};
+
+ComparisonWindow::ComparisonWindow(session::Session *session, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_session(session)
 {
     setObjectName(QStringLiteral("frmCompare"));
     setWindowTitle(QCoreApplication::translate("Comparison", "Chirovel - Both Hands"));
@@ -89,13 +97,23 @@ ComparisonWindow::ComparisonWindow(QWidget *parent) : QWidget(parent, Qt::Window
     const QSize screen = services::desktop().screenSize();
     resize(std::min(760, screen.width()), std::min(600, screen.height()));
     m_text->setFocus();
+
+    showReadings();
+    connect(m_session, &session::Session::readingKept, this, [this] {
+        if (m_session->bothHands().paired())
+            showReadings();
+        else
+            close();
+    });
 }
 
-void ComparisonWindow::setReadings(const reading::Reading &left, const reading::Reading &right)
+void ComparisonWindow::showReadings()
 {
-    m_left = left;
-    m_right = right;
-    std::unique_ptr<QTextDocument> comparison = wizard::comparisonDocument(left, right);
+    const session::BothHands &both = m_session->bothHands();
+    if (!both.paired())
+        return;
+    std::unique_ptr<QTextDocument> comparison = wizard::comparisonDocument(
+        *both.reading(reading::Hand::Left), *both.reading(reading::Hand::Right));
     comparison->setDefaultFont(m_text->document()->defaultFont());
     QTextDocument *old = m_text->document();
     const bool oldIsOurs = old->parent() == m_text;
@@ -123,26 +141,49 @@ QMenu *ComparisonWindow::createContextMenu(QWidget *parent)
     return menu;
 }
 
+ComparisonWindow::KeptPhotos ComparisonWindow::photosToKeep()
+{
+    const QImage left = m_session->photo(reading::Hand::Left);
+    const QImage right = m_session->photo(reading::Hand::Right);
+    if (left.isNull() || right.isNull() || !wizard::askToKeepPhoto(this))
+        return {};
+    return {reading::keptPhoto(left, m_session->points(reading::Hand::Left)),
+            reading::keptPhoto(right, m_session->points(reading::Hand::Right))};
+}
+
+// Each command keeps the pair the window shows: the session's latest, which it follows.
 void ComparisonWindow::saveComparison()
 {
+    const session::BothHands &both = m_session->bothHands();
+    if (!both.paired())
+        return;
     ui::guarded("saving the comparison", [&] {
-        const auto photos = photosToKeep ? photosToKeep(this) : std::array<reading::KeptPhoto, 2>{};
-        wizard::saveComparisonAs(this, m_left, m_right, photos[0], photos[1]);
+        const KeptPhotos photos = photosToKeep();
+        wizard::saveComparisonAs(this, *both.reading(reading::Hand::Left),
+                                 *both.reading(reading::Hand::Right), photos.left, photos.right);
     });
 }
 
 void ComparisonWindow::printComparison()
 {
+    const session::BothHands &both = m_session->bothHands();
+    if (!both.paired())
+        return;
     ui::guarded("printing the comparison", [&] {
-        const auto photos = photosToKeep ? photosToKeep(this) : std::array<reading::KeptPhoto, 2>{};
-        wizard::printComparison(this, m_left, m_right, photos[0], photos[1]);
+        const KeptPhotos photos = photosToKeep();
+        wizard::printComparison(this, *both.reading(reading::Hand::Left),
+                                *both.reading(reading::Hand::Right), photos.left, photos.right);
     });
 }
 
 void ComparisonWindow::previewComparison()
 {
+    const session::BothHands &both = m_session->bothHands();
+    if (!both.paired())
+        return;
     ui::guarded("previewing the comparison", [&] {
-        const auto photos = photosToKeep ? photosToKeep(this) : std::array<reading::KeptPhoto, 2>{};
-        wizard::previewComparison(this, m_left, m_right, photos[0], photos[1]);
+        const KeptPhotos photos = photosToKeep();
+        wizard::previewComparison(this, *both.reading(reading::Hand::Left),
+                                  *both.reading(reading::Hand::Right), photos.left, photos.right);
     });
 }

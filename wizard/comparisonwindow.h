@@ -1,34 +1,28 @@
 #pragma once
 
-#include "reading/palmphoto.h"
-#include "reading/reading.h"
-
 #include <QWidget>
-#include <array>
-#include <functional>
 
 class QAction;
 class QMenu;
 class QPushButton;
 class QTextEdit;
+namespace session
+{
+class Session;
+}
 
 // "Chirovel - Both Hands": a person's left and right readings side by side, to read, select,
 // copy, save, preview and print. A window of its own beside the wizard window, built when first
-// opened.
+// opened. It follows the session's latest readings, and closes when they no longer pair.
 class ComparisonWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ComparisonWindow(QWidget *parent = nullptr);
+    explicit ComparisonWindow(session::Session *session, QWidget *parent = nullptr);
 
-    // Shows the comparison of these two readings in place of what the window showed.
-    void setReadings(const reading::Reading &left, const reading::Reading &right);
     // The comparison's context menu, made when asked for: Copy, Select All, then "&Save
     // Comparison As…" and "&Print Comparison…".
     QMenu *createContextMenu(QWidget *parent);
-    // The photos of both palms a save or print keeps, left hand's first, asking the user when
-    // there are photos; none (empty photos) unless set.
-    std::function<std::array<reading::KeptPhoto, 2>(QWidget *owner)> photosToKeep;
 
 public slots:
     void saveComparison();
@@ -36,6 +30,14 @@ public slots:
     void previewComparison();
 
 private:
+    // Shows the session's pair of readings in place of what the window showed.
+    void showReadings();
+    // The photos of both palms a save or print keeps, left hand's first: when both hands have
+    // one and the user wants them kept.
+    struct KeptPhotos;
+    KeptPhotos photosToKeep();
+
+    session::Session *m_session;
     QTextEdit *m_text = nullptr;
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_printButton = nullptr;
@@ -43,6 +45,4 @@ private:
     QPushButton *m_closeButton = nullptr;
     QAction *m_saveAction = nullptr;
     QAction *m_printAction = nullptr;
-    reading::Reading m_left;
-    reading::Reading m_right;
 };

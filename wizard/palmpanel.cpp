@@ -3,6 +3,7 @@
 #include "content/identity.h"
 #include "reading/palmphoto.h"
 #include "services/desktop.h"
+#include "session/session.h"
 #include "wizard/palmview.h"
 
 #include <QAction>
@@ -29,19 +30,8 @@ using reading::Hand;
 using reading::PalmPoint;
 using reading::PalmPoints;
 
-struct PalmPanel::HandPhoto {
-    QImage image;
-    PalmPoints points;
-    QUndoStack *undo = nullptr;
-};
-
 namespace
 {
-
-reading::Hand known(reading::Hand hand)
-{
-    return hand == Hand::Left ? Hand::Left : Hand::Right;
-}
 
 // The guide's drawing: a typical hand, the point asked for ringed in red, those placed in
 // yellow.
@@ -109,45 +99,13 @@ private:
 
 } // namespace
 
-// One change of a hand's points: a point placed, moved or taken away, or all cleared.
-class PalmPanel::SetPoints : public QUndoCommand
+PalmPanel::PalmPanel(QWidget *parent) : PalmPanel(new session::Session, parent)
 {
-public:
-    SetPoints(PalmPanel *panel, Hand hand, PalmPoints before, PalmPoints after)
-        : m_panel(panel), m_hand(hand), m_before(before), m_after(after)
-    {
-    }
-    void undo() override { m_panel->apply(m_hand, m_panel->find(m_hand)->image, m_before); }
-    void redo() override { m_panel->apply(m_hand, m_panel->find(m_hand)->image, m_after); }
+    m_session->setParent(this);
+}
 
-private:
-    PalmPanel *m_panel;
-    Hand m_hand;
-    PalmPoints m_before, m_after;
-};
-
-// Another photo for a hand, its points starting afresh; undone, the old photo and its points
-// come back.
-class PalmPanel::SetPhoto : public QUndoCommand
-{
-public:
-    SetPhoto(PalmPanel *panel, Hand hand, const QImage &photo)
-        : m_panel(panel), m_hand(hand), m_before(panel->find(hand)->image),
-          m_points(panel->find(hand)->points), m_after(photo)
-    {
-    }
-    void undo() override { m_panel->apply(m_hand, m_before, m_points); }
-    void redo() override { m_panel->apply(m_hand, m_after, {}); }
-
-private:
-    PalmPanel *m_panel;
-    Hand m_hand;
-    QImage m_before;
-    PalmPoints m_points;
-    QImage m_after;
-};
-
-PalmPanel::PalmPanel(QWidget *parent) : QDockWidget(parent), m_undo(new QUndoGroup(this))
+PalmPanel::PalmPanel(session::Session *session, QWidget *parent)
+    : QDockWidget(parent), m_session(session)
 {
     setObjectName(QStringLiteral("dockPalm"));
     setAcceptDrops(true);
@@ -162,6 +120,15 @@ PalmPanel::PalmPanel(QWidget *parent) : QDockWidget(parent), m_undo(new QUndoGro
     m_paste->setObjectName(QStringLiteral("mnuPastePalmPhoto"));
     m_paste->setShortcut(QKeySequence::Paste);
     connect(m_paste, &QAction::triggered, this, &PalmPanel::pastePhoto);
+    // Named by what they undo and redo: "Undo Place point 3 (Tip of the ring finger)".
+    m_undoAction = m_session->undoGroup()->createUndoAction(this, tr("&Undo"));
+    m_undoAction->setObjectName(QStringLiteral("mnuPalmUndo"));
+    m_undoAction->setShortcuts(QKeySequence::Undo);
+    m_redoAction = m_session->undoGroup()->createRedoAction(this, tr("&Redo"));
+    m_redoAction->setObjectName(QStringLiteral("mnuPalmRedo"));
+    m_redoAction->setShortcuts(QKeySequence::Redo);
+    // Their keys work wherever the panel is, as on the File menu.
+    addActions({m_undoAction, m_redoAction});
 
     m_stack = new QStackedWidget(this);
 
@@ -181,7 +148,13 @@ PalmPanel::PalmPanel(QWidget *parent) : QDockWidget(parent), m_undo(new QUndoGro
 
     setWidget(m_stack);
     retranslate();
-    setHand(Hand::Right);
+    connect(m_session, &session::Session::photoChanged, this, &PalmPanel::photoChanged);
+    connect(m_session, &session::Session::handChanged, this, [this] {
+        showHand();
+        showPage();
+    });
+    connect(m_session, &session::Session::currentPageChanged, this, &PalmPanel::showPage);
+    showHand();
 }
 
 PalmPanel::~PalmPanel() = default;
@@ -199,6 +172,10 @@ void PalmPanel::ensurePhotoPage()
     m_view = new PalmView(photoPage);
     connect(m_view, &PalmView::placeRequested, this, &PalmPanel::placePoint);
     connect(m_view, &PalmView::moveRequested, this, &PalmPanel::movePoint);
+    // Its context menu: Undo and Redo, then the view's own zoom.
+    auto *separator = new QAction(m_view);
+    separator->setSeparator(true);
+    m_view->insertActions(m_view->actions().value(0), {m_undoAction, m_redoAction, separator});
     auto *guide = new QHBoxLayout;
     m_sketch = new HandSketch(photoPage);
     auto *side = new QVBoxLayout;
@@ -208,8 +185,9 @@ void PalmPanel::ensurePhotoPage()
     auto *buttons = new QHBoxLayout;
     m_undoButton = new QPushButton(photoPage);
     m_undoButton->setObjectName(QStringLiteral("cmdPalmUndo"));
-    connect(m_undoButton, &QPushButton::clicked, this, &PalmPanel::undo);
-    connect(m_undo, &QUndoGroup::canUndoChanged, m_undoButton, &QPushButton::setEnabled);
+    connect(m_undoButton, &QPushButton::clicked, m_undoAction, &QAction::trigger);
+    m_undoButton->setEnabled(m_undoAction->isEnabled());
+    connect(m_undoAction, &QAction::enabledChanged, m_undoButton, &QPushButton::setEnabled);
     m_clearButton = new QPushButton(photoPage);
     m_clearButton->setObjectName(QStringLiteral("cmdPalmClear"));
     connect(m_clearButton, &QPushButton::clicked, this, &PalmPanel::clearPoints);
@@ -233,96 +211,44 @@ void PalmPanel::ensurePhotoPage()
     m_clearButton->setText(tr("C&lear Points"));
 }
 
-PalmPanel::HandPhoto &PalmPanel::current()
-{
-    HandPhoto &h = m_hands[m_hand];
-    if (!h.undo) {
-        h.undo = new QUndoStack(m_undo);
-        // Cleared, placed and moved points, and photos replaced, all come back one by one.
-    }
-    return h;
-}
-
-const PalmPanel::HandPhoto *PalmPanel::find(Hand hand) const
-{
-    const auto it = m_hands.find(known(hand));
-    return it == m_hands.end() ? nullptr : &it->second;
-}
-
 void PalmPanel::takeKeyboard()
 {
-    (hasPhoto() && m_view ? static_cast<QWidget *>(m_view) : m_openButton)
+    (m_session->hasPhoto() && m_view ? static_cast<QWidget *>(m_view) : m_openButton)
         ->setFocus(Qt::OtherFocusReason);
 }
 
-bool PalmPanel::hasPhoto() const
+void PalmPanel::showPage()
 {
-    return !photo(m_hand).isNull();
-}
-
-QImage PalmPanel::photo(Hand hand) const
-{
-    const HandPhoto *h = find(hand);
-    return h ? h->image : QImage();
-}
-
-PalmPoints PalmPanel::points(Hand hand) const
-{
-    const HandPhoto *h = find(hand);
-    return h ? h->points : PalmPoints();
-}
-
-QList<reading::Proposal> PalmPanel::proposals(Hand hand) const
-{
-    return reading::proposals(points(hand));
-}
-
-void PalmPanel::setHand(Hand hand)
-{
-    m_hand = known(hand);
-    m_undo->setActiveStack(current().undo);
-    showHand();
-    showPage(m_page);
-}
-
-void PalmPanel::showPage(int page)
-{
-    m_page = page;
-    const HandPhoto &h = current();
-    if (h.image.isNull() || !m_view)
+    const Hand hand = m_session->hand();
+    const PalmPoints points = m_session->points(hand);
+    if (m_session->photo(hand).isNull() || !m_view)
         return;
-    if (const auto part = reading::partShown(h.points, page); part && h.points.complete())
+    if (const auto part = reading::partShown(points, m_session->currentPage());
+        part && points.complete())
         m_view->showPart(*part);
     else
         m_view->showWhole();
 }
 
-void PalmPanel::apply(Hand hand, const QImage &image, const PalmPoints &points)
+void PalmPanel::photoChanged(Hand hand, bool completed)
 {
-    HandPhoto &h = m_hands[hand];
-    const bool newPhoto = h.image.cacheKey() != image.cacheKey();
-    const bool completed = !h.points.complete() && points.complete();
-    const auto before = reading::proposals(h.points);
-    h.image = image;
-    h.points = points;
-    if (hand == m_hand) {
-        if (newPhoto && !image.isNull())
-            ensurePhotoPage();
-        showHand();
-        // The view stays as the user zoomed it while points are placed; once all are, it turns
-        // to the part the page asks about.
-        if (completed)
-            showPage(m_page);
-    }
-    const auto after = reading::proposals(points);
-    if (before != after)
-        emit proposalsChanged(hand, after);
+    if (hand != m_session->hand())
+        return;
+    if (!m_session->photo(hand).isNull())
+        ensurePhotoPage();
+    showHand();
+    // The view stays as the user zoomed it while points are placed; once all are, it turns to
+    // the part the page asks about.
+    if (completed)
+        showPage();
 }
 
 void PalmPanel::showHand()
 {
-    const HandPhoto &h = current();
-    const int page = h.image.isNull() ? 0 : 1;
+    const Hand hand = m_session->hand();
+    const QImage image = m_session->photo(hand);
+    const PalmPoints points = m_session->points(hand);
+    const int page = image.isNull() ? 0 : 1;
     const bool changed = m_stack->currentIndex() != page;
     m_stack->setCurrentIndex(page);
     if (changed)
@@ -330,14 +256,13 @@ void PalmPanel::showHand()
     if (!m_view)
         return;
     // Each hand's own photo, even where both are the same size.
-    if (m_view->photo().cacheKey() != h.image.cacheKey())
-        m_view->setPhoto(h.image);
-    m_view->setPoints(h.points);
-    const auto asked = h.points.nextMissing();
+    if (m_view->photo().cacheKey() != image.cacheKey())
+        m_view->setPhoto(image);
+    m_view->setPoints(points);
+    const auto asked = points.nextMissing();
     m_view->setAsked(asked);
-    static_cast<HandSketch *>(m_sketch)->showPoints(h.points, asked, m_hand == Hand::Left);
-    m_clearButton->setEnabled(!h.points.isEmpty());
-    m_undoButton->setEnabled(h.undo->canUndo());
+    static_cast<HandSketch *>(m_sketch)->showPoints(points, asked, hand == Hand::Left);
+    m_clearButton->setEnabled(!points.isEmpty());
     if (asked) {
         m_prompt->setText(tr("Mark point %1 of %2: %3. Click it on the photo, or move the "
                              "cross with the arrow keys and press Enter.")
@@ -352,42 +277,29 @@ void PalmPanel::showHand()
     m_view->setAccessibleName(asked ? reading::palmPointName(*asked) : tr("Your palm"));
     m_view->setAccessibleDescription(m_prompt->text());
 
-    const QStringList measured = reading::measuredLines(h.points);
+    const QStringList measured = reading::measuredLines(points);
     m_measured->setText(measured.join(u'\n'));
     m_measured->setVisible(!measured.isEmpty());
 }
 
 void PalmPanel::placePoint(PalmPoint point, QPointF where)
 {
-    HandPhoto &h = current();
-    PalmPoints after = h.points;
-    after.set(point, where);
-    h.undo->push(new SetPoints(this, m_hand, h.points, after));
+    m_session->placePoint(point, where);
 }
 
 void PalmPanel::movePoint(PalmPoint point, QPointF, QPointF to)
 {
-    HandPhoto &h = current();
-    PalmPoints after = h.points;
-    after.set(point, to);
-    h.undo->push(new SetPoints(this, m_hand, h.points, after));
+    m_session->movePoint(point, to);
 }
 
 void PalmPanel::clearPoints()
 {
-    HandPhoto &h = current();
-    if (!h.points.isEmpty())
-        h.undo->push(new SetPoints(this, m_hand, h.points, {}));
-}
-
-void PalmPanel::undo()
-{
-    current().undo->undo();
+    m_session->clearPoints();
 }
 
 void PalmPanel::setPhoto(const QImage &image)
 {
-    current().undo->push(new SetPhoto(this, m_hand, image));
+    m_session->openPhoto(image);
     show();
     if (m_view)
         m_view->setFocus();

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "reading/palmmeasure.h"
 #include "reading/palmpoints.h"
 #include "reading/reading.h"
 
 #include <QDockWidget>
 #include <QImage>
-#include <QList>
-#include <map>
 
 class PalmView;
 class QAction;
@@ -15,38 +12,36 @@ class QLabel;
 class QMimeData;
 class QPushButton;
 class QStackedWidget;
-class QUndoGroup;
-class QUndoStack;
+namespace session
+{
+class Session;
+}
 
 // The photo of the user's own palm beside the wizard: opened, dropped or pasted for the hand
-// being read, its points marked in the order a short guide asks for them, and the answers they
-// propose. Each hand keeps its photo and points while the program runs; nothing of them is
-// written anywhere unless the user keeps a reading with them.
+// being read, its points marked in the order a short guide asks for them, and what they
+// measure. The photos, points and their undo history are the session's: the panel shows the
+// hand being read and turns to the part the wizard's page asks about. Nothing of them is written
+// anywhere unless the user keeps a reading with them.
 class PalmPanel : public QDockWidget
 {
     Q_OBJECT
 public:
+    // A panel of its own session.
     explicit PalmPanel(QWidget *parent = nullptr);
+    explicit PalmPanel(session::Session *session, QWidget *parent = nullptr);
     ~PalmPanel() override;
+    session::Session *session() const { return m_session; }
 
     // "Open Palm Photo…" (Ctrl+O) and "Paste Palm Photo" (Ctrl+V), for the File menu.
     QAction *openAction() const { return m_open; }
     QAction *pasteAction() const { return m_paste; }
-
-    // The hand being read: its photo and points show.
-    void setHand(reading::Hand hand);
-    reading::Hand hand() const { return m_hand; }
-    // The wizard's page in front: the photo turns to the part it asks about.
-    void showPage(int page);
+    // "&Undo" (Ctrl+Z) and "&Redo" (Ctrl+Shift+Z or Ctrl+Y) of the hand being read, each
+    // followed by the step it undoes or redoes, enabled when there is one: for the File menu.
+    QAction *undoAction() const { return m_undoAction; }
+    QAction *redoAction() const { return m_redoAction; }
 
     // Gives the keyboard to the photo, or to the button that opens one.
     void takeKeyboard();
-    // Whether the hand being read has a photo.
-    bool hasPhoto() const;
-    // Each hand's photo (null when none) and points.
-    QImage photo(reading::Hand hand) const;
-    reading::PalmPoints points(reading::Hand hand) const;
-    QList<reading::Proposal> proposals(reading::Hand hand) const;
 
     // Opens the photo at `path` for the hand being read; tells the user and keeps the photo
     // shown before when it cannot be read.
@@ -60,13 +55,10 @@ signals:
     void closedByUser();
     // The panel came to show a photo, or the invitation to open one.
     void photoShownChanged(bool shown);
-    // The points of `hand` changed what they propose.
-    void proposalsChanged(reading::Hand hand, const QList<reading::Proposal> &proposals);
 
 public slots:
     void openPhoto();
     void pastePhoto();
-    void undo();
     void clearPoints();
 
 protected:
@@ -76,28 +68,24 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    struct HandPhoto;
-    class SetPoints;
-    class SetPhoto;
-    HandPhoto &current();
-    const HandPhoto *find(reading::Hand hand) const;
     void setPhoto(const QImage &image);
-    void apply(reading::Hand hand, const QImage &image, const reading::PalmPoints &points);
+    void photoChanged(reading::Hand hand, bool completed);
     void placePoint(reading::PalmPoint point, QPointF where);
     void movePoint(reading::PalmPoint point, QPointF from, QPointF to);
+    // The photo and points of the hand being read, and the part the page in front asks about.
     void showHand();
+    void showPage();
     void ensurePhotoPage();
     void retranslate();
     void refuse(const QString &why);
 
-    reading::Hand m_hand = reading::Hand::Right;
-    int m_page = 0;
-    std::map<reading::Hand, HandPhoto> m_hands;
-    QUndoGroup *m_undo = nullptr;
+    session::Session *m_session;
     QString m_folder; // where the last photo came from, for this run only
 
     QAction *m_open = nullptr;
     QAction *m_paste = nullptr;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
     QStackedWidget *m_stack = nullptr;
     QLabel *m_invite = nullptr;
     QPushButton *m_openButton = nullptr;

@@ -1,5 +1,6 @@
 #include "wizard/palmview.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGestureEvent>
 #include <QGraphicsEllipseItem>
@@ -101,6 +102,46 @@ PalmView::PalmView(QWidget *parent) : QGraphicsView(parent)
     for (int i = 0; i < reading::kPalmPointCount; ++i)
         m_markers[std::size_t(i)] = makeMarker(scene(), i + 1);
     m_cross = makeCross(scene());
+    createActions();
+}
+
+void PalmView::createActions()
+{
+    const auto make = [this](const char *name, QList<QKeySequence> keys, void (PalmView::*slot)()) {
+        auto *action = new QAction(this);
+        action->setObjectName(QLatin1StringView(name));
+        action->setShortcuts(keys);
+        // Only while the photo has the keyboard: elsewhere + and 1 are typed.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setEnabled(false);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    m_zoomIn = make("mnuZoomIn", QKeySequence::keyBindings(QKeySequence::ZoomIn) << Qt::Key_Plus,
+                    &PalmView::zoomIn);
+    m_zoomOut =
+        make("mnuZoomOut", QKeySequence::keyBindings(QKeySequence::ZoomOut) << Qt::Key_Minus,
+             &PalmView::zoomOut);
+    m_actualSize = make("mnuActualSize", {Qt::Key_1}, &PalmView::showActualSize);
+    m_fit = make("mnuFitPhoto", {Qt::Key_0, Qt::Key_Home}, &PalmView::showWhole);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    retranslate();
+}
+
+void PalmView::retranslate()
+{
+    m_zoomIn->setText(tr("Zoom &In"));
+    m_zoomOut->setText(tr("Zoom &Out"));
+    m_actualSize->setText(tr("&Actual Size"));
+    m_fit->setText(tr("&Fit Photo"));
+}
+
+void PalmView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QGraphicsView::changeEvent(event);
 }
 
 void PalmView::setPhoto(const QImage &photo)
@@ -108,6 +149,8 @@ void PalmView::setPhoto(const QImage &photo)
     static_cast<PhotoItem *>(m_photo)->setImage(photo);
     scene()->setSceneRect(m_photo->boundingRect());
     m_crossAt = m_photo->boundingRect().center();
+    for (QAction *action : {m_zoomIn, m_zoomOut, m_actualSize, m_fit})
+        action->setEnabled(!photo.isNull());
     showWhole();
     updateCross();
 }
@@ -178,6 +221,24 @@ QPointF PalmView::cross() const
     return m_crossAt;
 }
 
+void PalmView::zoomIn()
+{
+    zoomBy(1.25);
+}
+
+void PalmView::zoomOut()
+{
+    zoomBy(0.8);
+}
+
+void PalmView::showActualSize()
+{
+    m_whole = false;
+    resetTransform();
+    if (!photoless())
+        centerOn(m_crossAt);
+}
+
 void PalmView::zoomBy(double factor)
 {
     if (photoless())
@@ -222,26 +283,6 @@ void PalmView::updateCross()
 
 void PalmView::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::ZoomIn) || event->key() == Qt::Key_Plus) {
-        zoomBy(1.25);
-        return;
-    }
-    if (event->matches(QKeySequence::ZoomOut) || event->key() == Qt::Key_Minus) {
-        zoomBy(0.8);
-        return;
-    }
-    if (event->key() == Qt::Key_0 || event->key() == Qt::Key_Home) {
-        showWhole();
-        return;
-    }
-    // One photo pixel to one screen pixel, as image viewers have it.
-    if (event->key() == Qt::Key_1) {
-        m_whole = false;
-        resetTransform();
-        if (!photoless())
-            centerOn(m_crossAt);
-        return;
-    }
     if (m_asked && !photoless()) {
         const double step = kCrossStep * (event->modifiers() & Qt::ShiftModifier ? 10 : 1);
         switch (event->key()) {

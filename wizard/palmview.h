@@ -6,12 +6,14 @@
 #include <array>
 #include <optional>
 
+class QAction;
 class QGraphicsItem;
 
 // The photo of a palm with its marked points, zoomed and moved by wheel, keys, drag and pinch.
 // A click places the point asked for, as does Enter at the cross moved by the arrow keys; a
 // placed point is dragged to move it. The view only reports what the user did: the panel
-// decides what changes.
+// decides what changes. Zoom in and out, one photo pixel to one screen pixel, and the whole photo
+// are actions with their keys, on the view's context menu.
 class PalmView : public QGraphicsView
 {
     Q_OBJECT
@@ -32,11 +34,25 @@ public:
     // Where the keyboard's cross stands, in the photo's pixels.
     QPointF cross() const;
 
+    // "Zoom &In" (+, Ctrl++), "Zoom &Out" (−, Ctrl+−), "&Actual Size" (1), "&Fit Photo" (0,
+    // Home): enabled while a photo shows. They act while the view has the keyboard.
+    QAction *zoomInAction() const { return m_zoomIn; }
+    QAction *zoomOutAction() const { return m_zoomOut; }
+    QAction *actualSizeAction() const { return m_actualSize; }
+    QAction *fitAction() const { return m_fit; }
+
+public slots:
+    void zoomIn();
+    void zoomOut();
+    // One photo pixel on one screen pixel, as image viewers have it.
+    void showActualSize();
+
 signals:
     void placeRequested(reading::PalmPoint point, QPointF where);
     void moveRequested(reading::PalmPoint point, QPointF from, QPointF to);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -48,12 +64,18 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void createActions();
+    void retranslate();
     bool photoless() const;
     void zoomBy(double factor);
     void moveCross(QPointF byViewPixels);
     void updateCross();
     std::optional<reading::PalmPoint> markerAt(QPoint viewPos) const;
 
+    QAction *m_zoomIn = nullptr;
+    QAction *m_zoomOut = nullptr;
+    QAction *m_actualSize = nullptr;
+    QAction *m_fit = nullptr;
     QGraphicsItem *m_photo = nullptr;
     std::array<QGraphicsItem *, reading::kPalmPointCount> m_markers{};
     QGraphicsItem *m_cross = nullptr;

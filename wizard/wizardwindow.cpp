@@ -16,7 +16,6 @@
 #include "ui/twips.h"
 #include "wizard/comparisonwindow.h"
 #include "wizard/keepcommands.h"
-#include "wizard/palmpanel.h"
 #include "wizard/reportbox.h"
 
 #include <QAction>
@@ -38,10 +37,6 @@ namespace
 {
 // Beside Start Again on the report page.
 constexpr ui::TwipsRect kCompareRect{6450, 7750, 2400, 400};
-
-// Page 0's choice of hand: opt0(0) is the right hand, opt0(1) the left.
-constexpr int kRightHandIndex = 0;
-constexpr int kLeftHandIndex = 1;
 
 // A text may take more lines, or taller ones, than its box was drawn for: a translation longer
 // than the English, letters taller than the design's font, or an English caption that wraps
@@ -90,7 +85,13 @@ QLabel *textLabel(QWidget *frame, const content::Element &e)
 }
 } // namespace
 
-WizardWindow::WizardWindow(QWidget *parent) : QWidget(parent)
+WizardWindow::WizardWindow(QWidget *parent) : WizardWindow(new session::Session, parent)
+{
+    m_session->setParent(this);
+}
+
+WizardWindow::WizardWindow(session::Session *session, QWidget *parent)
+    : QWidget(parent), m_session(session)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(content::windowCaption());
@@ -105,16 +106,11 @@ WizardWindow::WizardWindow(QWidget *parent) : QWidget(parent)
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
     ui::setGeometryTwips(m_pages, content::kPageRect);
-    m_beforeProposal.fill(-1);
     // Only the name page is seen at start; the others are built as they come forward.
     buildPagesUpTo(0);
-    connect(m_options[0], &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (!checked)
-            return;
-        // The other hand's photo proposes for the pages not answered yet.
-        applyProposals();
-        emit handShown(handBeingRead());
-    });
+    connect(m_session, &session::Session::selectionChanged, this, &WizardWindow::showSelection);
+    connect(m_session, &session::Session::shownProposalChanged, this, &WizardWindow::showProposal);
+    connect(m_session, &session::Session::readingKept, this, &WizardWindow::showReadingKept);
 
     // Two actions and no menu: the context menu is made when it is asked for.
     m_saveReading = new QAction(QCoreApplication::translate("Menu", "&Save Reading As…"), this);
@@ -164,10 +160,18 @@ void WizardWindow::buildPagesUpTo(int last)
             connect(next, &QPushButton::clicked, this, [this, page] { nextClicked(page); });
         if (page == content::kReportPage && m_startAgain)
             connect(m_startAgain, &QPushButton::clicked, this, &WizardWindow::startAgainClicked);
-        // A choice the user makes is never changed by a proposal.
-        connect(m_options.at(std::size_t(page)), &QButtonGroup::idClicked, this,
-                [this, page] { m_answered.at(std::size_t(page)) = true; });
-        applyProposal(page);
+        // The session learns what the page selects, and which choices are the user's: those
+        // a proposal never changes.
+        QButtonGroup *group = m_options.at(std::size_t(page));
+        connect(group, &QButtonGroup::idToggled, this, [this, page](int id, bool checked) {
+            if (checked)
+                m_session->select(page, id);
+        });
+        connect(group, &QButtonGroup::idClicked, this,
+                [this, page](int id) { m_session->choose(page, id); });
+        showSelection(page, m_session->selected(page));
+        if (m_session->shownProposal(page))
+            showProposal(page);
     }
 }
 
@@ -316,24 +320,27 @@ void WizardWindow::saveReading()
     // A shortcut may still arrive in the instant the action is being switched off.
     if (!m_saveReading->isEnabled())
         return;
+    const reading::Reading &r = m_session->reading();
     ui::guarded("saving the reading",
-                [&] { wizard::saveReadingAs(window(), m_reading, photoToKeep(m_reading.hand)); });
+                [&] { wizard::saveReadingAs(window(), r, photoToKeep(r.hand)); });
 }
 
 void WizardWindow::printReading()
 {
     if (!m_printReading->isEnabled())
         return;
+    const reading::Reading &r = m_session->reading();
     ui::guarded("printing the reading",
-                [&] { wizard::printReading(window(), m_reading, photoToKeep(m_reading.hand)); });
+                [&] { wizard::printReading(window(), r, photoToKeep(r.hand)); });
 }
 
 void WizardWindow::previewReading()
 {
     if (!m_previewReading->isEnabled())
         return;
+    const reading::Reading &r = m_session->reading();
     ui::guarded("previewing the reading",
-                [&] { wizard::previewReading(window(), m_reading, photoToKeep(m_reading.hand)); });
+                [&] { wizard::previewReading(window(), r, photoToKeep(r.hand)); });
 }
 
 void WizardWindow::bringToFront(int page)
@@ -341,20 +348,22 @@ void WizardWindow::bringToFront(int page)
     ensurePageBuilt(page);
     Q_ASSERT(m_pageFrames(page));
     m_pages->setCurrentWidget(m_pageFrames(page));
+    m_session->setCurrentPage(page);
     emit pageShown(page);
 }
 
 std::optional<int> WizardWindow::chosenOption(int page)
 {
     // Every option but the last is tested in Index order; when none of them is selected the
-    // last one is the choice without being tested.
+    // last one is the choice without being tested. A test of an option that is gone fails, and
+    // the page's choice with it.
     const QButtonGroup *group = options(page);
     const int count = content::optionCount(page);
+    const int selected = m_session->selected(page);
     for (int index = 0; index < count - 1; ++index) {
-        const QAbstractButton *option = group->button(index);
-        if (!option)
+        if (!group->button(index))
             return std::nullopt;
-        if (option->isChecked())
+        if (index == selected)
             return index;
     }
     return count - 1;
@@ -365,36 +374,25 @@ std::optional<int> WizardWindow::chosenOption(int page)
 void WizardWindow::nextClicked(int page)
 {
     Q_ASSERT(page >= 0 && page <= content::kLastQuestionPage);
-    m_answered.at(std::size_t(page)) = true;
-    if (page == 0) {
-        if (m_nameBox)
-            m_reading.name = ui::trimSpaces(m_nameBox->text());
-        if (const std::optional<int> hand = chosenOption(0))
-            m_reading.hand = *hand == kLeftHandIndex ? reading::Hand::Left : reading::Hand::Right;
-        bringToFront(1);
-        return;
-    }
-
-    if (const std::optional<int> chosen = chosenOption(page))
-        m_reading.setChoice(page, *chosen);
+    if (page == 0 && m_nameBox)
+        m_session->setName(ui::trimSpaces(m_nameBox->text()));
+    m_session->pass(page, chosenOption(page));
     bringToFront(page + 1);
     if (page == content::kLastQuestionPage) {
+        const reading::Reading &r = m_session->reading();
         // The report page is already in front when the report is written into it.
         if (m_reportBox) {
-            wizard::showReport(m_reading, *m_reportBox);
+            wizard::showReport(r, *m_reportBox);
             setReadingShown(true);
             // The report itself never names the hand; a screen reader hears it with the box.
-            m_reportBox->setAccessibleDescription(reading::handName(m_reading.hand));
+            m_reportBox->setAccessibleDescription(reading::handName(r.hand));
         }
-        keepReading();
+        m_session->keepReading();
     }
 }
 
-void WizardWindow::keepReading()
+void WizardWindow::showReadingKept()
 {
-    m_bothHands.keep(m_reading);
-    const reading::Reading *left = m_bothHands.reading(reading::Hand::Left);
-    const reading::Reading *right = m_bothHands.reading(reading::Hand::Right);
     if (!m_compareButton) {
         m_compareButton =
             //: On the report page, beside "Start &Again": its access key must differ from it.
@@ -406,38 +404,17 @@ void WizardWindow::keepReading()
         ui::setGeometryTwips(m_compareButton, kCompareRect);
         connect(m_compareButton, &QPushButton::clicked, this, &WizardWindow::compareHands);
     }
-    m_compareButton->setVisible(m_bothHands.paired());
-    // An open comparison follows the readings it shows, and goes when they no longer pair.
-    if (m_comparison) {
-        if (left && right)
-            m_comparison->setReadings(*left, *right);
-        else
-            m_comparison->close();
-    }
+    m_compareButton->setVisible(m_session->bothHands().paired());
 }
 
 void WizardWindow::compareHands()
 {
-    const reading::Reading *left = m_bothHands.reading(reading::Hand::Left);
-    const reading::Reading *right = m_bothHands.reading(reading::Hand::Right);
-    if (!left || !right)
+    if (!m_session->bothHands().paired())
         return;
     if (!m_comparison) {
-        m_comparison = new ComparisonWindow(this);
+        m_comparison = new ComparisonWindow(m_session, this);
         m_comparison->setAttribute(Qt::WA_DeleteOnClose);
-        // Both photos side by side, when both hands have one and the user wants them kept.
-        m_comparison->photosToKeep = [this](QWidget *owner) {
-            std::array<reading::KeptPhoto, 2> photos;
-            if (!m_palmPanel || m_palmPanel->photo(reading::Hand::Left).isNull() ||
-                m_palmPanel->photo(reading::Hand::Right).isNull() || !wizard::askToKeepPhoto(owner))
-                return photos;
-            for (reading::Hand hand : {reading::Hand::Left, reading::Hand::Right})
-                photos[hand == reading::Hand::Left ? 0 : 1] =
-                    reading::keptPhoto(m_palmPanel->photo(hand), m_palmPanel->points(hand));
-            return photos;
-        };
     }
-    m_comparison->setReadings(*left, *right);
     m_comparison->show();
     m_comparison->raise();
     m_comparison->activateWindow();
@@ -455,23 +432,12 @@ void WizardWindow::startAgainClicked()
 {
     // The reading is kept, but the report page no longer shows it.
     setReadingShown(false);
-    // A new pass: the pages wait for answers again, a photo's proposals among them.
-    m_answered.fill(false);
-    m_beforeProposal.fill(-1);
-    for (QLabel *note : m_proposalNotes)
-        if (note)
-            note->hide();
-    for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page) {
-        if (QAbstractButton *first = options(page)->button(0))
-            first->setChecked(true);
-    }
-    // The other hand comes next, as the first page suggests.
-    const bool wasLeft = m_reading.hand == reading::Hand::Left;
-    if (QAbstractButton *other = options(0)->button(wasLeft ? kRightHandIndex : kLeftHandIndex))
-        other->setChecked(true);
+    // A new pass: the pages wait for answers again, a photo's proposals among them, and the
+    // other hand comes next, as the first page suggests.
+    buildAllPages();
+    m_session->startAgain();
     if (m_nameBox)
         m_nameBox->clear();
-    applyProposals();
     // A covered page cannot take the focus, so page 0 comes forward before its name box
     // takes it.
     bringToFront(0);
@@ -488,39 +454,28 @@ void WizardWindow::setPhotoActions(const QList<QAction *> &actions)
     m_photoActions << separator;
 }
 
-void WizardWindow::setPalmPanel(PalmPanel *panel)
-{
-    m_palmPanel = panel;
-}
-
 reading::KeptPhoto WizardWindow::photoToKeep(reading::Hand hand)
 {
-    if (!m_palmPanel || m_palmPanel->photo(hand).isNull() || !wizard::askToKeepPhoto(window()))
+    const QImage photo = m_session->photo(hand);
+    if (photo.isNull() || !wizard::askToKeepPhoto(window()))
         return {};
-    return reading::keptPhoto(m_palmPanel->photo(hand), m_palmPanel->points(hand));
+    return reading::keptPhoto(photo, m_session->points(hand));
 }
 
-reading::Hand WizardWindow::handBeingRead()
+void WizardWindow::showSelection(int page, int option)
 {
-    return chosenOption(0) == kLeftHandIndex ? reading::Hand::Left : reading::Hand::Right;
+    // A page takes its selection as it is built.
+    if (page > m_pagesBuilt || !m_pageFrames(page))
+        return;
+    if (QAbstractButton *button = m_options.at(std::size_t(page))->button(option))
+        button->setChecked(true);
 }
 
-void WizardWindow::setProposals(reading::Hand hand, const QList<reading::Proposal> &proposals)
+QLabel *WizardWindow::proposalNote(int page, bool make)
 {
-    m_proposals[hand] = proposals;
-    applyProposals();
-}
-
-void WizardWindow::applyProposals()
-{
-    for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page)
-        applyProposal(page);
-}
-
-QLabel *WizardWindow::proposalNote(int page)
-{
-    QPointer<QLabel> &note = m_proposalNotes.at(std::size_t(page));
-    if (note)
+    const QString name = QStringLiteral("lblProposal(%1)").arg(page);
+    QGroupBox *frame = m_pageFrames(page);
+    if (auto *note = frame->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly); note || !make)
         return note;
     // Under the page's options, from the left edge of the leftmost to the page's right edge.
     double left = content::kPageRect.width, bottom = 0;
@@ -530,8 +485,8 @@ QLabel *WizardWindow::proposalNote(int page)
             bottom = std::max(bottom, e.rect.top + e.rect.height);
         }
     }
-    note = new QLabel(m_pageFrames(page));
-    note->setObjectName(QStringLiteral("lblProposal(%1)").arg(page));
+    auto *note = new QLabel(frame);
+    note->setObjectName(name);
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -541,37 +496,24 @@ QLabel *WizardWindow::proposalNote(int page)
     return note;
 }
 
-void WizardWindow::applyProposal(int page)
+// A proposal says why beside the option it selected, and is heard with it.
+void WizardWindow::showProposal(int page)
 {
-    // A page not built yet takes its proposal as it is built.
-    if (page < content::kFirstQuestionPage || page > content::kLastQuestionPage ||
-        !m_pageFrames(page) || m_answered.at(std::size_t(page)))
+    if (page > m_pagesBuilt || !m_pageFrames(page) || page < content::kFirstQuestionPage ||
+        page > content::kLastQuestionPage)
         return;
+    const std::optional<reading::Proposal> proposal = m_session->shownProposal(page);
     QButtonGroup *group = m_options.at(std::size_t(page));
-    int &before = m_beforeProposal.at(std::size_t(page));
-    const auto &proposals = m_proposals[handBeingRead()];
-    const auto proposal = std::find_if(proposals.begin(), proposals.end(),
-                                       [page](const auto &p) { return p.page == page; });
-    QAbstractButton *proposed =
-        proposal == proposals.end() ? nullptr : group->button(proposal->option);
     for (QAbstractButton *option : group->buttons())
         option->setAccessibleDescription({});
-    if (proposed) {
-        if (before < 0)
-            before = group->checkedId();
-        proposed->setChecked(true);
-        QLabel *note = proposalNote(page);
-        note->setText(proposal->text());
-        note->show();
-        // Heard with the option it selected.
-        proposed->setAccessibleDescription(note->text());
+    QLabel *note = proposalNote(page, proposal.has_value());
+    if (!proposal) {
+        if (note)
+            note->hide();
         return;
     }
-    if (before >= 0) {
-        if (QAbstractButton *old = group->button(before))
-            old->setChecked(true);
-        before = -1;
-    }
-    if (QLabel *note = m_proposalNotes.at(std::size_t(page)))
-        note->hide();
+    note->setText(proposal->text());
+    note->show();
+    if (QAbstractButton *proposed = group->button(proposal->option))
+        proposed->setAccessibleDescription(note->text());
 }

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "content/catalogue.h"
-#include "reading/palmmeasure.h"
 #include "reading/palmphoto.h"
 #include "reading/reading.h"
+#include "session/session.h"
 #include "ui/controlarray.h"
-#include "session/bothhands.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
-#include <map>
 #include <optional>
 
 class ComparisonWindow;
@@ -18,7 +16,6 @@ class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
-class PalmPanel;
 class QMenu;
 class QLineEdit;
 class QPushButton;
@@ -26,20 +23,25 @@ class QStackedWidget;
 class QTextEdit;
 // The wizard window: the name page, thirteen question pages and the report page, stacked in
 // one place. Only the page in front can be seen, focused, clicked or reached by an access
-// key; the pages behind keep what was typed and selected on them.
+// key; the pages behind keep what was typed and selected on them. What the pages select, which
+// the user answered and what a photo proposes are the session's: the window shows them and
+// tells the session what the user did.
 class WizardWindow : public QWidget
 {
     Q_OBJECT
 public:
+    // A window of its own session.
     explicit WizardWindow(QWidget *parent = nullptr);
+    explicit WizardWindow(session::Session *session, QWidget *parent = nullptr);
+    session::Session *session() const { return m_session; }
 
     static constexpr double kWidthTwips = 11055;
     static constexpr double kHeightTwips = 8295;
 
     // What the user has answered so far; what the report shows once the last page is passed.
-    const reading::Reading &reading() const { return m_reading; }
+    const reading::Reading &reading() const { return m_session->reading(); }
     // The latest reading of each hand of the person last read.
-    const session::BothHands &bothHands() const { return m_bothHands; }
+    const session::BothHands &bothHands() const { return m_session->bothHands(); }
 
     // "&Save Reading As…" (Ctrl+S) and "&Print Reading…" (Ctrl+P): enabled only while the
     // report page shows a reading. The File menu and the report box's context menu show them.
@@ -63,18 +65,13 @@ public:
     // Pages 0 to pagesBuilt() - 1 are built.
     int pagesBuilt() const { return m_pagesBuilt; }
 
-    // The hand being read: the one chosen on the first page.
-    reading::Hand handBeingRead();
-    // Where the photos of the palms are, for keeping them with a reading.
-    void setPalmPanel(PalmPanel *panel);
     // Items the File menu shows above the reading's own: opening a photo of the palm.
     void setPhotoActions(const QList<QAction *> &actions);
     const QList<QAction *> &photoActions() const { return m_photoActions; }
 
 signals:
-    // The page in front changed; the hand chosen on the first page changed.
+    // The page in front changed.
     void pageShown(int page);
-    void handShown(reading::Hand hand);
 
 public slots:
     void nextClicked(int page);
@@ -83,10 +80,6 @@ public slots:
     void printReading();
     void previewReading();
     void compareHands();
-    // What a photo of `hand` proposes. Each page it proposes for, and the user has not answered
-    // in this pass, selects that option and says why beside it; a page no longer proposed for
-    // goes back to the option it had.
-    void setProposals(reading::Hand hand, const QList<reading::Proposal> &proposals);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -105,12 +98,13 @@ private:
     // The Index of the option chosen on question page `page`; none when an option it must
     // test is gone.
     std::optional<int> chosenOption(int page);
-    // Keeps the reading just composed beside the other hand's and shows what that allows.
-    void keepReading();
-    // Puts the proposal for the hand being read on question page `page`, once it is built.
-    void applyProposal(int page);
-    void applyProposals();
-    QLabel *proposalNote(int page);
+    // Shows what keeping the reading just composed beside the other hand's allows.
+    void showReadingKept();
+    // The session's selection and proposal on page `page`, once it is built.
+    void showSelection(int page, int option);
+    void showProposal(int page);
+    // The note beside a page's proposal; made when `make` and there is none yet.
+    QLabel *proposalNote(int page, bool make);
     // The photo of `hand` a save or print keeps, when there is one and the user wants it.
     reading::KeptPhoto photoToKeep(reading::Hand hand);
 
@@ -124,18 +118,9 @@ private:
     int m_pagesBuilt = 0;
     QPointer<QPushButton> m_compareButton;
     QPointer<ComparisonWindow> m_comparison;
-    session::BothHands m_bothHands;
-    reading::Reading m_reading;
+    session::Session *m_session = nullptr;
     QAction *m_saveReading = nullptr;
     QAction *m_printReading = nullptr;
     QAction *m_previewReading = nullptr;
     QList<QAction *> m_photoActions;
-    QPointer<PalmPanel> m_palmPanel;
-
-    std::map<reading::Hand, QList<reading::Proposal>> m_proposals;
-    // In this pass: the pages the user answered (an option chosen, or passed), and for each page
-    // a proposal changed, the option it had before (-1: none changed).
-    std::array<bool, content::kPageCount> m_answered{};
-    std::array<int, content::kPageCount> m_beforeProposal;
-    std::array<QPointer<QLabel>, content::kPageCount> m_proposalNotes;
 };
