@@ -385,7 +385,7 @@ Entspringt Ihre Sonnenlinie der Kopflinie, werden Ihre Talente zu Erfolg führen
     <message>
         <location line="+13"/>
         <location line="+50"/>
-        <location filename="../wizard/comparisonwindow.cpp" line="+34"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="+42"/>
         <source>Both Hands</source>
         <translation>Beide Hände</translation>
     </message>
@@ -552,7 +552,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location filename="../shell/framewindow.cpp" line="+137"/>
+        <location filename="../shell/framewindow.cpp" line="+140"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Treffen Sie Tausende Freunde des Handlesens und der Astrologie im Forum von Starloom Softwares: Klicken Sie hier</translation>
     </message>
@@ -581,12 +581,12 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+129"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+124"/>
         <source>Print Pre&amp;view…</source>
         <translation>Druck&amp;vorschau…</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+57"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -762,7 +762,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+109"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+117"/>
         <source>Enter Name</source>
         <translation>Ihr Name</translation>
     </message>
@@ -1211,7 +1211,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>&amp;Neu beginnen</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+168"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+162"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Beide Hände &amp;vergleichen</translation>
@@ -1283,7 +1283,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+346"/>
+        <location filename="../wizard/palmpanel.cpp" line="+267"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>Markieren Sie Punkt %1 von %2: %3. Klicken Sie ihn im Foto an, oder bewegen Sie das Kreuz mit den Pfeiltasten und drücken Sie die Eingabetaste.</translation>
     </message>
@@ -1298,7 +1298,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Ihre Handfläche</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+58"/>
         <source>Open Palm Photo</source>
         <translation>Foto der Handfläche öffnen</translation>
     </message>
@@ -1348,14 +1348,20 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Foto der Handfläche öffnen…</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <location line="+271"/>
+        <location line="-285"/>
+        <location line="+86"/>
+        <location line="+201"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location line="-270"/>
-        <location line="+271"/>
+        <location line="-284"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <location line="+201"/>
         <source>C&amp;lear Points</source>
         <translation>Punkte &amp;löschen</translation>
     </message>
@@ -1363,7 +1369,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>PalmPhoto</name>
     <message>
-        <location filename="../reading/palmphoto.cpp" line="+61"/>
+        <location filename="../reading/palmphoto.cpp" line="+63"/>
         <source>%1 is empty: it holds no picture.</source>
         <translation>%1 ist leer: Die Datei enthält kein Bild.</translation>
     </message>
@@ -1454,6 +1460,29 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <location line="+1"/>
         <source>Edge of the palm below the little finger</source>
         <translation>Rand der Handfläche unter dem kleinen Finger</translation>
+    </message>
+</context>
+<context>
+    <name>PalmView</name>
+    <message>
+        <location filename="../wizard/palmview.cpp" line="+134"/>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fit Photo</source>
+        <translation>Foto ein&amp;passen</translation>
     </message>
 </context>
 <context>
@@ -1715,7 +1744,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <location filename="../wizard/comparison.cpp" line="-3"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/wizardwindow.cpp" line="-161"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-155"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel-Analyse</translation>
     </message>
@@ -1897,6 +1926,31 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Application is already running</source>
         <extracomment>Shown when the program is started a second time.</extracomment>
         <translation>Die Anwendung läuft bereits</translation>
+    </message>
+</context>
+<context>
+    <name>session::Session</name>
+    <message>
+        <location filename="../session/session.cpp" line="+209"/>
+        <source>Open photo</source>
+        <translation>Foto öffnen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Place point %1 (%2)</source>
+        <extracomment>An undo step: point 1 to 12 and its name, &quot;Tip of the index finger&quot;.</extracomment>
+        <translation>Punkt %1 setzen (%2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Move point %1 (%2)</source>
+        <extracomment>An undo step: point 1 to 12 and its name, &quot;Tip of the index finger&quot;.</extracomment>
+        <translation>Punkt %1 verschieben (%2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Clear points</source>
+        <translation>Punkte löschen</translation>
     </message>
 </context>
 </TS>

@@ -385,7 +385,7 @@ Si tu línea del Sol nace en la línea de la cabeza, tus talentos te darán el �
     <message>
         <location line="+13"/>
         <location line="+50"/>
-        <location filename="../wizard/comparisonwindow.cpp" line="+34"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="+42"/>
         <source>Both Hands</source>
         <translation>Ambas manos</translation>
     </message>
@@ -552,7 +552,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location filename="../shell/framewindow.cpp" line="+137"/>
+        <location filename="../shell/framewindow.cpp" line="+140"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Únete a miles de amantes de la quiromancia y la astrología en el foro de Starloom Softwares: haz clic aquí para visitarlo ahora</translation>
     </message>
@@ -581,12 +581,12 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+129"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+124"/>
         <source>Print Pre&amp;view…</source>
         <translation>&amp;Vista previa de impresión…</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+57"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
@@ -762,7 +762,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+109"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+117"/>
         <source>Enter Name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -1211,7 +1211,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>&amp;Nueva lectura</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+168"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+162"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>Comparar a&amp;mbas manos</translation>
@@ -1283,7 +1283,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+346"/>
+        <location filename="../wizard/palmpanel.cpp" line="+267"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>Marca el punto %1 de %2: %3. Haz clic en él en la foto, o mueve la cruz con las teclas de flecha y pulsa Intro.</translation>
     </message>
@@ -1298,7 +1298,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Tu palma</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+58"/>
         <source>Open Palm Photo</source>
         <translation>Abrir foto de la palma</translation>
     </message>
@@ -1348,14 +1348,20 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Abrir foto de la palma…</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <location line="+271"/>
+        <location line="-285"/>
+        <location line="+86"/>
+        <location line="+201"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location line="-270"/>
-        <location line="+271"/>
+        <location line="-284"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <location line="+201"/>
         <source>C&amp;lear Points</source>
         <translation>&amp;Borrar puntos</translation>
     </message>
@@ -1363,7 +1369,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>PalmPhoto</name>
     <message>
-        <location filename="../reading/palmphoto.cpp" line="+61"/>
+        <location filename="../reading/palmphoto.cpp" line="+63"/>
         <source>%1 is empty: it holds no picture.</source>
         <translation>%1 está vacío: no contiene ninguna imagen.</translation>
     </message>
@@ -1454,6 +1460,29 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <location line="+1"/>
         <source>Edge of the palm below the little finger</source>
         <translation>Borde de la palma bajo el meñique</translation>
+    </message>
+</context>
+<context>
+    <name>PalmView</name>
+    <message>
+        <location filename="../wizard/palmview.cpp" line="+134"/>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom &amp;Out</source>
+        <translation>Ale&amp;jar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fit Photo</source>
+        <translation>Ajustar &amp;foto</translation>
     </message>
 </context>
 <context>
@@ -1715,7 +1744,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <location filename="../wizard/comparison.cpp" line="-3"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/wizardwindow.cpp" line="-161"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-155"/>
         <source>Chirovel Analysis</source>
         <translation>Análisis de Chirovel</translation>
     </message>
@@ -1897,6 +1926,31 @@ Do you want to replace it?</source>
         <source>Application is already running</source>
         <extracomment>Shown when the program is started a second time.</extracomment>
         <translation>La aplicación ya se está ejecutando</translation>
+    </message>
+</context>
+<context>
+    <name>session::Session</name>
+    <message>
+        <location filename="../session/session.cpp" line="+209"/>
+        <source>Open photo</source>
+        <translation>Abrir foto</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Place point %1 (%2)</source>
+        <extracomment>An undo step: point 1 to 12 and its name, &quot;Tip of the index finger&quot;.</extracomment>
+        <translation>Colocar el punto %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Move point %1 (%2)</source>
+        <extracomment>An undo step: point 1 to 12 and its name, &quot;Tip of the index finger&quot;.</extracomment>
+        <translation>Mover el punto %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Clear points</source>
+        <translation>Borrar los puntos</translation>
     </message>
 </context>
 </TS>

@@ -385,7 +385,7 @@ If your Sun line rises from Line of Head, your talents will result in success bu
     <message>
         <location line="+13"/>
         <location line="+50"/>
-        <location filename="../wizard/comparisonwindow.cpp" line="+34"/>
+        <location filename="../wizard/comparisonwindow.cpp" line="+42"/>
         <source>Both Hands</source>
         <translation>दोनों हाथ</translation>
     </message>
@@ -552,7 +552,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation></translation>
     </message>
     <message>
-        <location filename="../shell/framewindow.cpp" line="+137"/>
+        <location filename="../shell/framewindow.cpp" line="+140"/>
         <source>Join thousands of palm and astrology lovers on the Starloom Softwares forum: click here to visit it now</source>
         <translation>Starloom Softwares फ़ोरम पर हज़ारों हस्तरेखा और ज्योतिष प्रेमियों से जुड़ें: अभी देखने के लिए यहाँ क्लिक करें</translation>
     </message>
@@ -581,12 +581,12 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+129"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+124"/>
         <source>Print Pre&amp;view…</source>
         <translation>छपाई का पूर्वावलोकन (&amp;V)…</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+57"/>
         <source>&amp;Copy</source>
         <translation>कॉपी करें (&amp;C)</translation>
     </message>
@@ -762,7 +762,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+109"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+117"/>
         <source>Enter Name</source>
         <translation>नाम लिखें</translation>
     </message>
@@ -1211,7 +1211,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>फिर से शुरू (&amp;A)</translation>
     </message>
     <message>
-        <location filename="../wizard/wizardwindow.cpp" line="+168"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+162"/>
         <source>Compare &amp;Both Hands</source>
         <extracomment>On the report page, beside &quot;Start &amp;Again&quot;: its access key must differ from it.</extracomment>
         <translation>दोनों हाथों की तुलना (&amp;B)</translation>
@@ -1283,7 +1283,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+346"/>
+        <location filename="../wizard/palmpanel.cpp" line="+267"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>बिंदु %2 में से %1 अंकित करें: %3। फ़ोटो पर उसे क्लिक करें, या तीर कुंजियों से क्रॉस खिसकाकर Enter दबाएँ।</translation>
     </message>
@@ -1298,7 +1298,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>आपकी हथेली</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+58"/>
         <source>Open Palm Photo</source>
         <translation>हथेली की फ़ोटो खोलें</translation>
     </message>
@@ -1348,14 +1348,20 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>हथेली की फ़ोटो खोलें…</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <location line="+271"/>
+        <location line="-285"/>
+        <location line="+86"/>
+        <location line="+201"/>
         <source>&amp;Undo</source>
         <translation>पूर्ववत करें (&amp;U)</translation>
     </message>
     <message>
-        <location line="-270"/>
-        <location line="+271"/>
+        <location line="-284"/>
+        <source>&amp;Redo</source>
+        <translation>फिर से करें (&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <location line="+201"/>
         <source>C&amp;lear Points</source>
         <translation>बिंदु मिटाएँ (&amp;L)</translation>
     </message>
@@ -1363,7 +1369,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>PalmPhoto</name>
     <message>
-        <location filename="../reading/palmphoto.cpp" line="+61"/>
+        <location filename="../reading/palmphoto.cpp" line="+63"/>
         <source>%1 is empty: it holds no picture.</source>
         <translation>%1 खाली है: इसमें कोई चित्र नहीं है।</translation>
     </message>
@@ -1454,6 +1460,29 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location line="+1"/>
         <source>Edge of the palm below the little finger</source>
         <translation>कनिष्ठा के नीचे हथेली का किनारा</translation>
+    </message>
+</context>
+<context>
+    <name>PalmView</name>
+    <message>
+        <location filename="../wizard/palmview.cpp" line="+134"/>
+        <source>Zoom &amp;In</source>
+        <translation>बड़ा करें (&amp;I)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom &amp;Out</source>
+        <translation>छोटा करें (&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Actual Size</source>
+        <translation>असली आकार (&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fit Photo</source>
+        <translation>पूरी फ़ोटो (&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -1715,7 +1744,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <location filename="../wizard/comparison.cpp" line="-3"/>
         <location filename="../wizard/keptreading.cpp" line="-10"/>
         <location line="+7"/>
-        <location filename="../wizard/wizardwindow.cpp" line="-161"/>
+        <location filename="../wizard/wizardwindow.cpp" line="-155"/>
         <source>Chirovel Analysis</source>
         <translation>Chirovel विश्लेषण</translation>
     </message>
@@ -1897,6 +1926,31 @@ Do you want to replace it?</source>
         <source>Application is already running</source>
         <extracomment>Shown when the program is started a second time.</extracomment>
         <translation>प्रोग्राम पहले से चल रहा है</translation>
+    </message>
+</context>
+<context>
+    <name>session::Session</name>
+    <message>
+        <location filename="../session/session.cpp" line="+209"/>
+        <source>Open photo</source>
+        <translation>फ़ोटो खोलें</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Place point %1 (%2)</source>
+        <extracomment>An undo step: point 1 to 12 and its name, &quot;Tip of the index finger&quot;.</extracomment>
+        <translation>बिंदु %1 लगाएँ (%2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Move point %1 (%2)</source>
+        <extracomment>An undo step: point 1 to 12 and its name, &quot;Tip of the index finger&quot;.</extracomment>
+        <translation>बिंदु %1 खिसकाएँ (%2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Clear points</source>
+        <translation>बिंदु मिटाएँ</translation>
     </message>
 </context>
 </TS>
