@@ -240,6 +240,22 @@ QString controlName(const Element &e)
     return e.array.toString() + u'(' + QString::number(e.index) + u')';
 }
 
+std::optional<OptionRef> findOption(QStringView name, std::span<const Element> rows)
+{
+    for (const Element &e : rows)
+        if (e.kind == Kind::Option && controlName(e) == name)
+            return OptionRef{e.page, e.index};
+    return std::nullopt;
+}
+
+std::optional<int> findPage(QStringView options, std::span<const Element> rows)
+{
+    for (const Element &e : rows)
+        if (e.kind == Kind::Option && e.array == options)
+            return e.page;
+    return std::nullopt;
+}
+
 int optionCount(int page)
 {
     int n = 0;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 #include <QUtf8StringView>
+#include <optional>
 #include <span>
 
 // The fifteen wizard pages as data: every title, text, option, picture, button, the name box
@@ -65,6 +66,17 @@ inline constexpr char kPageContext[] = "Page";
 
 // The control's program name: "opt3(1)", "lblLabel(7)", "txtName".
 QString controlName(const Element &e);
+
+// The page and Index of the option named `name` ("opt3(1)") among `rows`, or of the page whose
+// options are named `name` ("opt3"): what the engine reasons about, found by name so that the
+// rows' order cannot change it. None when no option has the name.
+struct OptionRef {
+    int page = -1;
+    int index = -1;
+    friend bool operator==(const OptionRef &, const OptionRef &) = default;
+};
+std::optional<OptionRef> findOption(QStringView name, std::span<const Element> rows = catalogue());
+std::optional<int> findPage(QStringView options, std::span<const Element> rows = catalogue());
 
 // How many options page `page` has (0 on pages without options). Page 0's option array, opt0,
 // chooses the hand being read: Index 0 the right hand, Index 1 the left.

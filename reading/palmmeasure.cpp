@@ -46,21 +46,25 @@ std::optional<double> ratio(double a, double b)
 // The palmist's rule first, then the number: lengths from the base crease on the palm side,
 // palm length from the wrist crease to the middle finger's base crease, as the guide marks them.
 constexpr std::array<Cut, 1> kShape = {{{1.15, 0.04}}};
-constexpr std::array<int, 2> kShapeZones = {0, 1}; // square, oblong
+constexpr std::array<QStringView, 2> kShapeZones = {u"opt1(0)", u"opt1(1)"}; // square, oblong
 constexpr std::array<Cut, 1> kFingers = {{{0.75, 0.03}}};
-constexpr std::array<int, 2> kFingerZones = {1, 0}; // short, long
+constexpr std::array<QStringView, 2> kFingerZones = {u"opt2(1)", u"opt2(0)"}; // short, long
+constexpr std::array<QStringView, 2> kMiddleZones = {u"opt9(1)", u"opt9(0)"}; // short, long
 constexpr std::array<Cut, 1> kIndexHigh = {{{0.04, 0.02}}};
-constexpr std::array<int, 2> kIndexHighZones = {kNextRule, 0}; // high set pointer finger
+constexpr std::array<QStringView, 2> kIndexHighZones = {kNextRule, u"opt3(0)"}; // high set
 // Two fingers differ when one is more than a twentieth longer or shorter than the other.
 constexpr std::array<Cut, 2> kTwentiethApart = {{{0.95, 0.02}, {1.05, 0.02}}};
-constexpr std::array<int, 3> kIndexLengthZones = {1, kNoProposal, 2}; // short, large
+constexpr std::array<QStringView, 3> kIndexLengthZones = {u"opt3(1)", kNoOption,
+                                                          u"opt3(2)"}; // short, large
 constexpr std::array<Cut, 1> kRingNearMiddle = {{{0.95, 0.02}}};
-constexpr std::array<int, 2> kRingNearMiddleZones = {kNextRule, 1};
-constexpr std::array<int, 3> kRingLengthZones = {3, 2, 0}; // short Apollo, same, longer
+constexpr std::array<QStringView, 2> kRingNearMiddleZones = {kNextRule, u"opt4(1)"};
+// Short Apollo finger, nearly the same size, longer than the index finger.
+constexpr std::array<QStringView, 3> kRingLengthZones = {u"opt4(3)", u"opt4(2)", u"opt4(0)"};
 constexpr std::array<Cut, 1> kLittleLow = {{{0.15, 0.02}}};
-constexpr std::array<int, 2> kLittleLowZones = {kNextRule, 1}; // low set
+constexpr std::array<QStringView, 2> kLittleLowZones = {kNextRule, u"opt6(1)"}; // low set
 constexpr std::array<Cut, 2> kLittleReach = {{{-0.04, 0.015}, {0.04, 0.015}}};
-constexpr std::array<int, 3> kLittleReachZones = {kNoProposal, 3, 0}; // reaches, long
+// Short of the joint, reaches the last joint, long.
+constexpr std::array<QStringView, 3> kLittleReachZones = {kNoOption, u"opt6(3)", u"opt6(0)"};
 
 const std::array<ProposalRule, 9> kRules = {{
     {1, Measure::PalmLengthToWidth, kShape, kShapeZones,
@@ -85,7 +89,7 @@ const std::array<ProposalRule, 9> kRules = {{
     {6, Measure::LittleTipAboveRingJoint, kLittleReach, kLittleReachZones,
      "Held beside the ring finger, the little finger's tip reaches its top joint when it ends "
      "within a small distance of it, and is long when it clearly passes it."},
-    {9, Measure::MiddleToPalm, kFingers, kFingerZones,
+    {9, Measure::MiddleToPalm, kFingers, kMiddleZones,
      "A long middle finger is at least three quarters of the palm's length, as on page 2."},
 }};
 
@@ -199,7 +203,8 @@ QString Proposal::text() const
         .arg(describe(measure, value));
 }
 
-std::optional<Proposal> propose(const PalmPoints &points, int page)
+std::optional<Proposal> propose(const PalmPoints &points, int page,
+                                std::span<const content::Element> rows)
 {
     for (const ProposalRule &rule : kRules) {
         if (rule.page != page)
@@ -214,21 +219,22 @@ std::optional<Proposal> propose(const PalmPoints &points, int page)
             if (*value > cut.value)
                 ++zone;
         }
-        const int option = rule.zones[zone];
+        const QStringView option = rule.zones[zone];
         if (option == kNextRule)
             continue;
-        if (option == kNoProposal)
-            return std::nullopt;
-        return Proposal{page, option, rule.measure, *value};
+        const auto found = content::findOption(option, rows);
+        if (!found || found->page != page)
+            return std::nullopt; // kNoOption, or an option not on this page
+        return Proposal{page, found->index, rule.measure, *value};
     }
     return std::nullopt;
 }
 
-QList<Proposal> proposals(const PalmPoints &points)
+QList<Proposal> proposals(const PalmPoints &points, std::span<const content::Element> rows)
 {
     QList<Proposal> list;
-    for (int page = 1; page <= 13; ++page)
-        if (auto p = propose(points, page))
+    for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page)
+        if (auto p = propose(points, page, rows))
             list << *p;
     return list;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/catalogue.h"
 #include "reading/palmpoints.h"
 
 #include <QList>
@@ -35,10 +36,12 @@ QString describe(Measure measure, double value);
 
 // One row of the table that turns a measure into an answer. The value is compared with each
 // cut in turn; within `band` of a cut a click's error is as large as the difference and the
-// page proposes nothing. Otherwise the zone the value falls in gives the option's Index, or
-// kNoProposal, or kNextRule to let the page's next row decide.
+// page proposes nothing. Otherwise the zone the value falls in names the option it proposes
+// ("opt3(1)", found in the page catalogue by that name), or kNoProposal, or kNextRule to let the
+// page's next row decide.
 inline constexpr int kNoProposal = -1;
-inline constexpr int kNextRule = -2;
+inline constexpr QStringView kNoOption = u"";
+inline constexpr QStringView kNextRule = u"next";
 
 struct Cut {
     double value;
@@ -49,8 +52,9 @@ struct ProposalRule {
     int page;
     Measure measure;
     std::span<const Cut> cuts;
-    std::span<const int> zones; // one more than the cuts: below the first, ..., above the last
-    const char *source;         // where the cut comes from, for docs/palm-photo.md
+    std::span<const QStringView> zones; // one more than the cuts: below the first, ..., above
+                                        // the last
+    const char *source;                 // where the cut comes from, for docs/palm-photo.md
 };
 
 // Every row, pages in order, each page's rows in the order they decide.
@@ -67,11 +71,14 @@ struct Proposal {
     friend bool operator==(const Proposal &, const Proposal &) = default;
 };
 
-// The proposal for question page `page` (1 to 13), if the points decide one.
-std::optional<Proposal> propose(const PalmPoints &points, int page);
+// The proposal for question page `page` (1 to 13), if the points decide one; the options
+// named by the rules are found among `rows`.
+std::optional<Proposal> propose(const PalmPoints &points, int page,
+                                std::span<const content::Element> rows = content::catalogue());
 
 // Every page's proposal, pages in order.
-QList<Proposal> proposals(const PalmPoints &points);
+QList<Proposal> proposals(const PalmPoints &points,
+                          std::span<const content::Element> rows = content::catalogue());
 
 // Every measure the points allow, each once, in the table's order: what the panel lists and a
 // kept reading shows beside the photo.

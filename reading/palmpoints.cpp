@@ -1,5 +1,7 @@
 #include "reading/palmpoints.h"
 
+#include "content/catalogue.h"
+
 #include <QCoreApplication>
 #include <cmath>
 #include <numbers>
@@ -66,22 +68,15 @@ std::optional<PartShown> partShown(const PalmPoints &points, int page)
                 shown.points << *at;
         shown.margin = 0.2 * palm;
     };
-    switch (page) {
-    case 3:
+    // The pages that ask about one finger, by the name of their options.
+    if (page == content::findPage(u"opt3"))
         finger({PalmPoint::IndexTip, PalmPoint::IndexBase});
-        break;
-    case 4:
+    else if (page == content::findPage(u"opt4"))
         finger({PalmPoint::RingTip, PalmPoint::RingBase, PalmPoint::RingTopJoint});
-        break;
-    case 6:
+    else if (page == content::findPage(u"opt6"))
         finger({PalmPoint::LittleTip, PalmPoint::LittleBase, PalmPoint::RingTopJoint});
-        break;
-    case 9:
+    else if (page == content::findPage(u"opt9"))
         finger({PalmPoint::MiddleTip, PalmPoint::MiddleBase});
-        break;
-    default:
-        break;
-    }
     if (shown.points.size() < 2) { // the whole hand
         shown.points.clear();
         for (int i = 0; i < kPalmPointCount; ++i)

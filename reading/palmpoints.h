@@ -63,9 +63,9 @@ struct PartShown {
     double degrees = 0;    // clockwise turn that stands the hand upright
 };
 
-// The part page `page` asks about: the index finger on page 3, the ring finger on 4, the
-// little finger and the ring finger's joint on 6, the middle finger on 9, the whole hand on
-// the others. Nothing until the wrist and the middle finger's base are placed.
+// The part page `page` asks about: the index finger on opt3's page, the ring finger on opt4's,
+// the little finger and the ring finger's joint on opt6's, the middle finger on opt9's, the whole
+// hand on the others. Nothing until the wrist and the middle finger's base are placed.
 std::optional<PartShown> partShown(const PalmPoints &points, int page);
 
 // A typical right hand's points in a box of 1 × 1.3, fingers up, palm facing: what the guide

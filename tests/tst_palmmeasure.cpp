@@ -3,8 +3,11 @@
 
 #include <QLocale>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using reading::Measure;
@@ -28,6 +31,7 @@ private slots:
     void aClicksErrorStaysWithinTheBand();
     void everyRowIsWellFormed();
     void proposalSaysWhatWasMeasured();
+    void optionsFoundByNameWhateverTheRowsOrder();
 };
 
 void TestPalmMeasure::measuresOfAKnownHand_data()
@@ -210,6 +214,13 @@ void TestPalmMeasure::everyRowIsWellFormed()
             QVERIFY(rule.cuts[i - 1].value + rule.cuts[i - 1].band <
                     rule.cuts[i].value - rule.cuts[i].band);
         QVERIFY(std::strlen(rule.source) > 20);
+        // Every option a row names is one of its own page's.
+        for (QStringView zone : rule.zones) {
+            if (zone == reading::kNextRule || zone == reading::kNoOption)
+                continue;
+            const auto option = content::findOption(zone);
+            QVERIFY2(option && option->page == rule.page, qPrintable(zone.toString()));
+        }
     }
 }
 
@@ -225,6 +236,44 @@ void TestPalmMeasure::proposalSaysWhatWasMeasured()
     QCOMPARE(reading::describe(Measure::IndexBaseAboveRingBase, -0.03),
              u"index finger's base 0,03 × palm length below the ring finger's"_s);
     QLocale::setDefault(QLocale::c());
+}
+
+// The engine finds the options it proposes by their names: the catalogue's rows shuffled, it
+// proposes the very same options, and a name is its option wherever its row stands.
+void TestPalmMeasure::optionsFoundByNameWhateverTheRowsOrder()
+{
+    std::vector<content::Element> rows(content::catalogue().begin(), content::catalogue().end());
+    std::mt19937 shuffle(7);
+    std::shuffle(rows.begin(), rows.end(), shuffle);
+    QCOMPARE(content::findOption(u"opt3(1)", rows), (content::OptionRef{3, 1}));
+    QCOMPARE(content::findOption(u"opt4(3)", rows), (content::OptionRef{4, 3}));
+    QCOMPARE(content::findPage(u"opt6", rows), 6);
+    QVERIFY(!content::findOption(u"opt3(9)", rows));
+    const auto caption = [](const std::vector<content::Element> &in, int page, int index) {
+        for (const content::Element &e : in)
+            if (e.kind == content::Kind::Option && e.page == page && e.index == index)
+                return QString::fromUtf8(e.text.data(), e.text.size());
+        return QString();
+    };
+    std::vector<content::Element> inOrder(content::catalogue().begin(), content::catalogue().end());
+    for (const testhand::Shape &shape : {testhand::Shape{}, [] {
+                                             testhand::Shape s;
+                                             s.palmWidth = 1.0, s.middle = 0.66, s.index = 0.6;
+                                             s.ring = 0.7, s.littleDrop = 0.2;
+                                             return s;
+                                         }()}) {
+        const auto points = testhand::points(shape);
+        const auto expected = reading::proposals(points);
+        QVERIFY(!expected.isEmpty());
+        const auto shuffled = reading::proposals(points, rows);
+        QCOMPARE(shuffled.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QCOMPARE(shuffled[i].page, expected[i].page);
+            // The same answer, however the rows stand.
+            QCOMPARE(caption(rows, shuffled[i].page, shuffled[i].option),
+                     caption(inOrder, expected[i].page, expected[i].option));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPalmMeasure)

@@ -8,6 +8,7 @@
 #include "wizard/wizardwindow.h"
 #include "wizardcontrols.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using content::Element;
@@ -408,8 +410,11 @@ void TestWizardWindow::accessKeysActOnFrontPageOnly()
 
     // An access key clicks its button after a short animation.
     QTest::keyClick(m_frm, Qt::Key(key), Qt::AltModifier);
-    if (newFront == front)
-        QTest::qWait(250);
+    // A button the key reached stays down until it clicks: once none is down, any click has
+    // happened.
+    const auto buttons = m_frm->findChildren<QAbstractButton *>();
+    QTRY_VERIFY(std::none_of(buttons.begin(), buttons.end(),
+                             [](const QAbstractButton *b) { return b->isDown(); }));
     QTRY_COMPARE(m_frm->frontPage(), newFront);
 
     // Only the front page's button acted: it recorded its own page and nothing else.
