@@ -1,5 +1,6 @@
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 #include <QUndoGroup>
 #include <QUndoStack>
@@ -206,7 +207,8 @@ void Session::setHandPhoto(Hand hand, const QImage &image, const PalmPoints &poi
 
 void Session::openPhoto(const QImage &photo)
 {
-    handPhoto(hand()).undo->push(new ChangePhoto(this, hand(), tr("Open photo"), photo, {}));
+    handPhoto(hand()).undo->push(new ChangePhoto(
+        this, hand(), QCoreApplication::translate("Session", "Open photo"), photo, {}));
 }
 
 void Session::changePoints(const QString &text, const PalmPoints &after)
@@ -220,7 +222,9 @@ void Session::placePoint(PalmPoint point, QPointF where)
     PalmPoints after = points(hand());
     after.set(point, where);
     //: An undo step: point 1 to 12 and its name, "Tip of the index finger".
-    changePoints(tr("Place point %1 (%2)").arg(int(point) + 1).arg(reading::palmPointName(point)),
+    changePoints(QCoreApplication::translate("Session", "Place point %1 (%2)")
+                     .arg(int(point) + 1)
+                     .arg(reading::palmPointName(point)),
                  after);
 }
 
@@ -229,14 +233,16 @@ void Session::movePoint(PalmPoint point, QPointF to)
     PalmPoints after = points(hand());
     after.set(point, to);
     //: An undo step: point 1 to 12 and its name, "Tip of the index finger".
-    changePoints(tr("Move point %1 (%2)").arg(int(point) + 1).arg(reading::palmPointName(point)),
+    changePoints(QCoreApplication::translate("Session", "Move point %1 (%2)")
+                     .arg(int(point) + 1)
+                     .arg(reading::palmPointName(point)),
                  after);
 }
 
 void Session::clearPoints()
 {
     if (!points(hand()).isEmpty())
-        changePoints(tr("Clear points"), {});
+        changePoints(QCoreApplication::translate("Session", "Clear points"), {});
 }
 
 std::optional<reading::Proposal> Session::shownProposal(int page) const

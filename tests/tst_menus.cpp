@@ -127,8 +127,9 @@ void TestMenus::wizardBarWhileWizardOpen()
     QVERIFY(!m_frame->menus()->menuBar()->isVisible());
 
     const QStringList expected = {
-        QStringLiteral("&File: &Open Palm Photo\u2026 | P&aste Palm Photo | - | &Save Reading "
-                       "As\u2026 | &Print Reading\u2026 | Print Pre&view\u2026 | - | E&xit"),
+        QStringLiteral(
+            "&File: &Open Palm Photo\u2026 | P&aste Palm Photo | &Undo | &Redo | - | &Save Reading "
+            "As\u2026 | &Print Reading\u2026 | Print Pre&view\u2026 | - | E&xit"),
         QStringLiteral("&Help: &Online Help | &Visit Us Online | - | &Check for Software Update "
                        "| - | &About Software"),
         QStringLiteral("&Donate"),

@@ -1220,7 +1220,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>PalmMeasure</name>
     <message>
-        <location filename="../reading/palmmeasure.cpp" line="+152"/>
+        <location filename="../reading/palmmeasure.cpp" line="+156"/>
         <source>palm length %1 × palm width</source>
         <translation>largo de la palma %1 × ancho de la palma</translation>
     </message>
@@ -1402,7 +1402,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>PalmPoint</name>
     <message>
-        <location filename="../reading/palmpoints.cpp" line="+13"/>
+        <location filename="../reading/palmpoints.cpp" line="+15"/>
         <source>Tip of the index finger</source>
         <translation>Punta del dedo índice</translation>
     </message>
@@ -1920,18 +1920,9 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>Startup</name>
+    <name>Session</name>
     <message>
-        <location filename="../shell/startup.cpp" line="+22"/>
-        <source>Application is already running</source>
-        <extracomment>Shown when the program is started a second time.</extracomment>
-        <translation>La aplicación ya se está ejecutando</translation>
-    </message>
-</context>
-<context>
-    <name>session::Session</name>
-    <message>
-        <location filename="../session/session.cpp" line="+209"/>
+        <location filename="../session/session.cpp" line="+211"/>
         <source>Open photo</source>
         <translation>Abrir foto</translation>
     </message>
@@ -1942,15 +1933,24 @@ Do you want to replace it?</source>
         <translation>Colocar el punto %1 (%2)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Move point %1 (%2)</source>
         <extracomment>An undo step: point 1 to 12 and its name, &quot;Tip of the index finger&quot;.</extracomment>
         <translation>Mover el punto %1 (%2)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Clear points</source>
         <translation>Borrar los puntos</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../shell/startup.cpp" line="+22"/>
+        <source>Application is already running</source>
+        <extracomment>Shown when the program is started a second time.</extracomment>
+        <translation>La aplicación ya se está ejecutando</translation>
     </message>
 </context>
 </TS>

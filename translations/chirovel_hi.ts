@@ -1220,7 +1220,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>PalmMeasure</name>
     <message>
-        <location filename="../reading/palmmeasure.cpp" line="+152"/>
+        <location filename="../reading/palmmeasure.cpp" line="+156"/>
         <source>palm length %1 × palm width</source>
         <translation>हथेली की लंबाई %1 × हथेली की चौड़ाई</translation>
     </message>
@@ -1402,7 +1402,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>PalmPoint</name>
     <message>
-        <location filename="../reading/palmpoints.cpp" line="+13"/>
+        <location filename="../reading/palmpoints.cpp" line="+15"/>
         <source>Tip of the index finger</source>
         <translation>तर्जनी की नोक</translation>
     </message>
@@ -1920,18 +1920,9 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>Startup</name>
+    <name>Session</name>
     <message>
-        <location filename="../shell/startup.cpp" line="+22"/>
-        <source>Application is already running</source>
-        <extracomment>Shown when the program is started a second time.</extracomment>
-        <translation>प्रोग्राम पहले से चल रहा है</translation>
-    </message>
-</context>
-<context>
-    <name>session::Session</name>
-    <message>
-        <location filename="../session/session.cpp" line="+209"/>
+        <location filename="../session/session.cpp" line="+211"/>
         <source>Open photo</source>
         <translation>फ़ोटो खोलें</translation>
     </message>
@@ -1942,15 +1933,24 @@ Do you want to replace it?</source>
         <translation>बिंदु %1 लगाएँ (%2)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Move point %1 (%2)</source>
         <extracomment>An undo step: point 1 to 12 and its name, &quot;Tip of the index finger&quot;.</extracomment>
         <translation>बिंदु %1 खिसकाएँ (%2)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Clear points</source>
         <translation>बिंदु मिटाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../shell/startup.cpp" line="+22"/>
+        <source>Application is already running</source>
+        <extracomment>Shown when the program is started a second time.</extracomment>
+        <translation>प्रोग्राम पहले से चल रहा है</translation>
     </message>
 </context>
 </TS>
