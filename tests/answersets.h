@@ -15,6 +15,8 @@ struct AnswerSet {
 // Pages 1 and 2 run through the four hand types; the other pages through every option of
 // theirs over sets 0 to 7. The sets come in pairs of one person, right hand then left; the
 // last pair chose alike throughout. Names: plain, none, accented, markup, Devanagari.
+// The interpretation table is read from their English reports: a new option needs a set that
+// chooses it.
 constexpr AnswerSet kSets[] = {
     {"Ann", 0, {0, 0, 1, 4, 0, 1, 2, 1, 1, 1, 3, 1, 1}},
     {"Ann", 1, {1, 0, 2, 0, 1, 2, 0, 2, 1, 2, 4, 2, 2}},

@@ -1,9 +1,11 @@
 #include "content/catalogue.h"
 
+#include <QFile>
 #include <QSet>
 #include <QTest>
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
 using content::Element;
 using content::Kind;
 
@@ -11,8 +13,7 @@ class TestCatalogue : public QObject
 {
     Q_OBJECT
 private slots:
-    void quotedTexts_data();
-    void quotedTexts();
+    void textsAsKept();
     void questionPages_data();
     void questionPages();
     void pictureFiles_data();
@@ -33,99 +34,42 @@ const Element *find(const QString &name)
 }
 } // namespace
 
-// A control name of "title" reads the page's title instead of a control's text.
-void TestCatalogue::quotedTexts_data()
+// Every text of the pages, in the order of the rows, against the copy kept in
+// tests/golden/en/catalogue.txt: a wording is changed in content/catalogue.cpp alone, and the
+// copy rewritten with `CHIROVEL_WRITE_GOLDEN=1 ctest -L golden`. One line per page title and
+// per row: the page, "title" or the control's name, then its English text in quotes, with a
+// backslash, CR and LF escaped, so that blanks at the end and empty texts show.
+void TestCatalogue::textsAsKept()
 {
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    const QString title = QStringLiteral("title");
-    const QStringList titles = {
-        QString(),
-        QStringLiteral("Hand Shapes"),
-        QStringLiteral("Finger Shapes"),
-        QStringLiteral("Finger of  Jupiter"),
-        QStringLiteral("Finger of Sun (Apollo)"),
-        QStringLiteral("Finger of Moon"),
-        QStringLiteral("Finger of Mercury"),
-        QStringLiteral("Finger of Venus"),
-        QStringLiteral("Finger of Mars"),
-        QStringLiteral("Finger of Saturn"),
-        QStringLiteral("Skin Ridges"),
-        QStringLiteral("Line of Saturn"),
-        QStringLiteral("Line of Apollo (Sun)"),
-        QStringLiteral("Line of Mercury"),
-        QString(),
+    const auto quoted = [](QUtf8StringView text) {
+        QString escaped = text.toString();
+        escaped.replace(u'\\', u"\\\\"_s).replace(u'\r', u"\\r"_s).replace(u'\n', u"\\n"_s);
+        return u'"' + escaped + u'"';
     };
-    for (int page = 0; page < titles.size(); ++page)
-        QTest::addRow("title %d", page) << page << title << titles.at(page);
-
-    const struct {
-        int page;
-        const char *name;
-        const char16_t *text;
-    } rows[] = {
-        {0, "lblLabel(3)",
-         u"Chirovel is an unique software that combines the knowledge of astrology and palmistry "
-         u"to add new conclusions about the lines on your palms. Know the astrological meanings "
-         u"of the shape of your hands, fingers and lines of your fingers instantly with "
-         u"Chirovel."},
-        {0, "lblLabel(0)",
-         u"The left hand is the hand we are born with; the right hand is the hand we make. So it "
-         u"is suggested that you read your Right Hand FIRST and then the Left Hand."},
-        {0, "lblLabel(1)",
-         u"Compare your hand with the images displayed. Choose all the features that stand true "
-         u"for your hand."},
-        {0, "lblLabel(2)", u"Enter Name"},
-        {0, "txtName", u""},
-        {0, "cmdNext(0)", u"&Get My Chirovel Reading"},
-        {1, "cmdNext(1)", u"&Next"},
-        {13, "cmdNext(13)", u"&Next"},
-        {14, "cmdBack", u"Start &Again"},
-        {14, "RTB", u""},
-        {3, "lblLabel(32)", u"Associated Sun Sign: Sagittarius"},
-        {4, "lblLabel(9)",
-         u"The ring finger and the mount below it are ruled by the Sun (Apollo) which stands for "
-         u"motivation, identity and self- reliance and also creativity."},
-        {6, "lblLabel(38)", u"Associated Sun Sign: Gemini, Virgo"},
-        {6, "lblLabel(39)", u"Associated Element:  Air, Earth"},
-        {7, "lblLabel(41)", u"Associated Element: Venus, Earth"},
-        {8, "lblLabel(17)",
-         u"The mount below the Mount of Mercury (the upper mount of Mars) and the mount above the "
-         u"Mount of Venus (the lower mount of Mars) are ruled by Mars that stands for willpower "
-         u"and defiance."},
-        {11, "lblLabel(23)",
-         u"The Line of Saturn or Fate Line is the center upright line on the palm of the hand. It "
-         u"relates to all worldly affairs, to your success or failure, to the people who "
-         u"influence you and to the ultimate result of your career. It is prominently marked on "
-         u"conic and psychic hands, as they are firm believers in fate. "},
-        {11, "opt11(6)", u"I have breaks and islands in my Saturn Line "},
-        {12, "lblLabel(30)",
-         u"The Fame Line runs parallel to Line of Fate starting from the base of hand and runs "
-         u"towards ring finger. It increases success indicated by line of Fate and gives fame "
-         u"and distinction to life. The line may also indicate appreciation of art."},
-        {12, "opt12(5)", u"I don't have a Sun Line"},
-        {13, "opt13(2)", u"The Mercury Line is poor and broken "},
-    };
-    for (const auto &row : rows) {
-        QTest::newRow(row.name) << row.page << QString::fromLatin1(row.name)
-                                << QString::fromUtf16(row.text);
+    QStringList made;
+    for (int page = 0; page < content::kPageCount; ++page) {
+        made << u"%1 title %2"_s.arg(page).arg(quoted(content::pageTitle(page)));
+        for (const Element &e : content::catalogue()) {
+            if (e.page == page)
+                made << u"%1 %2 %3"_s.arg(page).arg(content::controlName(e), quoted(e.text));
+        }
     }
-}
+    const QString text = made.join(u'\n') + u'\n';
 
-void TestCatalogue::quotedTexts()
-{
-    QFETCH(int, page);
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    if (name == u"title") {
-        QCOMPARE(content::pageTitle(page).toString(), text);
+    QFile kept(QStringLiteral(CHIROVEL_GOLDEN_DIR "/en/catalogue.txt"));
+    if (qEnvironmentVariableIntValue("CHIROVEL_WRITE_GOLDEN") == 1) {
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write(text.toUtf8());
         return;
     }
-    const Element *e = find(name);
-    QVERIFY2(e, qPrintable(name));
-    QCOMPARE(e->page, page);
-    QCOMPARE(e->text.toString(), text);
+    QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(kept.fileName()));
+    const QString expected = QString::fromUtf8(kept.readAll());
+    if (text != expected) {
+        const QStringList a = text.split(u'\n'), b = expected.split(u'\n');
+        for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+            QCOMPARE(a.at(i), b.at(i));
+        QCOMPARE(a.size(), b.size());
+    }
 }
 
 // Display order is the order of the rows, which runs top to bottom and left to right.
