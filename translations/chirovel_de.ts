@@ -581,7 +581,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+129"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+128"/>
         <source>Print Pre&amp;view…</source>
         <translation>Druck&amp;vorschau…</translation>
     </message>
@@ -1283,7 +1283,13 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+346"/>
+        <location filename="../wizard/palmpanel.cpp" line="+240"/>
+        <location line="+269"/>
+        <source>Clear &amp;Points</source>
+        <translation>&amp;Punkte löschen</translation>
+    </message>
+    <message>
+        <location line="-160"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>Markieren Sie Punkt %1 von %2: %3. Klicken Sie ihn im Foto an, oder bewegen Sie das Kreuz mit den Pfeiltasten und drücken Sie die Eingabetaste.</translation>
     </message>
@@ -1313,17 +1319,12 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>The pasted picture could not be read.</source>
-        <translation>Das eingefügte Bild konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+35"/>
         <source>There is no picture on the clipboard to paste.</source>
         <translation>In der Zwischenablage ist kein Bild zum Einfügen.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Your Palm</source>
         <translation>Ihre Handfläche</translation>
     </message>
@@ -1348,22 +1349,16 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Foto der Handfläche öffnen…</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <location line="+271"/>
+        <location line="-267"/>
+        <location line="+269"/>
         <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
-    </message>
-    <message>
-        <location line="-270"/>
-        <location line="+271"/>
-        <source>C&amp;lear Points</source>
-        <translation>Punkte &amp;löschen</translation>
+        <translation>Rück&amp;gängig</translation>
     </message>
 </context>
 <context>
     <name>PalmPhoto</name>
     <message>
-        <location filename="../reading/palmphoto.cpp" line="+61"/>
+        <location filename="../reading/palmphoto.cpp" line="+123"/>
         <source>%1 is empty: it holds no picture.</source>
         <translation>%1 ist leer: Die Datei enthält kein Bild.</translation>
     </message>
@@ -1378,7 +1373,12 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>%1 ist kein Bild, das Chirovel lesen kann. Öffnen Sie ein JPEG- oder PNG-Foto.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+20"/>
+        <source>%1 is too large: Chirovel cannot read a picture of %2 × %3 pixels.</source>
+        <translation>%1 ist zu groß: Chirovel kann kein Bild mit %2 × %3 Pixeln lesen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 is damaged: Chirovel could not read the whole picture.</source>
         <translation>%1 ist beschädigt: Chirovel konnte nicht das ganze Bild lesen.</translation>
     </message>
@@ -1388,9 +1388,24 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Chirovel kann %1 nicht öffnen: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>The pasted picture</source>
+        <translation>Das eingefügte Bild</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pasted picture could not be read.</source>
+        <translation>Das eingefügte Bild konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -1745,7 +1760,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Chirovel-Analyse - %1</translation>
     </message>
     <message>
-        <location filename="../wizard/keepcommands.cpp" line="+306"/>
+        <location filename="../wizard/keepcommands.cpp" line="+308"/>
         <location filename="../wizard/keptreading.cpp" line="-36"/>
         <source>Measured from your photo:</source>
         <extracomment>Above the ratios measured on the photo of the palm, in a kept reading.</extracomment>
@@ -1755,7 +1770,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>Save</name>
     <message>
-        <location line="-67"/>
+        <location line="-69"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1785,12 +1800,12 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Das Foto Ihrer Handfläche mit den markierten Punkten und ihren Maßen darin aufnehmen?</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Save Comparison As</source>
         <translation>Vergleich speichern unter</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The comparison could not be saved as
 %1
 
@@ -1809,7 +1824,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location filename="../services/qtdesktop.cpp" line="+30"/>
-        <location filename="../wizard/keepcommands.cpp" line="-319"/>
+        <location filename="../wizard/keepcommands.cpp" line="-325"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1861,7 +1876,7 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
         <source>Save Reading As</source>
         <translation>Deutung speichern unter</translation>
     </message>

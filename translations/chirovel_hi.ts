@@ -581,7 +581,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+129"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+128"/>
         <source>Print Pre&amp;view…</source>
         <translation>छपाई का पूर्वावलोकन (&amp;V)…</translation>
     </message>
@@ -1283,7 +1283,13 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+346"/>
+        <location filename="../wizard/palmpanel.cpp" line="+240"/>
+        <location line="+269"/>
+        <source>Clear &amp;Points</source>
+        <translation>बिंदु मिटाएँ (&amp;P)</translation>
+    </message>
+    <message>
+        <location line="-160"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>बिंदु %2 में से %1 अंकित करें: %3। फ़ोटो पर उसे क्लिक करें, या तीर कुंजियों से क्रॉस खिसकाकर Enter दबाएँ।</translation>
     </message>
@@ -1313,17 +1319,12 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>सभी फ़ाइलें (*)</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>The pasted picture could not be read.</source>
-        <translation>चिपकाया गया चित्र पढ़ा नहीं जा सका।</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+35"/>
         <source>There is no picture on the clipboard to paste.</source>
         <translation>क्लिपबोर्ड पर चिपकाने के लिए कोई चित्र नहीं है।</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Your Palm</source>
         <translation>आपकी हथेली</translation>
     </message>
@@ -1348,22 +1349,16 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>हथेली की फ़ोटो खोलें…</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <location line="+271"/>
+        <location line="-267"/>
+        <location line="+269"/>
         <source>&amp;Undo</source>
         <translation>पूर्ववत करें (&amp;U)</translation>
-    </message>
-    <message>
-        <location line="-270"/>
-        <location line="+271"/>
-        <source>C&amp;lear Points</source>
-        <translation>बिंदु मिटाएँ (&amp;L)</translation>
     </message>
 </context>
 <context>
     <name>PalmPhoto</name>
     <message>
-        <location filename="../reading/palmphoto.cpp" line="+61"/>
+        <location filename="../reading/palmphoto.cpp" line="+123"/>
         <source>%1 is empty: it holds no picture.</source>
         <translation>%1 खाली है: इसमें कोई चित्र नहीं है।</translation>
     </message>
@@ -1378,7 +1373,12 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>%1 ऐसा चित्र नहीं है जिसे Chirovel पढ़ सके। कोई JPEG या PNG फ़ोटो खोलें।</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+20"/>
+        <source>%1 is too large: Chirovel cannot read a picture of %2 × %3 pixels.</source>
+        <translation>%1 बहुत बड़ा है: Chirovel %2 × %3 पिक्सेल का चित्र नहीं पढ़ सकता।</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 is damaged: Chirovel could not read the whole picture.</source>
         <translation>%1 क्षतिग्रस्त है: Chirovel पूरा चित्र नहीं पढ़ सका।</translation>
     </message>
@@ -1388,9 +1388,24 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>Chirovel %1 को नहीं खोल सकता: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>it is a folder</source>
         <translation>यह एक फ़ोल्डर है</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is not a file</source>
+        <translation>यह कोई फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>The pasted picture</source>
+        <translation>चिपकाया गया चित्र</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pasted picture could not be read.</source>
+        <translation>चिपकाया गया चित्र पढ़ा नहीं जा सका।</translation>
     </message>
 </context>
 <context>
@@ -1745,7 +1760,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>Chirovel विश्लेषण - %1</translation>
     </message>
     <message>
-        <location filename="../wizard/keepcommands.cpp" line="+306"/>
+        <location filename="../wizard/keepcommands.cpp" line="+308"/>
         <location filename="../wizard/keptreading.cpp" line="-36"/>
         <source>Measured from your photo:</source>
         <extracomment>Above the ratios measured on the photo of the palm, in a kept reading.</extracomment>
@@ -1755,7 +1770,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>Save</name>
     <message>
-        <location line="-67"/>
+        <location line="-69"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1785,12 +1800,12 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>क्या आपकी हथेली की फ़ोटो, उसके अंकित बिंदुओं और उनके माप के साथ, इसमें रखें?</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Save Comparison As</source>
         <translation>तुलना इस रूप में सहेजें</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The comparison could not be saved as
 %1
 
@@ -1809,7 +1824,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location filename="../services/qtdesktop.cpp" line="+30"/>
-        <location filename="../wizard/keepcommands.cpp" line="-319"/>
+        <location filename="../wizard/keepcommands.cpp" line="-325"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1861,7 +1876,7 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
         <source>Save Reading As</source>
         <translation>फलादेश इस रूप में सहेजें</translation>
     </message>

@@ -19,12 +19,14 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
 using reading::Hand;
 using reading::PalmPoint;
 using reading::PalmPoints;
@@ -127,24 +129,29 @@ private:
 };
 
 // Another photo for a hand, its points starting afresh; undone, the old photo and its points
-// come back.
+// come back. Both photos wait here encoded, never decoded.
 class PalmPanel::SetPhoto : public QUndoCommand
 {
 public:
     SetPhoto(PalmPanel *panel, Hand hand, const QImage &photo)
         : m_panel(panel), m_hand(hand), m_before(panel->find(hand)->image),
-          m_points(panel->find(hand)->points), m_after(photo)
+          m_points(panel->find(hand)->points), m_after(photo), m_fresh(photo)
     {
     }
-    void undo() override { m_panel->apply(m_hand, m_before, m_points); }
-    void redo() override { m_panel->apply(m_hand, m_after, {}); }
+    void undo() override { m_panel->apply(m_hand, m_before.image(), m_points); }
+    void redo() override
+    {
+        m_panel->apply(m_hand, m_fresh.isNull() ? m_after.image() : m_fresh, {});
+        m_fresh = QImage();
+    }
 
 private:
     PalmPanel *m_panel;
     Hand m_hand;
-    QImage m_before;
+    reading::StoredPhoto m_before;
     PalmPoints m_points;
-    QImage m_after;
+    reading::StoredPhoto m_after;
+    QImage m_fresh; // the photo as read, shown the first time without a second decoding
 };
 
 PalmPanel::PalmPanel(QWidget *parent) : QDockWidget(parent), m_undo(new QUndoGroup(this))
@@ -230,7 +237,7 @@ void PalmPanel::ensurePhotoPage()
     photoLayout->addWidget(m_measured);
     m_stack->addWidget(photoPage);
     m_undoButton->setText(tr("&Undo"));
-    m_clearButton->setText(tr("C&lear Points"));
+    m_clearButton->setText(tr("Clear &Points"));
 }
 
 PalmPanel::HandPhoto &PalmPanel::current()
@@ -430,7 +437,7 @@ bool PalmPanel::holdsPhoto(const QMimeData *data)
 {
     if (!data)
         return false;
-    if (data->hasImage())
+    if (data->hasImage() || !data->formats().filter(QRegularExpression(u"^image/"_s)).isEmpty())
         return true;
     const auto urls = data->urls();
     return !urls.isEmpty() && urls.constFirst().isLocalFile();
@@ -443,20 +450,22 @@ bool PalmPanel::take(const QMimeData *data)
     const auto urls = data->urls();
     if (!urls.isEmpty() && urls.constFirst().isLocalFile())
         return openFile(urls.constFirst().toLocalFile());
-    const QImage image = qvariant_cast<QImage>(data->imageData());
-    if (image.isNull()) {
-        refuse(tr("The pasted picture could not be read."));
+    const auto read = reading::readPastedPhoto(data);
+    if (read.image.isNull()) {
+        refuse(read.error);
         return false;
     }
-    setPhoto(reading::fitPalmPhoto(image));
+    setPhoto(read.image);
     return true;
 }
 
 void PalmPanel::pastePhoto()
 {
     const QMimeData *data = QApplication::clipboard()->mimeData();
-    if (!take(data))
+    if (!holdsPhoto(data))
         refuse(tr("There is no picture on the clipboard to paste."));
+    else
+        take(data); // which says itself what is wrong with what it holds
 }
 
 void PalmPanel::closeEvent(QCloseEvent *event)
@@ -497,7 +506,7 @@ void PalmPanel::retranslate()
     m_openButton->setText(tr("Open Palm Photo…"));
     if (m_view) {
         m_undoButton->setText(tr("&Undo"));
-        m_clearButton->setText(tr("C&lear Points"));
+        m_clearButton->setText(tr("Clear &Points"));
     }
     showHand();
 }
