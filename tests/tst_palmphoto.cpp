@@ -91,9 +91,9 @@ QByteArray TestPalmPhoto::jpeg(const QImage &image, QImageIOHandler::Transformat
     return buffer.data();
 }
 
-// A 16-bit grey PNG of `size`, one shade throughout, written directly: Qt's own writer takes
+// A 16-bit colour PNG of `size`, one shade throughout, written directly: Qt's own writer takes
 // half a minute over one this large.
-static QByteArray greyPng16(QSize size)
+static QByteArray colourPng16(QSize size)
 {
     const auto crc32 = [](const QByteArray &data) {
         quint32 crc = 0xffffffffu;
@@ -112,8 +112,8 @@ static QByteArray greyPng16(QSize size)
         return bigEndian(quint32(data.size())) + type + data + bigEndian(crc32(type + data));
     };
     QByteArray header = bigEndian(quint32(size.width())) + bigEndian(quint32(size.height()));
-    header += QByteArray("\x10\0\0\0\0", 5); // 16 bits, grey, deflate, no filter, not interlaced
-    QByteArray row(1 + 2 * size.width(), char(0x80));
+    header += QByteArray("\x10\x02\0\0\0", 5); // 16 bits, RGB, deflate, no filter, not interlaced
+    QByteArray row(1 + 6 * size.width(), char(0x80));
     row[0] = 0; // no filter
     const QByteArray rows = row.repeated(size.height());
     const QByteArray deflated = qCompress(rows, 1).mid(4); // the zlib stream, without Qt's length
@@ -152,8 +152,7 @@ void TestPalmPhoto::largePhotoReadScaled_data()
     QTest::newRow("small stays small")
         << QSize(640, 480) << QImage::Format_Grayscale8 << QSize(640, 480);
     // PNG at 16 bits is decoded whole before it is scaled: 216 MB, past Qt's 128 MB.
-    QTest::newRow("16 bits") << QSize(6000, 4500) << QImage::Format_Grayscale16
-                             << QSize(2000, 1500);
+    QTest::newRow("16 bits") << QSize(6000, 4500) << QImage::Format_RGBX64 << QSize(2000, 1500);
 }
 
 void TestPalmPhoto::largePhotoReadScaled()
@@ -168,7 +167,7 @@ void TestPalmPhoto::largePhotoReadScaled()
         big.fill(128);
         bytes = jpeg(big);
     } else {
-        bytes = greyPng16(size);
+        bytes = colourPng16(size);
     }
     const QString path =
         write(format == QImage::Format_Grayscale8 ? u"big.jpg"_s : u"big.png"_s, bytes);
