@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -244,12 +245,67 @@ bool QtDesktop::highContrast()
     return *m_highContrast;
 }
 
+namespace
+{
+
+// Qt's file dialog writes the folders it visited (history, lastVisited) and its sidebar to
+// QtProject.conf as it is destroyed, for every Qt program to read, and a folder's name can name
+// the person. Just before the dialog goes, this puts back in it what that record held before it
+// opened, so the record stays as it was; the session's folders are kept in memory. Pinned by
+// tst_filedialogs foldersBrowsedStayInTheSession.
+class FoldersKeptInSession
+{
+public:
+    FoldersKeptInSession(QFileDialog &dialog, QStringList &session)
+        : m_dialog(dialog), m_session(session)
+    {
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+        // Qt's own dialog: the desktop's (GTK's, or KDE's through its portal) keeps lists of
+        // recent folders and files of its own.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
+        const QSettings record(QSettings::UserScope, QStringLiteral("QtProject"));
+        for (const QString &url : record.value(QStringLiteral("FileDialog/history")).toStringList())
+            m_history << QUrl(url).toLocalFile();
+        m_lastVisited = QUrl(record.value(QStringLiteral("FileDialog/lastVisited")).toString());
+        m_sidebar = dialog.sidebarUrls();
+        QStringList offered = dialog.history();
+        for (const QString &folder : std::as_const(session))
+            if (!offered.contains(folder))
+                offered << folder;
+        dialog.setHistory(offered);
+    }
+    ~FoldersKeptInSession()
+    {
+        m_session = m_dialog.history();
+        // Away from the session's folders first, since the dialog counts the folder it shows
+        // in its history: to the record's own last folder where it still is, else to the root.
+        m_dialog.setDirectory(QDir::rootPath());
+        if (m_lastVisited.isValid() && !m_lastVisited.isEmpty())
+            m_dialog.setDirectoryUrl(m_lastVisited);
+        m_dialog.setHistory(m_history);
+        m_dialog.setSidebarUrls(m_sidebar);
+    }
+    FoldersKeptInSession(const FoldersKeptInSession &) = delete;
+    FoldersKeptInSession &operator=(const FoldersKeptInSession &) = delete;
+
+private:
+    QFileDialog &m_dialog;
+    QStringList &m_session;
+    QStringList m_history;
+    QUrl m_lastVisited;
+    QList<QUrl> m_sidebar;
+};
+
+} // namespace
+
 QString QtDesktop::saveFileName(QWidget *owner, const QString &caption,
                                 const QString &suggestedPath, const QStringList &filters,
                                 QString *filter)
 {
     const QFileInfo suggested(suggestedPath);
     QFileDialog dialog(owner, caption);
+    const FoldersKeptInSession folders(dialog, m_foldersVisited);
     // The folder and the name apart: Windows' own dialog shows a name given with its folder
     // whole in its name box, slashes and all.
     dialog.setDirectory(suggested.absolutePath());
@@ -341,6 +397,7 @@ QString QtDesktop::openFileName(QWidget *owner, const QString &caption, const QS
                                 const QStringList &filters)
 {
     QFileDialog dialog(owner, caption, folder);
+    const FoldersKeptInSession folders(dialog, m_foldersVisited);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);

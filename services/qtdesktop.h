@@ -48,6 +48,7 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     QRandomGenerator m_random;
     std::optional<bool> m_highContrast;
+    QStringList m_foldersVisited; // by the file dialogs, for this session only
 };
 
 } // namespace services

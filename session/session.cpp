@@ -1,10 +1,13 @@
 #include "session/session.h"
 
+#include "reading/palmphoto.h"
+
 #include <QCoreApplication>
 #include <QUndoCommand>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <algorithm>
+#include <utility>
 
 using reading::Hand;
 using reading::PalmPoint;
@@ -31,24 +34,49 @@ Hand known(Hand hand)
 } // namespace
 
 // One step of a hand's history: its photo and points before and after. A new photo starts its
-// points afresh; undone, the old photo comes back with its points.
+// points afresh; undone, the old photo comes back with its points. A step that changes the photo
+// keeps both photos encoded, so that photo after photo opened does not pile up decoded images; a
+// step that moves only points keeps no photo and works on the one shown, which the order of the
+// history makes the same as when the step was taken.
 class Session::ChangePhoto : public QUndoCommand
 {
 public:
-    ChangePhoto(Session *session, Hand hand, const QString &text, QImage photo, PalmPoints points)
-        : QUndoCommand(text), m_session(session), m_hand(hand), m_before(session->photo(hand)),
-          m_beforePoints(session->points(hand)), m_after(std::move(photo)), m_afterPoints(points)
+    ChangePhoto(Session *session, Hand hand, const QString &text, const QImage &photo,
+                PalmPoints points)
+        : QUndoCommand(text), m_session(session), m_hand(hand),
+          m_beforePoints(session->points(hand)), m_afterPoints(points)
     {
+        const QImage shown = session->photo(hand);
+        if (photo.cacheKey() != shown.cacheKey()) {
+            m_changesPhoto = true;
+            m_before = reading::StoredPhoto(shown);
+            m_after = reading::StoredPhoto(photo);
+            m_fresh = photo;
+        }
     }
-    void undo() override { m_session->setHandPhoto(m_hand, m_before, m_beforePoints); }
-    void redo() override { m_session->setHandPhoto(m_hand, m_after, m_afterPoints); }
+    void undo() override
+    {
+        m_session->setHandPhoto(m_hand, m_changesPhoto ? m_before.image() : shown(),
+                                m_beforePoints);
+    }
+    void redo() override
+    {
+        QImage photo = shown();
+        if (m_changesPhoto)
+            photo = m_fresh.isNull() ? m_after.image() : std::exchange(m_fresh, QImage());
+        m_session->setHandPhoto(m_hand, photo, m_afterPoints);
+    }
 
 private:
+    QImage shown() const { return m_session->photo(m_hand); }
+
     Session *m_session;
     Hand m_hand;
-    QImage m_before;
+    bool m_changesPhoto = false;
+    reading::StoredPhoto m_before;
+    reading::StoredPhoto m_after;
+    QImage m_fresh; // the photo as read, shown the first time without a second decoding
     PalmPoints m_beforePoints;
-    QImage m_after;
     PalmPoints m_afterPoints;
 };
 

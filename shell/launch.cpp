@@ -12,6 +12,9 @@
 #include <mutex>
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -258,6 +261,15 @@ void DisplayCheck::opened()
                                          m.category.isNull() ? nullptr : m.category.constData());
         qt_message_output(m.type, context, m.text);
     }
+}
+
+void returnLargeBlocksToTheSystem()
+{
+#ifdef __GLIBC__
+    // glibc's own default, fixed: a block this large or larger is mapped on its own and unmapped
+    // when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 } // namespace shell

@@ -20,6 +20,12 @@ std::optional<int> answerCommandLine(int argc, char **argv, QString *language = 
 // the like, from the platform chosen on the command line or in the environment.
 QString displayToOpen(int argc, char **argv);
 
+// Has the C library give the pixels of a photo back to the system once the program lets the
+// photo go. glibc raises its threshold for doing so after the first large block is freed, and
+// then keeps every photo opened since in its own heap (bench_photorounds: +41 MB over ten
+// rounds instead of +11). Elsewhere it does nothing.
+void returnLargeBlocksToTheSystem();
+
 // Held while the application object is built. Qt ends the process with a core dump and a
 // page of advice when it cannot open the display; in that case this prints one line naming
 // the display and exits with status 1 instead (tst_commandline noDisplayIsOneLine). What Qt

@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
     // instead of the signal ending the program with the reading.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    shell::returnLargeBlocksToTheSystem();
     // Who the program is, then what its command line asks: both answer without a display.
     content::setIdentity();
     QString language;

@@ -6,7 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QDir>
+#include <QImageWriter>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -43,6 +46,9 @@ private slots:
     void anotherPhotoStartsAfreshAndComesBack();
     void eachHandKeepsItsPhoto();
     void dropAndPaste();
+    void pasteSaysWhatIsWrongOnce_data();
+    void pasteSaysWhatIsWrongOnce();
+    void largePastedPictureTaken();
 
 private:
     QString savePhoto(const testhand::Shape &shape, const QString &name);
@@ -297,15 +303,36 @@ void TestPalmPanel::anotherPhotoStartsAfreshAndComesBack()
     QVERIFY(m_panel->openFile(savePhoto({}, u"first.png"_s)));
     const auto truth = testhand::points({});
     click(PalmPoint::IndexTip, truth);
-    const qint64 first = m_panel->session()->photo(Hand::Right).cacheKey();
+    const QImage first = m_panel->session()->photo(Hand::Right);
     testhand::Shape other;
     other.turn = 90;
     other.wrist = {100, 500};
     QVERIFY(m_panel->openFile(savePhoto(other, u"second.png"_s)));
     QVERIFY(m_panel->session()->points(Hand::Right).isEmpty()); // points belong to their photo
+    const QImage second = m_panel->session()->photo(Hand::Right);
     m_panel->undoAction()->trigger();
-    QCOMPARE(m_panel->session()->photo(Hand::Right).cacheKey(), first);
+    // The first photo again, as it was kept meanwhile: encoded, so nearly the same pixels.
+    const QImage back = m_panel->session()->photo(Hand::Right);
+    QCOMPARE(back.size(), first.size());
+    int nearer = 0;
+    for (int y = 25; y < first.height(); y += 50) {
+        for (int x = 25; x < first.width(); x += 50) {
+            const auto off = [&](const QImage &image) {
+                const QColor a = image.pixelColor(x, y), b = back.pixelColor(x, y);
+                return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) +
+                       qAbs(a.blue() - b.blue());
+            };
+            QVERIFY2(off(first) < 40, qPrintable(u"at %1, %2"_s.arg(x).arg(y)));
+            nearer += off(first) < off(second);
+        }
+    }
+    QVERIFY(nearer > 0);
     QVERIFY(m_panel->session()->points(Hand::Right).has(PalmPoint::IndexTip));
+    // Undone further: the point, then the first photo itself.
+    m_panel->undoAction()->trigger();
+    QVERIFY(m_panel->session()->points(Hand::Right).isEmpty());
+    m_panel->undoAction()->trigger();
+    QVERIFY(m_panel->session()->photo(Hand::Right).isNull());
 }
 
 void TestPalmPanel::eachHandKeepsItsPhoto()
@@ -362,6 +389,67 @@ void TestPalmPanel::dropAndPaste()
     m_panel->pasteAction()->trigger();
     QCOMPARE(m_desktop->messages.size(), 1);
     QCOMPARE(m_panel->session()->photo(Hand::Right).size(), QSize(1500, 2000));
+}
+
+void TestPalmPanel::pasteSaysWhatIsWrongOnce_data()
+{
+    QTest::addColumn<QString>("format"); // of the picture on the clipboard; empty: a file link
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("link to a folder") << QString() << QByteArray() << u"folder.png"_s
+                                      << u"Chirovel cannot open folder.png: it is a folder"_s;
+    QTest::newRow("link to nothing")
+        << QString() << QByteArray() << u"gone.png"_s << u"Chirovel cannot open gone.png: "_s;
+    QTest::newRow("not a picture")
+        << u"image/png"_s << QByteArray("no picture in here") << QString()
+        << u"The pasted picture is not a picture Chirovel can read"_s;
+    QTest::newRow("nothing") << u"text/plain"_s << QByteArray("a palm") << QString()
+                             << u"There is no picture on the clipboard to paste."_s;
+}
+
+// Whatever the clipboard holds, Paste shows one message, and the one that says what is wrong.
+void TestPalmPanel::pasteSaysWhatIsWrongOnce()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, file);
+    QFETCH(QString, says);
+    QDir(m_dir.path()).mkpath(u"folder.png"_s);
+    auto *data = new QMimeData;
+    if (format.isEmpty())
+        data->setUrls({QUrl::fromLocalFile(m_dir.filePath(file))});
+    else
+        data->setData(format, bytes);
+    QGuiApplication::clipboard()->setMimeData(data);
+    m_panel->pasteAction()->trigger();
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QVERIFY2(m_desktop->messages[0].text.startsWith(says), qPrintable(m_desktop->messages[0].text));
+    QVERIFY(m_panel->session()->photo(Hand::Right).isNull());
+}
+
+// A large picture on the clipboard (as another program puts it there: encoded) is read as a
+// file is, scaled while it is decoded, where Qt's own decoding of the whole refuses it.
+void TestPalmPanel::largePastedPictureTaken()
+{
+    QImage big(8000, 6000, QImage::Format_RGB32);
+    big.fill(QColor(150, 110, 90));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        writer.setQuality(90); // quick to make; the reader does not care
+        QVERIFY(writer.write(big));
+    }
+    big = {};
+    auto *data = new QMimeData;
+    data->setData(u"image/png"_s, png);
+    QGuiApplication::clipboard()->setMimeData(data);
+    m_panel->pasteAction()->trigger();
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+    QCOMPARE(m_panel->session()->photo(Hand::Right).size(), QSize(2000, 1500));
 }
 
 QTEST_MAIN(TestPalmPanel)

@@ -284,6 +284,24 @@ void TestPalmProposals::comparisonKeepsBothPhotos()
     const qsizetype rightAt = html.indexOf(u"Right hand"_s, leftAt);
     QVERIFY(leftAt >= 0 && rightAt > leftAt);
     QCOMPARE(html.count(u"Measured from your photo:"_s), 2);
+
+    // Plain text keeps what each photo measured too, after the comparison, the left hand's
+    // first and each under its hand's name.
+    m_desktop->answers << services::MessageAnswer::Yes;
+    const QString textPath = m_dir.filePath(u"both.txt"_s);
+    m_desktop->saveAnswers << services::FakeDesktop::SaveAnswer{textPath, {}};
+    comparison->saveComparison();
+    QFile plain(textPath);
+    QVERIFY(plain.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(plain.readAll());
+    const auto measured = [&](Hand hand) {
+        return u"\n"_s + reading::handName(hand) + u"\nMeasured from your photo:\n"_s +
+               reading::measuredLines(m_panel->session()->points(hand)).join(u'\n') + u"\n"_s;
+    };
+    const qsizetype leftLines = text.indexOf(measured(Hand::Left));
+    const qsizetype rightLines = text.indexOf(measured(Hand::Right));
+    QVERIFY2(leftLines > 0 && rightLines > leftLines, qPrintable(text.right(600)));
+    QVERIFY(text.endsWith(measured(Hand::Right)));
 }
 
 // Print Preview asks once whether to keep the photo; the preview shows it, and the preview's

@@ -14,6 +14,28 @@ using session::Session;
 
 // The reading session without a window: the photo's proposals select options by their rules,
 // and every change of a photo or its points is one step of its hand's undo history.
+namespace
+{
+// A photo decoded again from the encoded copy the history keeps: the same size and, but for the
+// encoding's rounding, the same pixels.
+bool looksLike(const QImage &shown, const QImage &expected)
+{
+    if (shown.isNull() || shown.size() != expected.size())
+        return false;
+    qint64 off = 0;
+    int samples = 0;
+    for (int y = 0; y < shown.height(); y += 16) {
+        for (int x = 0; x < shown.width(); x += 16) {
+            const QColor a = shown.pixelColor(x, y), b = expected.pixelColor(x, y);
+            off += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) +
+                   qAbs(a.blue() - b.blue());
+            ++samples;
+        }
+    }
+    return off < 12 * samples;
+}
+} // namespace
+
 class TestSession : public QObject
 {
     Q_OBJECT
@@ -183,15 +205,21 @@ void TestSession::undoAndRedoEveryCommand()
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.at(0).at(0).value<Hand>(), Hand::Right);
     QCOMPARE(history->redoText(), text);
+    // A step that opens a photo keeps the photos encoded: undone or redone, the photo is decoded
+    // again. A step on the points keeps none, and leaves the very photo shown.
+    const bool opens = command == u"open" || command == u"reopen";
+    const auto same = [opens](const QImage &shown, const QImage &expected) {
+        return opens ? looksLike(shown, expected) : shown.cacheKey() == expected.cacheKey();
+    };
     if (command != u"reopen") {
-        QCOMPARE(s.photo(Hand::Right).cacheKey(), photoBefore.cacheKey());
+        QVERIFY(same(s.photo(Hand::Right), photoBefore));
         QCOMPARE(s.points(Hand::Right), pointsBefore);
     } else {
-        QCOMPARE(s.photo(Hand::Right).cacheKey(), other.cacheKey());
+        QVERIFY(same(s.photo(Hand::Right), other));
         QVERIFY(s.points(Hand::Right).has(PalmPoint::IndexTip)); // the points of that photo
     }
     history->redo();
-    QCOMPARE(s.photo(Hand::Right).cacheKey(), photoAfter.cacheKey());
+    QVERIFY(same(s.photo(Hand::Right), photoAfter));
     QCOMPARE(s.points(Hand::Right), pointsAfter);
     QCOMPARE(history->undoText(), text);
     // The other hand was never touched.

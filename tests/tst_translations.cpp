@@ -22,6 +22,7 @@
 #include "ui/titledframe.h"
 #include "wizard/comparisonwindow.h"
 #include "wizard/keepcommands.h"
+#include "wizard/palmpanel.h"
 #include "wizard/wizardwindow.h"
 #include "wizardcontrols.h"
 
@@ -666,6 +667,25 @@ void TestTranslations::accessKeysUnique()
         m_windows << frame;
         frame->show();
         containers[u"frame"_s] = buttonCaptions(frame);
+        // The frame as the user has it with a photo open: each page in front beside the photo
+        // panel and the Exit button, all reached with Alt at once.
+        if (PalmPanel *panel = frame->palmPanel(); panel && frame->wizardWindow()) {
+            QImage photo(320, 240, QImage::Format_RGB32);
+            photo.fill(Qt::darkGray);
+            QTemporaryDir dir;
+            const QString path = dir.filePath(u"palm.png"_s);
+            if (!dir.isValid() || !photo.save(path) || !panel->openFile(path))
+                return containers;
+            WizardWindow *shown = frame->wizardWindow();
+            wizardcontrols::txtName(shown)->setText(u"Ann"_s);
+            for (int page = 0; page < content::kPageCount; ++page) {
+                if (shown->frontPage() != page)
+                    return containers;
+                containers[u"page %1 beside the photo"_s.arg(page)] = buttonCaptions(frame);
+                if (page < content::kReportPage)
+                    wizardcontrols::cmdNext(shown, page)->click();
+            }
+        }
         const QList<QMenuBar *> bars{frame->menuBar(), frame->menus()->menuBar()};
         for (const QMenuBar *bar : bars) {
             const QString name = bar == bars.first() ? u"wizard's"_s : u"frame's"_s;
@@ -686,15 +706,19 @@ void TestTranslations::accessKeysUnique()
     const QMap<QString, QStringList> shown = collect(language);
     QCOMPARE(shown.keys().size(), english.keys().size());
     QVERIFY(english.value(u"page 14"_s).size() == 2);
+    QVERIFY(english.contains(u"page 0 beside the photo"_s));
+    QVERIFY(english.contains(u"page 14 beside the photo"_s));
+    QStringList problems; // every container's, so that one run shows what to mend
     for (auto it = english.cbegin(); it != english.cend(); ++it) {
         QVERIFY2(shown.contains(it.key()), qPrintable(it.key()));
         const QStringList captions = shown.value(it.key());
         const Keys keys = accessKeys(captions);
-        QVERIFY2(keys.clashes.isEmpty(),
-                 qPrintable(it.key() + u": "_s + keys.clashes.join(u"; "_s)));
-        QVERIFY2(keys.keyed == accessKeys(it.value()).keyed,
-                 qPrintable(it.key() + u" lost an access key: "_s + captions.join(u"; "_s)));
+        if (!keys.clashes.isEmpty())
+            problems << it.key() + u": "_s + keys.clashes.join(u"; "_s);
+        if (keys.keyed != accessKeys(it.value()).keyed)
+            problems << it.key() + u" lost an access key: "_s + captions.join(u"; "_s);
     }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 void TestTranslations::textsFitTheirControls_data()

@@ -1283,7 +1283,13 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+267"/>
+        <location filename="../wizard/palmpanel.cpp" line="+213"/>
+        <location line="+203"/>
+        <source>Clear &amp;Points</source>
+        <translation>&amp;Punkte löschen</translation>
+    </message>
+    <message>
+        <location line="-147"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>Markieren Sie Punkt %1 von %2: %3. Klicken Sie ihn im Foto an, oder bewegen Sie das Kreuz mit den Pfeiltasten und drücken Sie die Eingabetaste.</translation>
     </message>
@@ -1313,17 +1319,12 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>The pasted picture could not be read.</source>
-        <translation>Das eingefügte Bild konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+35"/>
         <source>There is no picture on the clipboard to paste.</source>
         <translation>In der Zwischenablage ist kein Bild zum Einfügen.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Your Palm</source>
         <translation>Ihre Handfläche</translation>
     </message>
@@ -1348,28 +1349,22 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Foto der Handfläche öffnen…</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-287"/>
         <location line="+86"/>
-        <location line="+201"/>
+        <location line="+203"/>
         <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
+        <translation>Rück&amp;gängig</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-286"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
-    </message>
-    <message>
-        <location line="+84"/>
-        <location line="+201"/>
-        <source>C&amp;lear Points</source>
-        <translation>Punkte &amp;löschen</translation>
     </message>
 </context>
 <context>
     <name>PalmPhoto</name>
     <message>
-        <location filename="../reading/palmphoto.cpp" line="+63"/>
+        <location filename="../reading/palmphoto.cpp" line="+123"/>
         <source>%1 is empty: it holds no picture.</source>
         <translation>%1 ist leer: Die Datei enthält kein Bild.</translation>
     </message>
@@ -1384,7 +1379,12 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>%1 ist kein Bild, das Chirovel lesen kann. Öffnen Sie ein JPEG- oder PNG-Foto.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
+        <source>%1 is too large: Chirovel cannot read a picture of %2 × %3 pixels.</source>
+        <translation>%1 ist zu groß: Chirovel kann kein Bild mit %2 × %3 Pixeln lesen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 is damaged: Chirovel could not read the whole picture.</source>
         <translation>%1 ist beschädigt: Chirovel konnte nicht das ganze Bild lesen.</translation>
     </message>
@@ -1394,9 +1394,24 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Chirovel kann %1 nicht öffnen: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>The pasted picture</source>
+        <translation>Das eingefügte Bild</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pasted picture could not be read.</source>
+        <translation>Das eingefügte Bild konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -1593,7 +1608,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+85"/>
         <source>&amp;Print…</source>
         <extracomment>Closes the preview and opens the print dialog.</extracomment>
         <translation>&amp;Drucken…</translation>
@@ -1774,7 +1789,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Chirovel-Analyse - %1</translation>
     </message>
     <message>
-        <location filename="../wizard/keepcommands.cpp" line="+306"/>
+        <location filename="../wizard/keepcommands.cpp" line="+308"/>
         <location filename="../wizard/keptreading.cpp" line="-36"/>
         <source>Measured from your photo:</source>
         <extracomment>Above the ratios measured on the photo of the palm, in a kept reading.</extracomment>
@@ -1784,7 +1799,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>Save</name>
     <message>
-        <location line="-67"/>
+        <location line="-69"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1814,12 +1829,12 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Das Foto Ihrer Handfläche mit den markierten Punkten und ihren Maßen darin aufnehmen?</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Save Comparison As</source>
         <translation>Vergleich speichern unter</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The comparison could not be saved as
 %1
 
@@ -1837,8 +1852,8 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation></translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+30"/>
-        <location filename="../wizard/keepcommands.cpp" line="-319"/>
+        <location filename="../services/qtdesktop.cpp" line="+31"/>
+        <location filename="../wizard/keepcommands.cpp" line="-325"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1890,7 +1905,7 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
         <source>Save Reading As</source>
         <translation>Deutung speichern unter</translation>
     </message>
@@ -1922,7 +1937,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>Session</name>
     <message>
-        <location filename="../session/session.cpp" line="+211"/>
+        <location filename="../session/session.cpp" line="+239"/>
         <source>Open photo</source>
         <translation>Foto öffnen</translation>
     </message>

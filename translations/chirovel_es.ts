@@ -1283,7 +1283,13 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+267"/>
+        <location filename="../wizard/palmpanel.cpp" line="+213"/>
+        <location line="+203"/>
+        <source>Clear &amp;Points</source>
+        <translation>&amp;Borrar puntos</translation>
+    </message>
+    <message>
+        <location line="-147"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>Marca el punto %1 de %2: %3. Haz clic en él en la foto, o mueve la cruz con las teclas de flecha y pulsa Intro.</translation>
     </message>
@@ -1313,17 +1319,12 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Todos los archivos (*)</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>The pasted picture could not be read.</source>
-        <translation>No se pudo leer la imagen pegada.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+35"/>
         <source>There is no picture on the clipboard to paste.</source>
         <translation>No hay ninguna imagen en el portapapeles para pegar.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Your Palm</source>
         <translation>Tu palma</translation>
     </message>
@@ -1348,28 +1349,22 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Abrir foto de la palma…</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-287"/>
         <location line="+86"/>
-        <location line="+201"/>
+        <location line="+203"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-286"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
-    </message>
-    <message>
-        <location line="+84"/>
-        <location line="+201"/>
-        <source>C&amp;lear Points</source>
-        <translation>&amp;Borrar puntos</translation>
     </message>
 </context>
 <context>
     <name>PalmPhoto</name>
     <message>
-        <location filename="../reading/palmphoto.cpp" line="+63"/>
+        <location filename="../reading/palmphoto.cpp" line="+123"/>
         <source>%1 is empty: it holds no picture.</source>
         <translation>%1 está vacío: no contiene ninguna imagen.</translation>
     </message>
@@ -1384,7 +1379,12 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>%1 no es una imagen que Chirovel pueda leer. Abre una foto JPEG o PNG.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
+        <source>%1 is too large: Chirovel cannot read a picture of %2 × %3 pixels.</source>
+        <translation>%1 es demasiado grande: Chirovel no puede leer una imagen de %2 × %3 píxeles.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 is damaged: Chirovel could not read the whole picture.</source>
         <translation>%1 está dañado: Chirovel no pudo leer la imagen completa.</translation>
     </message>
@@ -1394,9 +1394,24 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Chirovel no puede abrir %1: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>The pasted picture</source>
+        <translation>El contenido pegado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pasted picture could not be read.</source>
+        <translation>No se pudo leer la imagen pegada.</translation>
     </message>
 </context>
 <context>
@@ -1593,7 +1608,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+85"/>
         <source>&amp;Print…</source>
         <extracomment>Closes the preview and opens the print dialog.</extracomment>
         <translation>&amp;Imprimir…</translation>
@@ -1774,7 +1789,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Análisis de Chirovel - %1</translation>
     </message>
     <message>
-        <location filename="../wizard/keepcommands.cpp" line="+306"/>
+        <location filename="../wizard/keepcommands.cpp" line="+308"/>
         <location filename="../wizard/keptreading.cpp" line="-36"/>
         <source>Measured from your photo:</source>
         <extracomment>Above the ratios measured on the photo of the palm, in a kept reading.</extracomment>
@@ -1784,7 +1799,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>Save</name>
     <message>
-        <location line="-67"/>
+        <location line="-69"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1814,12 +1829,12 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>¿Conservar en ella la foto de tu palma, con sus puntos marcados y lo que miden?</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Save Comparison As</source>
         <translation>Guardar comparación como</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The comparison could not be saved as
 %1
 
@@ -1837,8 +1852,8 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation></translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+30"/>
-        <location filename="../wizard/keepcommands.cpp" line="-319"/>
+        <location filename="../services/qtdesktop.cpp" line="+31"/>
+        <location filename="../wizard/keepcommands.cpp" line="-325"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1890,7 +1905,7 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
         <source>Save Reading As</source>
         <translation>Guardar lectura como</translation>
     </message>
@@ -1922,7 +1937,7 @@ Do you want to replace it?</source>
 <context>
     <name>Session</name>
     <message>
-        <location filename="../session/session.cpp" line="+211"/>
+        <location filename="../session/session.cpp" line="+239"/>
         <source>Open photo</source>
         <translation>Abrir foto</translation>
     </message>

@@ -1283,7 +1283,13 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>PalmPanel</name>
     <message>
-        <location filename="../wizard/palmpanel.cpp" line="+267"/>
+        <location filename="../wizard/palmpanel.cpp" line="+213"/>
+        <location line="+203"/>
+        <source>Clear &amp;Points</source>
+        <translation>बिंदु मिटाएँ (&amp;P)</translation>
+    </message>
+    <message>
+        <location line="-147"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>बिंदु %2 में से %1 अंकित करें: %3। फ़ोटो पर उसे क्लिक करें, या तीर कुंजियों से क्रॉस खिसकाकर Enter दबाएँ।</translation>
     </message>
@@ -1313,17 +1319,12 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>सभी फ़ाइलें (*)</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>The pasted picture could not be read.</source>
-        <translation>चिपकाया गया चित्र पढ़ा नहीं जा सका।</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+35"/>
         <source>There is no picture on the clipboard to paste.</source>
         <translation>क्लिपबोर्ड पर चिपकाने के लिए कोई चित्र नहीं है।</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Your Palm</source>
         <translation>आपकी हथेली</translation>
     </message>
@@ -1348,28 +1349,22 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>हथेली की फ़ोटो खोलें…</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-287"/>
         <location line="+86"/>
-        <location line="+201"/>
+        <location line="+203"/>
         <source>&amp;Undo</source>
         <translation>पूर्ववत करें (&amp;U)</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-286"/>
         <source>&amp;Redo</source>
         <translation>फिर से करें (&amp;R)</translation>
-    </message>
-    <message>
-        <location line="+84"/>
-        <location line="+201"/>
-        <source>C&amp;lear Points</source>
-        <translation>बिंदु मिटाएँ (&amp;L)</translation>
     </message>
 </context>
 <context>
     <name>PalmPhoto</name>
     <message>
-        <location filename="../reading/palmphoto.cpp" line="+63"/>
+        <location filename="../reading/palmphoto.cpp" line="+123"/>
         <source>%1 is empty: it holds no picture.</source>
         <translation>%1 खाली है: इसमें कोई चित्र नहीं है।</translation>
     </message>
@@ -1384,7 +1379,12 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>%1 ऐसा चित्र नहीं है जिसे Chirovel पढ़ सके। कोई JPEG या PNG फ़ोटो खोलें।</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
+        <source>%1 is too large: Chirovel cannot read a picture of %2 × %3 pixels.</source>
+        <translation>%1 बहुत बड़ा है: Chirovel %2 × %3 पिक्सेल का चित्र नहीं पढ़ सकता।</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 is damaged: Chirovel could not read the whole picture.</source>
         <translation>%1 क्षतिग्रस्त है: Chirovel पूरा चित्र नहीं पढ़ सका।</translation>
     </message>
@@ -1394,9 +1394,24 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>Chirovel %1 को नहीं खोल सकता: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>it is a folder</source>
         <translation>यह एक फ़ोल्डर है</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is not a file</source>
+        <translation>यह कोई फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>The pasted picture</source>
+        <translation>चिपकाया गया चित्र</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pasted picture could not be read.</source>
+        <translation>चिपकाया गया चित्र पढ़ा नहीं जा सका।</translation>
     </message>
 </context>
 <context>
@@ -1593,7 +1608,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+85"/>
         <source>&amp;Print…</source>
         <extracomment>Closes the preview and opens the print dialog.</extracomment>
         <translation>छापें (&amp;P)…</translation>
@@ -1774,7 +1789,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>Chirovel विश्लेषण - %1</translation>
     </message>
     <message>
-        <location filename="../wizard/keepcommands.cpp" line="+306"/>
+        <location filename="../wizard/keepcommands.cpp" line="+308"/>
         <location filename="../wizard/keptreading.cpp" line="-36"/>
         <source>Measured from your photo:</source>
         <extracomment>Above the ratios measured on the photo of the palm, in a kept reading.</extracomment>
@@ -1784,7 +1799,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>Save</name>
     <message>
-        <location line="-67"/>
+        <location line="-69"/>
         <source>The comparison could not be printed to
 %1
 
@@ -1814,12 +1829,12 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>क्या आपकी हथेली की फ़ोटो, उसके अंकित बिंदुओं और उनके माप के साथ, इसमें रखें?</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Save Comparison As</source>
         <translation>तुलना इस रूप में सहेजें</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The comparison could not be saved as
 %1
 
@@ -1837,8 +1852,8 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation></translation>
     </message>
     <message>
-        <location filename="../services/qtdesktop.cpp" line="+30"/>
-        <location filename="../wizard/keepcommands.cpp" line="-319"/>
+        <location filename="../services/qtdesktop.cpp" line="+31"/>
+        <location filename="../wizard/keepcommands.cpp" line="-325"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1890,7 +1905,7 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
         <source>Save Reading As</source>
         <translation>फलादेश इस रूप में सहेजें</translation>
     </message>
@@ -1922,7 +1937,7 @@ Do you want to replace it?</source>
 <context>
     <name>Session</name>
     <message>
-        <location filename="../session/session.cpp" line="+211"/>
+        <location filename="../session/session.cpp" line="+239"/>
         <source>Open photo</source>
         <translation>फ़ोटो खोलें</translation>
     </message>

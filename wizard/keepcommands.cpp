@@ -298,12 +298,14 @@ bool askToKeepPhoto(QWidget *owner)
                services::MessageButtons::YesNo) == services::MessageAnswer::Yes;
 }
 
-// The ratios of a kept photo, after the report's text: what plain text keeps of a photo.
-static QString measuredText(const reading::KeptPhoto &photo)
+// The ratios of a kept photo, after the report's text: what plain text keeps of a photo. In a
+// comparison each hand's are named by the hand (`hand`).
+static QString measuredText(const reading::KeptPhoto &photo, const QString &hand = {})
 {
     if (photo.measured.isEmpty())
         return {};
-    return u"\n"_s + QCoreApplication::translate("Report", "Measured from your photo:") + u"\n"_s +
+    return u"\n"_s + (hand.isEmpty() ? QString() : hand + u"\n"_s) +
+           QCoreApplication::translate("Report", "Measured from your photo:") + u"\n"_s +
            photo.measured.join(u'\n') + u"\n"_s;
 }
 
@@ -351,8 +353,12 @@ void saveComparisonAs(QWidget *owner, const reading::Reading &left, const readin
     const Kept kept{text ? nullptr
                          : keptComparisonDocument(left, right, target->date,
                                                   target->conventions.dates, leftPhoto, rightPhoto),
-                    // Exactly what Copy takes from the window: its lines, each ended by one break.
-                    text ? comparisonDocument(left, right)->toPlainText() : QString()};
+                    // Exactly what Copy takes from the window: its lines, each ended by one
+                    // break; then what each kept photo measured, the left hand's first.
+                    text ? comparisonDocument(left, right)->toPlainText() +
+                               measuredText(leftPhoto, reading::handName(left.hand)) +
+                               measuredText(rightPhoto, reading::handName(right.hand))
+                         : QString()};
     //: %1 is the file's full path, %2 the system's reason.
     write(owner, kept, *target,
           QCoreApplication::translate("Save", "The comparison could not be saved as\n%1\n\n%2"));

@@ -20,12 +20,14 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
 using reading::Hand;
 using reading::PalmPoint;
 using reading::PalmPoints;
@@ -208,7 +210,7 @@ void PalmPanel::ensurePhotoPage()
     photoLayout->addWidget(m_measured);
     m_stack->addWidget(photoPage);
     m_undoButton->setText(tr("&Undo"));
-    m_clearButton->setText(tr("C&lear Points"));
+    m_clearButton->setText(tr("Clear &Points"));
 }
 
 void PalmPanel::takeKeyboard()
@@ -342,7 +344,7 @@ bool PalmPanel::holdsPhoto(const QMimeData *data)
 {
     if (!data)
         return false;
-    if (data->hasImage())
+    if (data->hasImage() || !data->formats().filter(QRegularExpression(u"^image/"_s)).isEmpty())
         return true;
     const auto urls = data->urls();
     return !urls.isEmpty() && urls.constFirst().isLocalFile();
@@ -355,20 +357,22 @@ bool PalmPanel::take(const QMimeData *data)
     const auto urls = data->urls();
     if (!urls.isEmpty() && urls.constFirst().isLocalFile())
         return openFile(urls.constFirst().toLocalFile());
-    const QImage image = qvariant_cast<QImage>(data->imageData());
-    if (image.isNull()) {
-        refuse(tr("The pasted picture could not be read."));
+    const auto read = reading::readPastedPhoto(data);
+    if (read.image.isNull()) {
+        refuse(read.error);
         return false;
     }
-    setPhoto(reading::fitPalmPhoto(image));
+    setPhoto(read.image);
     return true;
 }
 
 void PalmPanel::pastePhoto()
 {
     const QMimeData *data = QApplication::clipboard()->mimeData();
-    if (!take(data))
+    if (!holdsPhoto(data))
         refuse(tr("There is no picture on the clipboard to paste."));
+    else
+        take(data); // which says itself what is wrong with what it holds
 }
 
 void PalmPanel::closeEvent(QCloseEvent *event)
@@ -409,7 +413,7 @@ void PalmPanel::retranslate()
     m_openButton->setText(tr("Open Palm Photo…"));
     if (m_view) {
         m_undoButton->setText(tr("&Undo"));
-        m_clearButton->setText(tr("C&lear Points"));
+        m_clearButton->setText(tr("Clear &Points"));
     }
     showHand();
 }
