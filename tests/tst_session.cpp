@@ -27,8 +27,8 @@ bool looksLike(const QImage &shown, const QImage &expected)
     for (int y = 0; y < shown.height(); y += 16) {
         for (int x = 0; x < shown.width(); x += 16) {
             const QColor a = shown.pixelColor(x, y), b = expected.pixelColor(x, y);
-            off += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) +
-                   qAbs(a.blue() - b.blue());
+            off +=
+                qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
             ++samples;
         }
     }
