@@ -63,7 +63,7 @@ void TestPalmPanel::init()
     m_panel = new PalmPanel;
     m_panel->resize(480, 760);
     m_panel->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_panel));
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel, patience::kHangMs));
 }
 
 void TestPalmPanel::cleanup()
