@@ -49,9 +49,9 @@ case $documents in "$scratch"/*) ;; *) fail "the prefix's Documents is $document
 # Everything installed, as a fingerprint: what a refused install or uninstall must leave as is.
 installed_tree() { (cd "$installed" && find . -type f -print0 | sort -z | xargs -0 md5sum); }
 
-# Keys reach the window holding the keyboard in the order they are pressed: what they do is
-# waited for where the walk looks at it.
-keys() { xdotool key --clearmodifiers --delay 80 "$@"; }
+# Under Wine a window takes keys a moment after X reports it active: the pause after each batch
+# only paces the keys and proves nothing, as every result is waited for where the walk looks at it.
+keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.4; }
 take_keyboard() { # take_keyboard WINDOW DESCRIPTION
   xdotool windowactivate --sync "$1" 2>/dev/null || true
   wait_for "$2 to take the keyboard" focus_is "$1"
@@ -61,7 +61,8 @@ take_keyboard() { # take_keyboard WINDOW DESCRIPTION
 quiet_uninstall() {
   local command program
   command=$("$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Chirovel' \
-    /v QuietUninstallString | tr -d '\r' | sed -n 's/^ *QuietUninstallString *REG_SZ *//p')
+    /v QuietUninstallString | tr -d '\r' | sed -n 's/^ *QuietUninstallString *REG_SZ *//p') ||
+    fail "the Apps list names no quiet uninstall command"
   [ "${command:0:1}" = '"' ] || fail "the quiet uninstall command does not start with its program in quotes: $command"
   program=${command:1}
   program=${program%%\"*}
@@ -85,6 +86,7 @@ wait_for "the update question to close" gone Chirovel
 wait_for "the frame" shown "$caption"
 frame=$(titled "$caption")
 wait_for "the frame active" focus_is "$frame"
+sleep 1 # the same pacing, before the first keys the frame takes
 
 xdotool type --delay 80 "  Ann  "
 
