@@ -30,7 +30,7 @@ inline QByteArray runTool(const QString &program, const QStringList &arguments)
     }
     QProcess p;
     p.start(found, arguments);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+    if (!p.waitForFinished(patience::kHangMs) || p.exitCode() != 0) {
         QTest::qFail(
             qPrintable(program + u" failed: "_s + QString::fromUtf8(p.readAllStandardError())),
             __FILE__, __LINE__);

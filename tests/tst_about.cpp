@@ -27,7 +27,7 @@ namespace
 void whenModalShows(std::function<void(QWidget *)> act, bool *leftOpen)
 {
     auto *poll = new QTimer;
-    const QDeadlineTimer deadline(5000);
+    const QDeadlineTimer deadline(patience::kHangMs);
     QObject::connect(poll, &QTimer::timeout, [=] {
         QPointer<QWidget> modal = QApplication::activeModalWidget();
         if (!modal && !deadline.hasExpired())
@@ -91,7 +91,7 @@ void TestAbout::window()
     desktop.screen = QSize(1024, 768);
     AboutBox about;
     about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QTest::qWaitForWindowExposed(&about, patience::kHangMs));
 
     QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
     QCOMPARE(about.windowTitle(), QStringLiteral("Chirovel v1.15"));
@@ -219,7 +219,7 @@ void TestAbout::shownModal()
     services::FakeDesktop desktop;
     QPointer<FrameWindow> frame = new FrameWindow;
     frame->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QVERIFY(QTest::qWaitForWindowExposed(frame, patience::kHangMs));
 
     WindowMenus *menus = frame->wizardSubWindow()->findChild<WizardMenus *>();
     if (fromFrame) {

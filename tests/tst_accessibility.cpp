@@ -92,7 +92,7 @@ void TestAccessibility::everyControlHasAName()
         w = std::make_unique<ExitScreen>();
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(w.get(), patience::kHangMs));
 
     static const QRegularExpression accessKey(QStringLiteral("&\\w"));
     QStringList unnamed;
@@ -118,7 +118,7 @@ void TestAccessibility::reportBoxIsReachedByKeyboard()
     FrameWindow frame;
     frame.setAttribute(Qt::WA_DeleteOnClose, false);
     frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QVERIFY(QTest::qWaitForWindowExposed(&frame, patience::kHangMs));
     WizardWindow *wizard = frame.wizardWindow();
     QVERIFY(wizard);
     QApplication::setActiveWindow(&frame);

@@ -222,7 +222,7 @@ void TestBothHands::init()
     m_frm = new WizardWindow;
     m_frm->show();
     QApplication::setActiveWindow(m_frm);
-    QVERIFY(QTest::qWaitForWindowActive(m_frm));
+    QVERIFY(QTest::qWaitForWindowActive(m_frm, patience::kHangMs));
 }
 
 void TestBothHands::cleanup()
@@ -252,7 +252,7 @@ ComparisonWindow *TestBothHands::openComparison()
         return nullptr;
     compare->click();
     ComparisonWindow *window = wizardcontrols::frmCompare(m_frm);
-    if (window && !QTest::qWaitForWindowExposed(window))
+    if (window && !QTest::qWaitForWindowExposed(window, patience::kHangMs))
         return nullptr;
     return window;
 }
@@ -553,7 +553,7 @@ void TestBothHands::closesWithTheFrame()
     delete m_frm;
     FrameWindow *frame = new FrameWindow;
     frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QVERIFY(QTest::qWaitForWindowExposed(frame, patience::kHangMs));
     m_frm = frame->wizardWindow();
     QVERIFY(m_frm);
     read(u"Ann"_s, kFirst);

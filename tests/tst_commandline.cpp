@@ -59,7 +59,7 @@ Run runProgram(const QStringList &arguments, const QStringList &env = {})
     QProcess p;
     p.setProcessEnvironment(e);
     p.start(kProgram, arguments);
-    if (!p.waitForFinished(30000)) {
+    if (!p.waitForFinished(patience::kHangMs)) {
         p.kill();
         p.waitForFinished();
         run.err = QStringLiteral("(did not end)");
@@ -221,7 +221,7 @@ void TestCommandLine::startsWithAStandardStreamClosed()
         server.kill();
         server.waitForFinished();
     });
-    QVERIFY(server.waitForReadyRead(20000));
+    QVERIFY(server.waitForReadyRead(patience::kHangMs));
     const QString display = u':' + QString::fromLatin1(server.readLine().trimmed());
 
     QTemporaryDir root;
@@ -246,9 +246,10 @@ void TestCommandLine::startsWithAStandardStreamClosed()
         QProcess search;
         search.setProcessEnvironment(e);
         search.start(xdotool, {u"search"_s, u"--onlyvisible"_s, u"--class"_s, u"chirovel"_s});
-        return search.waitForFinished(10000) && !search.readAllStandardOutput().trimmed().isEmpty();
+        return search.waitForFinished(patience::kHangMs) &&
+               !search.readAllStandardOutput().trimmed().isEmpty();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(frameShown() || program.state() == QProcess::NotRunning, 20000);
+    QTRY_VERIFY(frameShown() || program.state() == QProcess::NotRunning);
     QCOMPARE(program.state(), QProcess::Running);
 }
 
@@ -380,16 +381,15 @@ void TestCommandLine::desktopEntryNamedOnWayland()
     compositor.setStandardErrorFile(QProcess::nullDevice());
     compositor.start(weston, {QStringLiteral("--backend=headless-backend.so"),
                               u"--socket="_s + socket, QStringLiteral("--idle-time=0")});
-    QVERIFY(compositor.waitForStarted());
+    QVERIFY(compositor.waitForStarted(patience::kHangMs));
     const auto stopCompositor = qScopeGuard([&compositor] {
         compositor.terminate();
-        if (!compositor.waitForFinished(5000))
+        if (!compositor.waitForFinished(patience::kHangMs))
             compositor.kill();
         compositor.waitForFinished();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(run.filePath(socket)) ||
-                                 compositor.state() == QProcess::NotRunning,
-                             20000);
+    QTRY_VERIFY(QFileInfo::exists(run.filePath(socket)) ||
+                compositor.state() == QProcess::NotRunning);
     if (compositor.state() == QProcess::NotRunning)
         QSKIP("weston cannot run here");
 
@@ -399,7 +399,7 @@ void TestCommandLine::desktopEntryNamedOnWayland()
     env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client")); // the requests it sends
     program.setProcessEnvironment(env);
     program.start(kProgram, {});
-    QVERIFY(program.waitForStarted());
+    QVERIFY(program.waitForStarted(patience::kHangMs));
     const auto stopProgram = qScopeGuard([&program] {
         program.kill();
         program.waitForFinished();
@@ -408,7 +408,7 @@ void TestCommandLine::desktopEntryNamedOnWayland()
     static const QRegularExpression appId(u"set_app_id\\(\"([^\"]*)\"\\)"_s);
     QByteArray requests;
     QRegularExpressionMatch m;
-    QDeadlineTimer deadline(30000);
+    QDeadlineTimer deadline(patience::kHangMs);
     while (!m.hasMatch() && program.state() != QProcess::NotRunning && !deadline.hasExpired()) {
         program.waitForReadyRead(500);
         requests += program.readAllStandardError();
@@ -439,7 +439,7 @@ void TestCommandLine::fileSizeLimitFailsTheWriteOnly()
         std::signal(SIGXFSZ, SIG_DFL);
     });
     p.start(kProgram, {u"--help"_s});
-    QVERIFY(p.waitForFinished(30000));
+    QVERIFY(p.waitForFinished(patience::kHangMs));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     // The limit was met: the usage is longer than what the file took.
     QCOMPARE(QFileInfo(out).size(), 16);

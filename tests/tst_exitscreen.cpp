@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -168,7 +169,7 @@ void TestExitScreen::init()
     m_desktop->nextRandom = 0.6;
     m_screen = new ExitScreen;
     m_screen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_screen));
+    QVERIFY(QTest::qWaitForWindowExposed(m_screen, patience::kHangMs));
 }
 
 // Deleting skips the close handling, which would end the test program.
@@ -181,7 +182,7 @@ void TestExitScreen::cleanup()
 void TestExitScreen::activate()
 {
     m_screen->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_screen));
+    QVERIFY(QTest::qWaitForWindowActive(m_screen, patience::kHangMs));
 }
 
 // Null texts leave their box as it is.
@@ -434,7 +435,7 @@ void TestExitScreen::check1OpensHomePageOnEveryClick()
 void TestExitScreen::enterPressesTheFocusedButton()
 {
     QApplication::setActiveWindow(m_screen);
-    QVERIFY(QTest::qWaitForWindowActive(m_screen));
+    QVERIFY(QTest::qWaitForWindowActive(m_screen, patience::kHangMs));
     auto *check1 = control<QPushButton>(m_screen, "Check1");
     check1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(check1, Qt::Key_Return);
@@ -522,7 +523,7 @@ void TestExitScreen::placeholdersIgnoreLeavingTheWindow()
     auto *otherBox = new QLineEdit(&other);
     other.show();
     other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(QTest::qWaitForWindowActive(&other, patience::kHangMs));
     QCOMPARE(QApplication::focusWidget(), otherBox);
     QCOMPARE(name->text(), QString());
 
@@ -945,7 +946,7 @@ void TestExitScreen::addressHandedOnWithoutTheOpenersOutput()
     QProcess child;
     child.setProcessEnvironment(e);
     child.start(QCoreApplication::applicationFilePath(), {u"--open"_s, what, record});
-    QVERIFY(child.waitForFinished(20000));
+    QVERIFY(child.waitForFinished(patience::kHangMs));
     QCOMPARE(child.exitCode(), 0);
 
     QFile given(record);
@@ -967,7 +968,7 @@ void TestExitScreen::closingFrameShowsExitScreenOnTop()
     delete m_screen;
     QPointer<FrameWindow> frame = new FrameWindow;
     frame->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QVERIFY(QTest::qWaitForWindowExposed(frame, patience::kHangMs));
     QVERIFY(!visibleExitScreen());
 
     frame->close();
@@ -1014,7 +1015,7 @@ void TestExitScreen::programEnds()
     // Text: read with plain line ends wherever the child writes CR LF.
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run-program"), how},
                 QIODevice::ReadWrite | QIODevice::Text);
-    QVERIFY(child.waitForFinished(10000));
+    QVERIFY(child.waitForFinished(patience::kHangMs));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
@@ -1039,7 +1040,8 @@ int openThroughTheDesktop(const char *what, const char *record)
     std::printf("opened\n");
     std::fflush(stdout);
     const QString noted = QFile::decodeName(record);
-    for (int i = 0; i < 200 && !QFileInfo::exists(noted); ++i)
+    const QDeadlineTimer deadline(patience::kHangMs);
+    while (!QFileInfo::exists(noted) && !deadline.hasExpired())
         QThread::msleep(50);
     return 0;
 }

@@ -59,7 +59,7 @@ void TestFrame::init()
     m_desktop->screen = QSize(1024, 768);
     m_frame = new FrameWindow;
     m_frame->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame, patience::kHangMs));
 }
 
 void TestFrame::cleanup()
@@ -240,7 +240,7 @@ void TestFrame::documentAreaScrollsToEveryControl()
     bar->setValue(0);
 
     QApplication::setActiveWindow(m_frame);
-    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    QVERIFY(QTest::qWaitForWindowActive(m_frame, patience::kHangMs));
     const QRect seen(QPoint(0, 0), viewport->size());
     for (int page = 0; page <= 14; ++page) {
         QCOMPARE(wizard->frontPage(), page);
@@ -290,7 +290,7 @@ void TestFrame::closing()
     } else {
         // The keyboard presses the button that has the focus, with Enter as with Space.
         QApplication::setActiveWindow(m_frame);
-        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        QVERIFY(QTest::qWaitForWindowActive(m_frame, patience::kHangMs));
         exit->setFocus(Qt::TabFocusReason);
         QVERIFY(exit->hasFocus());
         QTest::keyClick(exit, how == u"Enter" ? Qt::Key_Return : Qt::Key_Space);

@@ -36,7 +36,7 @@ void TestHighDpi::initTestCase()
     m_desktop = new services::FakeDesktop;
     m_frm = new WizardWindow;
     m_frm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frm));
+    QVERIFY(QTest::qWaitForWindowExposed(m_frm, patience::kHangMs));
     QCOMPARE(m_frm->devicePixelRatioF(), 2.0);
 }
 

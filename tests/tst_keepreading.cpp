@@ -415,7 +415,7 @@ void TestKeepReading::init()
     m_frm = new WizardWindow;
     m_frm->show();
     QApplication::setActiveWindow(m_frm);
-    QVERIFY(QTest::qWaitForWindowActive(m_frm));
+    QVERIFY(QTest::qWaitForWindowActive(m_frm, patience::kHangMs));
 }
 
 void TestKeepReading::cleanup()
@@ -486,7 +486,7 @@ void TestKeepReading::menuStateFollowsTheReportPage()
 {
     auto frame = std::make_unique<FrameWindow>();
     frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(frame.get(), patience::kHangMs));
     WizardWindow *frm = frame->wizardWindow();
     QVERIFY(frm);
     WindowMenus *menus = frame->wizardSubWindow()->findChild<WizardMenus *>();
@@ -549,7 +549,7 @@ void TestKeepReading::frameMenuKeepsItsPrintHidden()
 {
     auto frame = std::make_unique<FrameWindow>();
     frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(frame.get(), patience::kHangMs));
     frame->wizardSubWindow()->close();
     QTRY_VERIFY(!frame->wizardSubWindow());
     // Once the wizard window is gone there is no reading: the frame's Print stays hidden.
@@ -1110,14 +1110,14 @@ void TestKeepReading::previewWindow()
     } seen;
     QTimer answer;
     answer.setInterval(10);
-    QDeadlineTimer patience(10000);
+    const QDeadlineTimer drawn(patience::kHangMs);
     connect(&answer, &QTimer::timeout, this, [&] {
         auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!window || !window->isVisible())
             return;
         auto *pages = window->findChild<QPrintPreviewWidget *>();
         // Drawn once shown; a window that never draws is closed so that the test fails.
-        if ((!pages || pages->pageCount() == 0) && !patience.hasExpired())
+        if ((!pages || pages->pageCount() == 0) && !drawn.hasExpired())
             return;
         answer.stop();
         seen = {window->isModal(),

@@ -95,7 +95,7 @@ void TestMenus::init()
     m_desktop = new services::FakeDesktop;
     m_frame = new FrameWindow;
     m_frame->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame, patience::kHangMs));
 }
 
 void TestMenus::cleanup()
@@ -162,7 +162,7 @@ void TestMenus::wizardExitShowsFrameBarForGood()
     QVERIFY(storedHidden(m_frame->menus(), "mnuMakeMoney", "Make Money &Online"));
 
     // The frame's bar stays when the event loop has run on.
-    QTest::qWait(20);
+    QVERIFY(patience::runQueuedEvents());
     QCOMPARE(shownBar(), m_frame->menus()->menuBar());
 }
 
@@ -259,7 +259,7 @@ void TestMenus::barCommandsAndAccessKeys()
         closeWizard();
     QMenuBar *bar = shownBar();
     m_frame->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    QVERIFY(QTest::qWaitForWindowActive(m_frame, patience::kHangMs));
 
     if (byKey) {
         QTest::keyClick(m_frame, key, Qt::AltModifier);
@@ -267,7 +267,7 @@ void TestMenus::barCommandsAndAccessKeys()
         QAction *donate = bar->findChild<QAction *>(QStringLiteral("mnuDonate"));
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(donate).center());
     }
-    QTest::qWait(20);
+    QVERIFY(patience::runQueuedEvents());
     QVERIFY(!QApplication::activePopupWidget());
 
     QStringList urls;

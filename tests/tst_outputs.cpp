@@ -180,7 +180,7 @@ void TestOutputs::sameAsKept()
     desktop.dateLocale = QLocale(language);
     WizardWindow frm;
     frm.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    QVERIFY(QTest::qWaitForWindowExposed(&frm, patience::kHangMs));
     for (int k = 0; k < answersets::kSetCount; ++k) {
         read(&frm, answersets::kSets[k]);
         const QString stem = u"set%1"_s.arg(k);

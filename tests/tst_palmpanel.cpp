@@ -73,7 +73,7 @@ void TestPalmPanel::init()
     m_panel = new PalmPanel;
     m_panel->resize(480, 760);
     m_panel->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_panel));
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel, patience::kHangMs));
 }
 
 void TestPalmPanel::cleanup()
@@ -247,7 +247,7 @@ void TestPalmPanel::dragUndoAndClear()
     QVERIFY(m_panel->session()->points(Hand::Right).isEmpty());
     QCOMPARE(m_panel->undoAction()->text(), u"&Undo Clear points"_s);
     QApplication::setActiveWindow(m_panel);
-    QVERIFY(QTest::qWaitForWindowActive(m_panel));
+    QVERIFY(QTest::qWaitForWindowActive(m_panel, patience::kHangMs));
     view()->setFocus();
     QTest::keySequence(view(), QKeySequence::Undo);
     QVERIFY(m_panel->session()->points(Hand::Right).has(PalmPoint::MiddleTip));
@@ -283,7 +283,7 @@ void TestPalmPanel::zoomActions()
     QVERIFY(menu.contains(m_panel->undoAction()) && menu.contains(m_panel->redoAction()));
     QVERIFY(menu.contains(act));
     QApplication::setActiveWindow(m_panel);
-    QVERIFY(QTest::qWaitForWindowActive(m_panel));
+    QVERIFY(QTest::qWaitForWindowActive(m_panel, patience::kHangMs));
     view()->setFocus();
     const double whole = view()->zoom();
     QVERIFY(whole < 0.9); // the whole photo, smaller than its pixels

@@ -276,7 +276,8 @@ void TestPalmPhoto::onlyRegularFilesOpened()
         std::atomic<bool> rescued = false;
         std::thread rescuer([&] {
             std::unique_lock lock(mutex);
-            if (returned.wait_for(lock, std::chrono::seconds(30), [&] { return done; }))
+            if (returned.wait_for(lock, std::chrono::milliseconds(patience::kHangMs),
+                                  [&] { return done; }))
                 return;
             // The read hangs in open(): a writer that closes at once lets it see the end.
             while (!done) {

@@ -77,7 +77,7 @@ void TestPalmProposals::init()
     m_desktop->screen = QGuiApplication::primaryScreen()->size();
     m_frame = new FrameWindow;
     m_frame->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame, patience::kHangMs));
     m_wizard = m_frame->wizardWindow();
     m_panel = m_frame->palmPanel();
     QVERIFY(m_wizard && m_panel);
@@ -339,7 +339,7 @@ void TestPalmProposals::previewAsksAboutThePhotoOnce()
 void TestPalmProposals::pasteInTheNameBoxPastesText()
 {
     QApplication::setActiveWindow(m_frame);
-    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    QVERIFY(QTest::qWaitForWindowActive(m_frame, patience::kHangMs));
     QLineEdit *name = wizardcontrols::txtName(m_wizard);
     name->setFocus();
     QVERIFY(name->hasFocus());

@@ -142,7 +142,7 @@ void TestPictures::initTestCase()
     ui::installFontSubstitutes();
     m_frm = new WizardWindow;
     m_frm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frm));
+    QVERIFY(QTest::qWaitForWindowExposed(m_frm, patience::kHangMs));
 }
 
 void TestPictures::cleanupTestCase()

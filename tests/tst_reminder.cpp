@@ -850,7 +850,7 @@ void TestReminder::realStoreOnAFullDisk()
     mount.start(QStringLiteral("mount"),
                 {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
                  QStringLiteral("size=1m"), QStringLiteral("tmpfs"), disk});
-    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit ||
+    if (!mount.waitForFinished(patience::kHangMs) || mount.exitStatus() != QProcess::NormalExit ||
         mount.exitCode() != 0)
         QSKIP("a tmpfs cannot be mounted here (needs root outside a locked-down container)");
     const auto unmount = qScopeGuard([&] {

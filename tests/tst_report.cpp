@@ -256,7 +256,7 @@ void TestReport::passOfAnn()
     WizardWindow frm;
     frm.show();
     QApplication::setActiveWindow(&frm);
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
+    QVERIFY(QTest::qWaitForWindowActive(&frm, patience::kHangMs));
     QTest::keyClicks(wizardcontrols::txtName(&frm), u"Ann"_s);
     for (int page = 0; page <= content::kLastQuestionPage; ++page)
         wizardcontrols::cmdNext(&frm, page)->click();

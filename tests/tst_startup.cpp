@@ -115,7 +115,7 @@ QString uniqueLockName(const char *what)
 QString startHolder(QProcess &p, const QString &name)
 {
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), name});
-    if (!p.waitForStarted(10000) || !p.waitForReadyRead(10000))
+    if (!p.waitForStarted(patience::kHangMs) || !p.waitForReadyRead(patience::kHangMs))
         return QStringLiteral("no answer");
     return QString::fromLocal8Bit(p.readLine()).trimmed();
 }
@@ -209,7 +209,7 @@ qint64 deadPid()
     QProcess p;
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--exit")});
     const qint64 pid = p.processId();
-    p.waitForFinished(10000);
+    p.waitForFinished(patience::kHangMs);
     return pid;
 }
 
@@ -240,7 +240,8 @@ bool canUseMountNamespace()
         return false;
     QProcess p;
     p.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")});
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(patience::kHangMs) && p.exitStatus() == QProcess::NormalExit &&
+           p.exitCode() == 0;
 }
 
 #endif
@@ -338,7 +339,7 @@ void TestStartup::lockRefusesWhileHolderRuns()
     QVERIFY(!second.acquireInstanceLock(name));
 
     holder.closeWriteChannel();
-    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY(holder.waitForFinished(patience::kHangMs));
     // Once the holder has ended normally, the next start runs.
     services::QtDesktop third;
     QVERIFY(third.acquireInstanceLock(name));
@@ -350,7 +351,7 @@ void TestStartup::staleLockOfKilledInstanceIsTakenOver()
     QProcess holder;
     QCOMPARE(startHolder(holder, name), QStringLiteral("locked"));
     holder.kill(); // SIGKILL: the lock file stays behind
-    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY(holder.waitForFinished(patience::kHangMs));
 
     services::QtDesktop next;
     QVERIFY(next.acquireInstanceLock(name));
@@ -383,16 +384,16 @@ void TestStartup::ofTwoSimultaneousStartsOneRuns()
         const QStringList args{QStringLiteral("--hold-lock"), name};
         a.start(QCoreApplication::applicationFilePath(), args);
         b.start(QCoreApplication::applicationFilePath(), args);
-        QVERIFY(a.waitForReadyRead(10000));
-        QVERIFY(b.waitForReadyRead(10000));
+        QVERIFY(a.waitForReadyRead(patience::kHangMs));
+        QVERIFY(b.waitForReadyRead(patience::kHangMs));
         const QStringList answers{QString::fromLocal8Bit(a.readLine()).trimmed(),
                                   QString::fromLocal8Bit(b.readLine()).trimmed()};
         QCOMPARE(answers.count(QStringLiteral("locked")), 1);
         QCOMPARE(answers.count(QStringLiteral("refused")), 1);
         a.closeWriteChannel();
         b.closeWriteChannel();
-        QVERIFY(a.waitForFinished(10000));
-        QVERIFY(b.waitForFinished(10000));
+        QVERIFY(a.waitForFinished(patience::kHangMs));
+        QVERIFY(b.waitForFinished(patience::kHangMs));
     }
 }
 
@@ -709,9 +710,9 @@ void TestStartup::startsWhateverTheStoreAndLockHold()
         zombieParent.start(QStringLiteral("sh"),
                            {QStringLiteral("-c"),
                             QStringLiteral("exec 3<&0; \"$0\" --hold-lock tst_startup <&3 & "
-                                           "exec sleep 60 3<&-"),
+                                           "exec sleep 600 3<&-"),
                             program});
-        QVERIFY(zombieParent.waitForReadyRead(10000));
+        QVERIFY(zombieParent.waitForReadyRead(patience::kHangMs));
         QCOMPARE(zombieParent.readLine().trimmed(), QByteArray("locked"));
         QFile lock(places.lock());
         QVERIFY(lock.open(QIODevice::ReadOnly));
@@ -721,7 +722,7 @@ void TestStartup::startsWhateverTheStoreAndLockHold()
         const QString stat = QStringLiteral("/proc/%1/stat").arg(pid);
         if (!QFileInfo::exists(stat))
             QSKIP("no /proc to see the zombie in");
-        QTRY_VERIFY_WITH_TIMEOUT(processState(stat) == 'Z', 10000);
+        QTRY_VERIFY(processState(stat) == 'Z');
     } else if (setup == u"another instance runs") {
         holder.setProcessEnvironment(places.environment);
         QCOMPARE(startHolder(holder, QStringLiteral("tst_startup")), QStringLiteral("locked"));
@@ -738,17 +739,17 @@ void TestStartup::startsWhateverTheStoreAndLockHold()
     QElapsedTimer clock;
     clock.start();
     child.start(program, arguments);
-    // The bound: a start that waits on anything it does not need takes far longer.
-    const bool ended = child.waitForFinished(10000);
+    // A start that waits on what it does not need (a FIFO in the lock's place) never ends.
+    const bool ended = child.waitForFinished(patience::kHangMs);
     const qint64 took = clock.elapsed();
     if (!ended) {
         child.kill();
-        child.waitForFinished(10000);
+        child.waitForFinished(patience::kHangMs);
     }
     holder.closeWriteChannel();
-    holder.waitForFinished(10000);
+    holder.waitForFinished(patience::kHangMs);
     zombieParent.kill();
-    zombieParent.waitForFinished(10000);
+    zombieParent.waitForFinished(patience::kHangMs);
     const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
     QVERIFY2(ended,
              qPrintable(QStringLiteral("no end after %1 ms; said: %2").arg(took).arg(output)));

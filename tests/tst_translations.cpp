@@ -546,7 +546,7 @@ void TestTranslations::initTestCase()
                    u"cpp,h"_s, u"-source-language"_s, u"en"_s, u"content"_s, u"reading"_s,
                    u"session"_s, u"wizard"_s, u"shell"_s, u"services"_s, u"ui"_s,
                    u"tools/drawpictures"_s, u"-ts"_s, out});
-    if (!lupdate.waitForFinished(60000) || lupdate.exitCode() != 0) {
+    if (!lupdate.waitForFinished(patience::kHangMs) || lupdate.exitCode() != 0) {
         m_extractError =
             u"lupdate failed: "_s + QString::fromLocal8Bit(lupdate.readAllStandardError());
         return;
@@ -582,7 +582,7 @@ WizardWindow *TestTranslations::wizard(const QString &language)
     m_windows << w;
     w->buildAllPages();
     w->show();
-    if (!QTest::qWaitForWindowExposed(w))
+    if (!QTest::qWaitForWindowExposed(w, patience::kHangMs))
         return nullptr;
     return w;
 }
@@ -794,7 +794,7 @@ void TestTranslations::windowTextsFit()
         w->showMaximized();
     else
         w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, patience::kHangMs));
     QSet<QString> families;
     const QStringList found = overflows(w, &families);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
@@ -862,7 +862,7 @@ void TestTranslations::readingInTheScreenLanguage()
         } else if (file.endsWith(u".odt"_s)) {
             QProcess unzip;
             unzip.start(u"unzip"_s, {u"-p"_s, saved.fileName(), u"content.xml"_s});
-            QVERIFY(unzip.waitForFinished(30000));
+            QVERIFY(unzip.waitForFinished(patience::kHangMs));
             QCOMPARE(unzip.exitCode(), 0);
             // The text of the paragraphs, without the markup between them.
             QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
@@ -1299,7 +1299,7 @@ void TestTranslations::languageFollowsTheDesktop()
     // Text: read with plain line ends wherever the child writes CR LF.
     child.start(QCoreApplication::applicationFilePath(), QStringList{u"--speak"_s} + arguments,
                 QIODevice::ReadWrite | QIODevice::Text);
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(patience::kHangMs));
     QCOMPARE(child.exitCode(), 0);
     const QStringList out = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
     const QString err = QString::fromUtf8(child.readAllStandardError());

@@ -156,7 +156,7 @@ void TestUiLayer::multiLineTypedBreaks()
     auto *next = new QPushButton(&window);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, patience::kHangMs));
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("a"));
     QTest::keyClick(box, Qt::Key_Return);

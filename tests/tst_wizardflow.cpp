@@ -55,7 +55,7 @@ void TestWizardFlow::init()
     m_frm = new WizardWindow;
     m_frm->show();
     QApplication::setActiveWindow(m_frm);
-    QVERIFY(QTest::qWaitForWindowActive(m_frm));
+    QVERIFY(QTest::qWaitForWindowActive(m_frm, patience::kHangMs));
 }
 
 void TestWizardFlow::cleanup()

@@ -73,7 +73,7 @@ void TestWizardWindow::init()
     m_frm = new WizardWindow;
     m_frm->show();
     QApplication::setActiveWindow(m_frm);
-    QVERIFY(QTest::qWaitForWindowActive(m_frm));
+    QVERIFY(QTest::qWaitForWindowActive(m_frm, patience::kHangMs));
 }
 
 void TestWizardWindow::cleanup()

@@ -9,14 +9,14 @@ add_test(NAME windows_manifest
 add_test(NAME windows_installer
          COMMAND ${PROJECT_SOURCE_DIR}/packaging/windows/make-installer.sh ${PROJECT_BINARY_DIR}
                  ${PROJECT_VERSION})
-set_tests_properties(windows_installer PROPERTIES FIXTURES_SETUP installer TIMEOUT 300)
+set_tests_properties(windows_installer PROPERTIES FIXTURES_SETUP installer TIMEOUT ${CHIROVEL_HANG_SECONDS})
 
 if(XVFB AND XDOTOOL AND XCLIP AND XPROP AND OPENBOX)
   add_test(NAME e2e_wine_walk_openbox
            COMMAND ${e2e}/with-xvfb.sh ${e2e}/with-openbox.sh ${e2e}/wine-walk.sh
                    ${PROJECT_BINARY_DIR}/chirovel-${PROJECT_VERSION}-setup.exe)
   set_tests_properties(e2e_wine_walk_openbox PROPERTIES
-    FIXTURES_REQUIRED installer ENVIRONMENT "LANGUAGE=en" TIMEOUT 300 RUN_SERIAL TRUE)
+    FIXTURES_REQUIRED installer ENVIRONMENT "LANGUAGE=en;${caption}" TIMEOUT ${CHIROVEL_HANG_SECONDS} RUN_SERIAL TRUE)
 else()
   message(WARNING "Xvfb, xdotool, xclip, xprop or openbox missing: the walk under Wine is not run")
 endif()

@@ -11,6 +11,7 @@ RequestExecutionLevel user
 AllowSkipFiles off
 
 !include "MUI2.nsh"
+!include "FileFunc.nsh"
 
 !define NAME "Chirovel"
 !define PUBLISHER "Starloom Softwares"
@@ -87,7 +88,30 @@ FunctionEnd
 
 Function un.onInit
   SetShellVarContext current
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/REMOVE-UNINSTALLER" $R1
+  IfErrors uninstall
+  Call un.RemoveUninstaller
+  uninstall:
   Call un.CloseChirovel
+FunctionEnd
+
+; The copy the uninstaller started in place hands its own file and folder to (see the Uninstall
+; section): once that uninstaller has ended, its file can go, and then the folder. Given a minute,
+; as long as only a hung uninstaller would take to end.
+Function un.RemoveUninstaller
+  StrCpy $R2 0
+  again:
+    Delete "$INSTDIR\uninstall.exe"
+    IfFileExists "$INSTDIR\uninstall.exe" 0 removed
+    IntOp $R2 $R2 + 1
+    IntCmp $R2 600 removed
+    Sleep 100
+    Goto again
+  removed:
+  RMDir "$INSTDIR"
+  Quit
 FunctionEnd
 
 Section "Install"
@@ -104,7 +128,10 @@ Section "Install"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\chirovel.exe,0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  ; In place (_?=), so that whoever runs it learns from its exit status whether it uninstalled:
+  ; 0, or 2 when a running Chirovel refused it. Started without _?=, an uninstaller copies
+  ; itself to the temporary folder, starts the copy and ends with 0 before the copy decides.
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
@@ -116,6 +143,14 @@ SectionEnd
 Section "Uninstall"
   !include "${UNFILES}"
   Delete "$INSTDIR\uninstall.exe"
+  ; Run in place, the uninstaller cannot delete its own file while it runs: a copy of it in the
+  ; temporary folder removes that file and the folder once this one has ended. The copy stays
+  ; there, as the one an uninstaller started without _?= leaves.
+  IfFileExists "$INSTDIR\uninstall.exe" 0 +5
+    GetTempFileName $0
+    Delete $0
+    CopyFiles /SILENT "$EXEPATH" "$0.exe"
+    Exec '"$0.exe" /S /REMOVE-UNINSTALLER _?=$INSTDIR'
   RMDir "$INSTDIR"
   Delete "${LOCK_FOLDER}\chirovel.lock"
   RMDir "${LOCK_FOLDER}"

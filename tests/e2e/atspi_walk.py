@@ -16,7 +16,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-TIMEOUT = 30  # seconds for anything to appear: a loaded machine may take its time
+# Seconds anything is waited for. Every wait ends once its condition holds, so only a hang
+# reaches this: on a loaded machine a start alone can take many seconds.
+TIMEOUT = int(os.environ.get("E2E_PATIENCE", "120"))
 
 
 def fail(message):
@@ -39,6 +41,16 @@ def wait_for(what, probe, timeout=TIMEOUT):
             return found
         time.sleep(0.2)
     fail("timed out waiting for " + what)
+
+
+def caption_of(program):
+    """The caption of the frame and the exit screen, "<name> v<version>": given by the build, or
+    asked of the program with --version, which needs no display."""
+    if os.environ.get("CHIROVEL_CAPTION"):
+        return os.environ["CHIROVEL_CAPTION"]
+    words = subprocess.run([program, "--version"], capture_output=True, text=True,
+                           check=True).stdout.split()
+    return "%s v%s" % (words[0], words[-1])
 
 
 def states(acc):
@@ -117,6 +129,7 @@ def main():
     if smoke:
         args = args[1:]
     program = args[0]
+    caption = caption_of(program)
     # A real display, whatever the test run asks of Qt otherwise: the headless platform has no
     # accessibility bus.
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -124,15 +137,12 @@ def main():
     env.pop("QT_SCALE_FACTOR", None)
     child = subprocess.Popen([program], env=env)
     try:
-        # The first start on a busy machine is the slowest step.
-        app = wait_for("the program on the accessibility bus", lambda: application(child.pid),
-                       timeout=2 * TIMEOUT)
+        app = wait_for("the program on the accessibility bus", lambda: application(child.pid))
         frame = wait_for("the frame", lambda: next(
-            (w for w in windows(app) if w.name == "Chirovel v1.15"), None))
+            (w for w in windows(app) if w.name == caption), None))
         if smoke:
-            # Up, and still up a moment later.
+            # Up; that it stays up shows below, where it answers its Exit buttons and ends with 0.
             wait_for("the wizard's first page", lambda: showing_button(frame, "Get My Chirovel Reading"))
-            time.sleep(2)
             if child.poll() is not None:
                 fail("the program ended by itself with status %d" % child.returncode)
         else:
@@ -140,7 +150,7 @@ def main():
         exit_button = wait_for("the frame's Exit button", lambda: showing_button(frame, "Exit"))
         press(exit_button)
         screen = wait_for("the exit screen", lambda: next(
-            (w for w in windows(app) if w.name == "Chirovel v1.15"
+            (w for w in windows(app) if w.name == caption
              and showing_button(w, "Refer A Friend Now")), None))
         if not smoke:
             controls = check_named("the exit screen", screen)
@@ -148,7 +158,7 @@ def main():
                 fail("the exit screen's icon is not read as \"Chirovel\"")
         press(wait_for("the exit screen's Exit button", lambda: showing_button(screen, "Exit")))
         try:
-            status = child.wait(2 * TIMEOUT)
+            status = child.wait(TIMEOUT)
         except subprocess.TimeoutExpired:
             fail("the program did not end")
         if status != 0:

@@ -5,16 +5,11 @@
 # needs no caption of any language.
 # Usage: languages.sh PROGRAM LANG...   (run on an X server with a window manager; needs
 # xdotool and xprop)
-set -euo pipefail
+. "$(dirname "$0")/prologue.sh"
 program=$1
 shift
-scratch=$(mktemp -d)
-pid=
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
-
-. "$(dirname "$0")/windows.sh"
 
 for lang in "$@"; do
   context=$lang
@@ -32,7 +27,6 @@ for lang in "$@"; do
       [ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ]
   }
   wait_for "the frame maximized and active" frame_ready
-  sleep 0.5
   xdotool key --clearmodifiers alt+F4
   exit_screen() { windows | grep -q ' 741 315 ' && ! windows | grep -q "^$frame "; }
   wait_for "the exit screen alone" exit_screen

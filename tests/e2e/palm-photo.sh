@@ -5,53 +5,43 @@
 # 1, 3 and 6 go to $PALM_SHOTS when it names a folder.
 # Usage: palm-photo.sh PROGRAM FIXTURE   (on an X server with a window manager; FIXTURE is the
 # palmphotofixture program; needs xdotool, xclip, xprop, and xwd with convert for the shots)
-set -euo pipefail
+. "$(dirname "$0")/prologue.sh"
 program=$1
 fixture=$2
-scratch=$(mktemp -d)
-pid=
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-mkdir -m 700 "$scratch/config" "$scratch/runtime"
-export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
+caption=$(caption_of "$program")
+own_folders
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
-. "$(dirname "$0")/windows.sh"
 
 photo="$scratch/palm.png"
 QT_QPA_PLATFORM=offscreen "$fixture" "$photo" >"$scratch/points" 2>/dev/null ||
   fail "the photo could not be made"
 
+# Keys reach the window holding the keyboard in the order they are pressed.
 keys() { xdotool key --clearmodifiers --delay 40 "$@"; }
-active() { xdotool getactivewindow 2>/dev/null; }
 shot() { # shot NAME: the frame as it is, when shots are asked for
   [ -n "${PALM_SHOTS:-}" ] || return 0
+  # Only a picture for the eye: what the keys before it drew has had a moment to show.
   sleep 0.5
   xwd -silent -id "$frame" | convert xwd:- "$PALM_SHOTS/$1.png"
 }
 
 "$program" &
 pid=$!
-frame_shown() { windows | grep -q ' Chirovel v1.15$'; }
-wait_for "the frame" frame_shown
-frame=$(windows | awk '/ Chirovel v1.15$/ {print $1; exit}')
-frame_active() { [ "$(active)" = "$frame" ]; }
-wait_for "the frame active" frame_active
-sleep 0.5
+wait_for "the frame" shown "$caption"
+frame=$(titled "$caption")
+wait_for "the frame active" focus_is "$frame"
 
 # The name, then Ctrl+O: the file dialog takes a path typed whole.
 xdotool type --delay 40 "Ann"
 keys ctrl+o
-dialog_shown() { windows | grep -q ' Open Palm Photo$'; }
-wait_for "the open dialog" dialog_shown
-dialog=$(windows | awk '/ Open Palm Photo$/ {print $1; exit}')
-dialog_active() { [ "$(active)" = "$dialog" ]; }
-wait_for "the open dialog to take the keyboard" dialog_active
+wait_for "the open dialog" shown "Open Palm Photo"
+dialog=$(titled "Open Palm Photo")
+wait_for "the open dialog to take the keyboard" focus_is "$dialog"
 xdotool type --delay 20 "$photo"
 keys Return
-dialog_gone() { ! windows | grep -q ' Open Palm Photo$'; }
-wait_for "the open dialog to close" dialog_gone
-wait_for "the frame active again" frame_active
-sleep 0.5
+wait_for "the open dialog to close" gone "Open Palm Photo"
+wait_for "the frame active again" focus_is "$frame"
 shot palm-page-0
 
 # The photo has the keyboard: 1 shows it at one screen pixel per photo pixel, the cross starts
@@ -73,11 +63,9 @@ while read -r dx dy; do
   x=$dx
   y=$dy
 done <"$scratch/points"
-sleep 0.5
 
 # F6 takes the keyboard back to the wizard, where the access keys answer again.
 keys F6
-sleep 0.3
 keys alt+g
 shot palm-page-1
 keys alt+n alt+n
@@ -85,11 +73,7 @@ shot palm-page-3
 keys alt+n alt+n alt+n
 shot palm-page-6
 for _ in $(seq 8); do keys alt+n; done
-sleep 0.5
-printf '' | xclip -selection clipboard 2>/dev/null
-keys ctrl+a ctrl+c
-sleep 0.3
-report=$(xclip -o -selection clipboard)
+report=$(copy_when whole_report ctrl+a ctrl+c)
 # What the photo proposed where the pages start otherwise.
 for line in "I have Short Fingers" "My ring finger is nearly as long as the middle finger" \
   "I have a low set little finger" "My middle finger is short"; do

@@ -4,17 +4,11 @@
 # with its frame and close box; closed the manager's way, the program ends cleanly.
 # Usage: small-screen.sh PROGRAM   (run on a 640 x 480 X server with a window manager; needs
 # xdotool and xprop)
-set -euo pipefail
+. "$(dirname "$0")/prologue.sh"
 program=$1
-scratch=$(mktemp -d)
-pid=
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-mkdir -m 700 "$scratch/config" "$scratch/runtime"
-export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
+own_folders
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
-
-. "$(dirname "$0")/windows.sh"
 
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 
@@ -45,15 +39,15 @@ frame_ready() {
 }
 wait_for "the frame maximized and active" frame_ready
 on_screen "$frame" || fail "the frame runs off the screen: $(xwininfo -id "$frame" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
-sleep 0.5
 xdotool key --clearmodifiers alt+F4
 exit_screen() { one_window && ! windows | grep -q "^$frame "; }
 wait_for "the exit screen alone" exit_screen
 screen=$(windows | awk '{print $1}')
 screen_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$screen" ]; }
 wait_for "the exit screen active" screen_active
-# The manager has framed it by now; give it a moment to report the frame's size.
-sleep 0.5
+# The manager frames it and then reports the frame's size: until then it is not yet placed.
+framed() { [ -n "$(xprop -id "$screen" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')" ]; }
+wait_for "the manager to frame the exit screen" framed
 on_screen "$screen" ||
   fail "the exit screen runs off the ${screen_width} x ${screen_height} screen: $(xwininfo -id "$screen" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ') $(xprop -id "$screen" _NET_FRAME_EXTENTS)"
 xdotool key --clearmodifiers alt+F4

@@ -5,40 +5,24 @@
 # takes the keyboard without a click, close it, and see the process end.
 # Usage: walkthrough.sh PROGRAM   (run on an X server, with or without a window manager;
 # needs xdotool, xclip and xprop)
-set -euo pipefail
+. "$(dirname "$0")/prologue.sh"
 program=$1
-scratch=$(mktemp -d)
-pid=
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-mkdir -m 700 "$scratch/config" "$scratch/runtime" "$scratch/bin"
-# Its own empty settings and lock folders, never the user's.
-export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
+caption=$(caption_of "$program")
+own_folders
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
-
-. "$(dirname "$0")/windows.sh"
-. "$(dirname "$0")/report.sh"
 # The browser: Qt hands web addresses to xdg-open.
 record_browser
 
-# A window manager is running when the root window names the manager's check window.
-managed=false
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && managed=true
-
-# The window holding the keyboard: the active one under a manager, else the X focus.
-focused() {
-  if $managed; then xdotool getactivewindow 2>/dev/null; else xdotool getwindowfocus 2>/dev/null; fi
-}
-
-
-keys() { xdotool key --clearmodifiers --delay 60 "$@"; sleep 0.3; }
+# Keys reach the window holding the keyboard in the order they are pressed: what they do is
+# waited for where the walk looks at it.
+keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
 
 "$program" &
 pid=$!
-frame_shown() { windows | grep -q ' Chirovel v1.15$'; }
-wait_for "the frame" frame_shown
-frame=$(windows | awk '/ Chirovel v1.15$/ {print $1; exit}')
-if $managed; then
+wait_for "the frame" shown "$caption"
+frame=$(titled "$caption")
+if managed; then
   # The manager maximizes the frame over the whole screen width and activates it.
   frame_maximized() {
     has_state "$frame" MAXIMIZED_VERT && has_state "$frame" MAXIMIZED_HORZ &&
@@ -46,8 +30,7 @@ if $managed; then
         "$(xdotool getdisplaygeometry | cut -d' ' -f1)" ]
   }
   wait_for "the frame maximized" frame_maximized
-  frame_active() { [ "$(focused)" = "$frame" ]; }
-  wait_for "the frame active" frame_active
+  wait_for "the frame active" focus_is "$frame"
 else
   # Nobody maximizes the frame on a bare X server: it takes the whole screen itself.
   frame_fills_screen() {
@@ -57,32 +40,29 @@ else
   wait_for "the frame over the whole screen" frame_fills_screen
   xdotool windowfocus --sync "$frame"
 fi
-sleep 0.5
 
 # The About box from the Help menu is modal over the frame; Enter closes it.
 keys alt+h a
-about_shown() { windows | grep -v "^$frame " | grep -q ' Chirovel v1.15$'; }
+about() { windows | grep -v "^$frame " | awk -v title="$caption" '{ id = $1; $1 = $2 = $3 = ""; sub(/^ +/, "") } $0 == title { print id; exit }'; }
+about_shown() { [ -n "$(about)" ]; }
 wait_for "the About box" about_shown
-about=$(windows | grep -v "^$frame " | awk '/ Chirovel v1.15$/ {print $1; exit}')
+about=$(about)
 has_state "$about" MODAL || fail "the About box is not modal"
 # It belongs to the frame, or to the program's whole group of windows.
 owner=$(xprop -id "$about" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
 leader=$(xprop -id "$frame" WM_CLIENT_LEADER | sed -n 's/.*window id # //p')
 [ -n "$owner" ] && { [ "$((owner))" = "$frame" ] || [ "$owner" = "$leader" ]; } ||
   fail "the About box does not belong to the program's windows"
-about_focused() { [ "$(focused)" = "$about" ]; }
-wait_for "the About box to take the keyboard" about_focused
+wait_for "the About box to take the keyboard" focus_is "$about"
 keys Return
 about_gone() { ! windows | grep -q "^$about "; }
 wait_for "the About box to close" about_gone
-if $managed; then
-  frame_focused() { [ "$(focused)" = "$frame" ]; }
-  wait_for "the frame to take the keyboard back" frame_focused
+if managed; then
+  wait_for "the frame to take the keyboard back" focus_is "$frame"
 else
   # With no manager nobody hands the focus back, as at the start.
   xdotool windowfocus --sync "$frame"
 fi
-sleep 0.3
 
 # The name box has the focus when the wizard opens, and keeps it past the About box.
 xdotool type --delay 60 "  Ann  "
@@ -90,19 +70,15 @@ keys alt+g
 for _ in $(seq 13); do keys alt+n; done
 
 # The report page: the focus has moved on to the report box. Select it all and copy it.
-keys ctrl+a ctrl+c
-report=$(xclip -o -selection clipboard)
+report=$(copy_when whole_report ctrl+a ctrl+c)
 check_report "$report"
 
 # The other hand, typed ahead: Alt+N thirteen times 50 ms apart, without waiting for a page to
 # show. Every press counts: the report of the left hand comes.
 keys alt+a
 xdotool type --delay 60 "Ann"
-printf '' | xclip -selection clipboard
 xdotool key --clearmodifiers --delay 50 alt+g $(printf 'alt+n %.0s' $(seq 13))
-sleep 1
-keys ctrl+a ctrl+c
-report=$(xclip -o -selection clipboard)
+report=$(copy_when whole_report ctrl+a ctrl+c)
 for line in "Chirovel Analysis" "Name Ann"; do
   grep -qxF -- "$line" <<<"$report" || fail "typed ahead, the report has no line \"$line\""
 done
@@ -114,7 +90,7 @@ keys alt+e
 exit_screen_only() {
   local list
   list=$(windows)
-  [ "$(wc -l <<<"$list")" = 1 ] && grep -q ' 741 315 Chirovel v1.15$' <<<"$list"
+  [ "$(wc -l <<<"$list")" = 1 ] && grep -qxF "$(awk '{print $1}' <<<"$list") 741 315 $caption" <<<"$list"
 }
 wait_for "the exit screen alone" exit_screen_only
 screen=$(windows | awk '{print $1}')
@@ -122,8 +98,7 @@ has_state "$screen" ABOVE || fail "the exit screen does not stay on top"
 
 # It takes the keyboard without a click: its Exit button has the focus, Tab moves on to the
 # forum button, Space presses it and the forum page opens.
-screen_focused() { [ "$(focused)" = "$screen" ]; }
-wait_for "the exit screen to take the keyboard" screen_focused
+wait_for "the exit screen to take the keyboard" focus_is "$screen"
 keys Tab space
 wait_for "the forum page to open from the keyboard" forum_opened
 # Alt+X is its Exit button: the program ends.

@@ -7,15 +7,15 @@
 # in the registry, the exit screen stays on top, takes the keyboard and opens a web page through
 # the shell, Alt+X ends the program with status 0, and the uninstaller leaves no program file
 # and no lock behind. The reading is made from a photo of a palm opened through Windows' open
-# dialog and marked by keyboard: its proposed answers are in the report.
+# dialog and marked by keyboard: its proposed answers are in the report. Uninstalling is done with
+# the command the Apps list names for a quiet uninstall, as a package manager runs it.
 # Usage: wine-walk.sh SETUP.EXE   (run on an X server with a window manager; needs wine64,
-# xdotool, xclip and xprop)
-set -euo pipefail
+# xdotool, xclip and xprop; CHIROVEL_CAPTION names the program's frame, "Chirovel v<version>")
+. "$(dirname "$0")/prologue.sh"
 setup=$1
-scratch=$(mktemp -d)
-pid=
+caption=${CHIROVEL_CAPTION:-Chirovel v$(basename "$setup" | sed -n 's/^chirovel-\(.*\)-setup\.exe$/\1/p')}
 wine=/usr/lib/wine/wine64
-trap 'kill "$pid" 2>/dev/null || true; WINEPREFIX="$scratch/prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+at_end 'WINEPREFIX="$scratch/prefix" /usr/lib/wine/wineserver -k 2>/dev/null'
 export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 # Wine links the prefix's Documents to the home folder and writes its menu entries there: a home
@@ -25,8 +25,6 @@ export HOME="$scratch/home"
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_DOCUMENTS_DIR
 mkdir -p "$HOME"
 
-. "$(dirname "$0")/windows.sh"
-. "$(dirname "$0")/report.sh"
 # Wine's browser would be the desktop's: Wine hands web addresses on to xdg-open.
 record_browser
 
@@ -51,25 +49,26 @@ case $documents in "$scratch"/*) ;; *) fail "the prefix's Documents is $document
 # Everything installed, as a fingerprint: what a refused install or uninstall must leave as is.
 installed_tree() { (cd "$installed" && find . -type f -print0 | sort -z | xargs -0 md5sum); }
 
+# Under Wine a window takes keys a moment after X reports it active: the pause after each batch
+# only paces the keys and proves nothing, as every result is waited for where the walk looks at it.
 keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.4; }
-# The first visible window of the program titled exactly $1, and a wait for it to take the keyboard.
-titled() { windows | awk -v title="$1" '{ id = $1; $1 = $2 = $3 = ""; sub(/^ +/, "") } $0 == title { print id; exit }'; }
-shown() { [ -n "$(titled "$1")" ]; }
-gone() { [ -z "$(titled "$1")" ]; }
-active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 take_keyboard() { # take_keyboard WINDOW DESCRIPTION
   xdotool windowactivate --sync "$1" 2>/dev/null || true
-  wait_for "$2 to take the keyboard" active_is "$1"
+  wait_for "$2 to take the keyboard" focus_is "$1"
 }
-# What Ctrl+C copies in the active window, once the clipboard holds it (emptied first, so an
-# earlier copy is never taken for it).
-copy() { # copy KEY...
-  # xclip stays on as the clipboard's owner: never with the caller's output.
-  printf '' | xclip -selection clipboard >/dev/null 2>&1
-  keys "$@"
-  copied_something() { [ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]; }
-  wait_for "the copied text" copied_something
-  xclip -o -selection clipboard | tr -d '\r'
+# The command the Apps list runs for a quiet uninstall, as the installer wrote it in the user's
+# registry, run as Windows starts a command line: the program in quotes, then its arguments.
+quiet_uninstall() {
+  local command program
+  command=$("$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Chirovel' \
+    /v QuietUninstallString | tr -d '\r' | sed -n 's/^ *QuietUninstallString *REG_SZ *//p') ||
+    fail "the Apps list names no quiet uninstall command"
+  [ "${command:0:1}" = '"' ] || fail "the quiet uninstall command does not start with its program in quotes: $command"
+  program=${command:1}
+  program=${program%%\"*}
+  local -a arguments
+  read -ra arguments <<<"${command:$((${#program} + 2))}"
+  "$wine" "$program" "${arguments[@]}"
 }
 # Wine's windows carry the Unix process of the program, as native ones do.
 "$wine" "$exe" &
@@ -84,11 +83,10 @@ grep -qx "There maybe an update to this software available" <<<"$copied" &&
   fail "the update question is not on two lines: $copied"
 keys Escape
 wait_for "the update question to close" gone Chirovel
-frame_shown() { windows | grep -q ' Chirovel v1.15$'; }
-wait_for "the frame" frame_shown
-frame=$(windows | awk '/ Chirovel v1.15$/ {print $1; exit}')
-wait_for "the frame active" active_is "$frame"
-sleep 1
+wait_for "the frame" shown "$caption"
+frame=$(titled "$caption")
+wait_for "the frame active" focus_is "$frame"
+sleep 1 # the same pacing, before the first keys the frame takes
 
 xdotool type --delay 80 "  Ann  "
 
@@ -145,7 +143,7 @@ name=$(copy ctrl+a ctrl+c)
 grep -qx ' *Ann *' <<<"$name" || fail "Tab from the photo did not reach the name box: \"$name\""
 keys alt+g
 for _ in $(seq 13); do keys alt+n; done
-report=$(copy ctrl+a ctrl+c)
+report=$(copy_when whole_report ctrl+a ctrl+c)
 # The photo's proposals are the answers on pages 1, 2, 3, 4, 6 and 9; the hand type follows.
 check_report "$report" "I have an Oblong Hand" "I have Short Fingers" "Fire Hand" \
   "I have a large pointer finger" "I have short Apollo finger" "I have a low set little finger" \
@@ -222,9 +220,9 @@ status=0
 [ "$status" != 0 ] || fail "a silent install while Chirovel runs ended with status 0"
 [ "$(installed_tree)" = "$before" ] || fail "a refused silent install changed the installed files"
 status=0
-"$wine" "$folder\\uninstall.exe" /S "_?=$folder" || status=$?
-[ "$status" != 0 ] || fail "a silent uninstall while Chirovel runs ended with status 0"
-[ "$(installed_tree)" = "$before" ] || fail "a refused silent uninstall changed the installed files"
+quiet_uninstall || status=$?
+[ "$status" != 0 ] || fail "the Apps list's quiet uninstall while Chirovel runs ended with status 0"
+[ "$(installed_tree)" = "$before" ] || fail "a refused quiet uninstall changed the installed files"
 # Wine's message box copies nothing with Ctrl+C; its "msgbox" channel writes the text it shows.
 WINEDEBUG=+msgbox "$wine" "$(winepath -w "$setup")" 2>"$scratch/installer.log" &
 installer=$!
@@ -263,9 +261,14 @@ wait_for "the forum page to open through the shell" forum_opened
 keys alt+x
 expect_clean_end
 
-"$wine" "$folder\\uninstall.exe" /S
+status=0
+quiet_uninstall || status=$?
+[ "$status" = 0 ] || fail "the Apps list's quiet uninstall ended with status $status"
 /usr/lib/wine/wineserver -w
 left=$(find "$installed" "$WINEPREFIX/drive_c/users/$user/AppData/Local/chirovel" -type f 2>/dev/null || true)
 [ -z "$left" ] || fail "the uninstaller left $left"
+[ ! -e "$installed" ] || fail "the uninstaller left the folder $installed"
+! "$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Chirovel' >/dev/null 2>&1 ||
+  fail "the program is still in the user's Apps list"
 stored_date || fail "the uninstaller removed the stored date"
 echo "PASS: installed, the question on two lines, a photo marked by keyboard and its answers in a whole reading, saved and printed to a file, one instance, installs and uninstalls refused while it runs, the date in the registry, the exit screen on top, a page opened through the shell, uninstalled"
