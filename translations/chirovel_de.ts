@@ -1220,7 +1220,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>PalmMeasure</name>
     <message>
-        <location filename="../reading/palmmeasure.cpp" line="+156"/>
+        <location filename="../reading/palmmeasure.cpp" line="+191"/>
         <source>palm length %1 × palm width</source>
         <translation>Handflächenlänge %1 × Handflächenbreite</translation>
     </message>
@@ -1279,6 +1279,12 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <source>Proposed from your photo: %1</source>
         <translation>Aus Ihrem Foto vorgeschlagen: %1</translation>
     </message>
+    <message>
+        <location line="+209"/>
+        <source>Point %1 (%2) looks wrong: no hand has it there. Move it, and the photo will measure your hand again.</source>
+        <extracomment>%1: the point&apos;s number, 1 to 12; %2: its name, &quot;Tip of the ring finger&quot;.</extracomment>
+        <translation>Punkt %1 (%2) scheint falsch: So liegt er an keiner Hand. Verschieben Sie ihn, dann misst das Foto Ihre Hand neu.</translation>
+    </message>
 </context>
 <context>
     <name>PalmPanel</name>
@@ -1298,7 +1304,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Ihre Handfläche</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+61"/>
         <source>Open Palm Photo</source>
         <translation>Foto der Handfläche öffnen</translation>
     </message>
@@ -1348,20 +1354,20 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Foto der Handfläche öffnen…</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-288"/>
         <location line="+86"/>
-        <location line="+201"/>
+        <location line="+204"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-287"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <location line="+84"/>
-        <location line="+201"/>
+        <location line="+204"/>
         <source>C&amp;lear Points</source>
         <translation>Punkte &amp;löschen</translation>
     </message>

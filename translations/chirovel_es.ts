@@ -1220,7 +1220,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>PalmMeasure</name>
     <message>
-        <location filename="../reading/palmmeasure.cpp" line="+156"/>
+        <location filename="../reading/palmmeasure.cpp" line="+191"/>
         <source>palm length %1 × palm width</source>
         <translation>largo de la palma %1 × ancho de la palma</translation>
     </message>
@@ -1279,6 +1279,12 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <source>Proposed from your photo: %1</source>
         <translation>Propuesto a partir de tu foto: %1</translation>
     </message>
+    <message>
+        <location line="+209"/>
+        <source>Point %1 (%2) looks wrong: no hand has it there. Move it, and the photo will measure your hand again.</source>
+        <extracomment>%1: the point&apos;s number, 1 to 12; %2: its name, &quot;Tip of the ring finger&quot;.</extracomment>
+        <translation>El punto %1 (%2) parece estar mal: ninguna mano lo tiene ahí. Muévalo y la foto volverá a medir su mano.</translation>
+    </message>
 </context>
 <context>
     <name>PalmPanel</name>
@@ -1298,7 +1304,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Tu palma</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+61"/>
         <source>Open Palm Photo</source>
         <translation>Abrir foto de la palma</translation>
     </message>
@@ -1348,20 +1354,20 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Abrir foto de la palma…</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-288"/>
         <location line="+86"/>
-        <location line="+201"/>
+        <location line="+204"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-287"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <location line="+84"/>
-        <location line="+201"/>
+        <location line="+204"/>
         <source>C&amp;lear Points</source>
         <translation>&amp;Borrar puntos</translation>
     </message>

@@ -1220,7 +1220,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>PalmMeasure</name>
     <message>
-        <location filename="../reading/palmmeasure.cpp" line="+156"/>
+        <location filename="../reading/palmmeasure.cpp" line="+191"/>
         <source>palm length %1 × palm width</source>
         <translation>हथेली की लंबाई %1 × हथेली की चौड़ाई</translation>
     </message>
@@ -1279,6 +1279,12 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <source>Proposed from your photo: %1</source>
         <translation>आपकी फ़ोटो से प्रस्तावित: %1</translation>
     </message>
+    <message>
+        <location line="+209"/>
+        <source>Point %1 (%2) looks wrong: no hand has it there. Move it, and the photo will measure your hand again.</source>
+        <extracomment>%1: the point&apos;s number, 1 to 12; %2: its name, &quot;Tip of the ring finger&quot;.</extracomment>
+        <translation>बिंदु %1 (%2) गलत लगता है: किसी हाथ में यह वहाँ नहीं होता। इसे खिसकाएँ, फिर फ़ोटो आपके हाथ को दोबारा मापेगी।</translation>
+    </message>
 </context>
 <context>
     <name>PalmPanel</name>
@@ -1298,7 +1304,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>आपकी हथेली</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+61"/>
         <source>Open Palm Photo</source>
         <translation>हथेली की फ़ोटो खोलें</translation>
     </message>
@@ -1348,20 +1354,20 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>हथेली की फ़ोटो खोलें…</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-288"/>
         <location line="+86"/>
-        <location line="+201"/>
+        <location line="+204"/>
         <source>&amp;Undo</source>
         <translation>पूर्ववत करें (&amp;U)</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-287"/>
         <source>&amp;Redo</source>
         <translation>फिर से करें (&amp;R)</translation>
     </message>
     <message>
         <location line="+84"/>
-        <location line="+201"/>
+        <location line="+204"/>
         <source>C&amp;lear Points</source>
         <translation>बिंदु मिटाएँ (&amp;L)</translation>
     </message>

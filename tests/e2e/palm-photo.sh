@@ -91,7 +91,7 @@ keys ctrl+a ctrl+c
 sleep 0.3
 report=$(xclip -o -selection clipboard)
 # What the photo proposed where the pages start otherwise.
-for line in "I have Short Fingers" "My ring finger is nearly as long as the middle finger" \
+for line in "I have an Oblong Hand" "I have Short Fingers" "I have a large pointer finger" \
   "I have a low set little finger" "My middle finger is short"; do
   grep -qxF -- "$line" <<<"$report" || fail "the report has no line \"$line\""
 done
