@@ -244,6 +244,30 @@ QString Proposal::text() const
         .arg(describe(measure, value));
 }
 
+QString Finding::text() const
+{
+    const QString measured = describe(measure, value);
+    switch (verdict) {
+    case Verdict::Proposed:
+        return proposal().text();
+    case Verdict::CannotDecide:
+        //: %1: what was measured, "palm length 1.31 × palm width"; %2: the cut, "1.32".
+        return QCoreApplication::translate("PalmMeasure",
+                                           "From your photo: %1, too close to %2 for a photo to "
+                                           "decide. Compare your hand with the pictures.")
+            .arg(measured, QLocale().toString(std::abs(cut), 'f', 2));
+    case Verdict::NoSuchAnswer:
+        //: %1: what was measured, "little finger's tip 0.05 × palm length short of …".
+        return QCoreApplication::translate("PalmMeasure",
+                                           "From your photo: %1. No answer on this page says "
+                                           "that: choose the one nearest your hand.")
+            .arg(measured);
+    case Verdict::Implausible:
+        return suspect ? implausibleText(*suspect) : QString();
+    }
+    return {};
+}
+
 std::optional<Finding> assess(const PalmPoints &points, int page,
                               std::span<const content::Element> rows)
 {

@@ -104,6 +104,11 @@ struct Finding {
 
     double margin() const { return value - cut; }
     Proposal proposal() const { return {page, option, measure, value, cut, band}; }
+    // What the page says of it, in the language of the screen: the proposal's note, or "From
+    // your photo: palm length 1.31 × palm width, too close to 1.32 for a photo to decide.
+    // Compare your hand with the pictures.", or that no answer says it, or the point that
+    // looks wrong.
+    QString text() const;
 
     friend bool operator==(const Finding &, const Finding &) = default;
 };

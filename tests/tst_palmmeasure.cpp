@@ -40,6 +40,7 @@ private slots:
     void aClicksErrorStaysWithinTheBand();
     void everyRowIsWellFormed();
     void proposalSaysWhatWasMeasured();
+    void findingSaysWhatThePhotoSaid();
     void optionsFoundByNameWhateverTheRowsOrder();
 };
 
@@ -588,6 +589,35 @@ void TestPalmMeasure::proposalSaysWhatWasMeasured()
     QCOMPARE(reading::describe(Measure::IndexBaseAboveRingBase, -0.03),
              u"index finger's base 0,03 × palm length below the ring finger's"_s);
     QLocale::setDefault(QLocale::c());
+}
+
+// Where the photo proposes nothing, the page's words give the value, the cut and what to do.
+void TestPalmMeasure::findingSaysWhatThePhotoSaid()
+{
+    testhand::Shape s = adult(Sex::Women);
+    s.palmWidth = 1 / 1.31;
+    auto f = reading::assess(testhand::points(s), 1);
+    QCOMPARE(f->verdict, reading::Verdict::CannotDecide);
+    QCOMPARE(f->text(), u"From your photo: palm length 1.31 × palm width, too close to 1.32 for "
+                        u"a photo to decide. Compare your hand with the pictures."_s);
+    QLocale::setDefault(QLocale(QLocale::German));
+    QVERIFY(f->text().contains(u"1,31 × palm width, too close to 1,32 "_s));
+    QLocale::setDefault(QLocale::c());
+
+    // The little finger clearly short of the ring finger's top joint, its base not low.
+    s.littleDrop = 0.05;
+    s.little = s.littleDrop + s.ring * s.ringJoint - 0.08;
+    f = reading::assess(testhand::points(s), 6);
+    QCOMPARE(f->verdict, reading::Verdict::NoSuchAnswer);
+    QCOMPARE(f->text(), u"From your photo: little finger's tip 0.08 × palm length short of the "
+                        u"ring finger's top joint. No answer on this page says that: choose the "
+                        u"one nearest your hand."_s);
+
+    s.middle = 1.0;
+    f = reading::assess(testhand::points(s), 6);
+    QCOMPARE(f->verdict, reading::Verdict::Implausible);
+    QCOMPARE(f->text(), u"Point 2 (Tip of the middle finger) looks wrong: no hand has it there. "
+                        u"Move it, and the photo will measure your hand again."_s);
 }
 
 // The engine finds the options it proposes by their names: the catalogue's rows shuffled, it

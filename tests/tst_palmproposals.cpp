@@ -118,6 +118,17 @@ void TestPalmProposals::proposalsSelectOptionsAndSayWhy()
     QVERIFY(note(2) && !note(2)->isHidden());
     QCOMPARE(note(2)->text(), u"Proposed from your photo: middle finger 0.62 × palm length"_s);
     QCOMPARE(wizardcontrols::opt(m_wizard, 2)(1)->accessibleDescription(), note(2)->text());
+    // Page 4 cannot decide: it keeps its first option and says why, heard with every option.
+    QCOMPARE(checked(4), 0);
+    QVERIFY(note(4) && !note(4)->isHidden());
+    QVERIFY2(note(4)->text().startsWith(u"From your photo: ring finger 0.9"_s) &&
+                 note(4)->text().endsWith(u" × index finger, too close to 1.00 for a photo to "
+                                          u"decide. Compare your hand with the pictures."_s),
+             qPrintable(note(4)->text()));
+    const auto page4 = wizardcontrols::opt(m_wizard, 4);
+    QCOMPARE(page4.size(), 5);
+    for (int option = 0; option < page4.size(); ++option)
+        QCOMPARE(page4(option)->accessibleDescription(), note(4)->text());
     // Pages the photo cannot see keep what they start with, without a note.
     QCOMPARE(checked(5), 1);
     QVERIFY(!note(5));
@@ -144,7 +155,7 @@ void TestPalmProposals::movedPointsWithdrawAProposal()
     openAndMark(m_shape);
     QCOMPARE(checked(9), 1);
     // Dragging the middle finger's tip out to the adults' middle: the photo cannot decide, so
-    // the page goes back to its own first choice and its note goes.
+    // the page goes back to its own first choice and its note says why.
     auto points = m_panel->session()->points(Hand::Right);
     const QPointF base = *points.at(PalmPoint::MiddleBase);
     const QPointF tip = *points.at(PalmPoint::MiddleTip);
@@ -154,12 +165,14 @@ void TestPalmProposals::movedPointsWithdrawAProposal()
     QTest::mouseMove(view->viewport(), view->mapFromScene((tip + to) / 2));
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(to));
     QCOMPARE(checked(9), 0);
-    QVERIFY(note(9)->isHidden());
+    QVERIFY(note(9)->text().endsWith(u"too close to 0.71 for a photo to decide. Compare your hand "
+                                     u"with the pictures."_s));
     QCOMPARE(checked(2), 0);
+    QVERIFY(!note(9)->isHidden());
     // Undone, the proposal comes back.
     m_panel->undoAction()->trigger();
     QCOMPARE(checked(9), 1);
-    QVERIFY(!note(9)->isHidden());
+    QVERIFY(note(9)->text().startsWith(u"Proposed from your photo: "_s));
 }
 
 void TestPalmProposals::eachHandProposesForItself()

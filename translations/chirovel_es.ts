@@ -581,7 +581,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+124"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+125"/>
         <source>Print Pre&amp;view…</source>
         <translation>&amp;Vista previa de impresión…</translation>
     </message>
@@ -1220,7 +1220,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>PalmMeasure</name>
     <message>
-        <location filename="../reading/palmmeasure.cpp" line="+191"/>
+        <location filename="../reading/palmmeasure.cpp" line="+197"/>
         <source>palm length %1 × palm width</source>
         <translation>largo de la palma %1 × ancho de la palma</translation>
     </message>
@@ -1280,7 +1280,19 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Propuesto a partir de tu foto: %1</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+12"/>
+        <source>From your photo: %1, too close to %2 for a photo to decide. Compare your hand with the pictures.</source>
+        <extracomment>%1: what was measured, &quot;palm length 1.31 × palm width&quot;; %2: the cut, &quot;1.32&quot;.</extracomment>
+        <translation>Según su foto: %1, demasiado cerca de %2 para que una foto lo decida. Compare su mano con las imágenes.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>From your photo: %1. No answer on this page says that: choose the one nearest your hand.</source>
+        <extracomment>%1: what was measured, &quot;little finger&apos;s tip 0.05 × palm length short of …&quot;.</extracomment>
+        <translation>Según su foto: %1. Ninguna respuesta de esta página dice eso: elija la más parecida a su mano.</translation>
+    </message>
+    <message>
+        <location line="+216"/>
         <source>Point %1 (%2) looks wrong: no hand has it there. Move it, and the photo will measure your hand again.</source>
         <extracomment>%1: the point&apos;s number, 1 to 12; %2: its name, &quot;Tip of the ring finger&quot;.</extracomment>
         <translation>El punto %1 (%2) parece estar mal: ninguna mano lo tiene ahí. Muévalo y la foto volverá a medir su mano.</translation>
