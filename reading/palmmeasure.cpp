@@ -363,7 +363,8 @@ std::optional<PalmPoint> implausiblePoint(const PalmPoints &points)
     if (palm < kShortest)
         return P::MiddleBase; // on the wrist: the palm has no length
     const QPointF axis = (h.at(P::MiddleBase) - h.at(P::Wrist)) / palm;
-    // Across the hand, in palm lengths: positive to the little finger's side, whichever hand.
+    // Across the hand, in palm lengths, from the hand's axis; its sign depends on the hand and
+    // the photo, so `outward` turns it positive on the little finger's side.
     auto across = [&](P p) {
         const QPointF d = h.at(p) - h.at(P::MiddleBase);
         return (d.x() * axis.y() - d.y() * axis.x()) / palm;
@@ -374,15 +375,14 @@ std::optional<PalmPoint> implausiblePoint(const PalmPoints &points)
                                                    : 0;
     auto outward = [&](P p) { return side < 0 ? -across(p) : across(p); };
 
-    // Each base about level with the middle finger's, the fingers in their order across it.
-    const std::array<P, 3> bases = {P::IndexBase, P::RingBase, P::LittleBase};
-    const std::array<double, 3> expected = {-1, 1, 2}; // finger widths from the middle one
-    for (std::size_t i = 0; i < bases.size(); ++i) {
-        if (!points.has(bases[i]))
+    // Each base about level with the middle finger's and beside it on its own side: the index
+    // finger's towards the thumb, the others away.
+    for (P base : {P::IndexBase, P::RingBase, P::LittleBase}) {
+        if (!points.has(base))
             continue;
-        const double out = outward(bases[i]) * (expected[i] < 0 ? -1 : 1);
-        if (std::abs(h.along(P::MiddleBase, bases[i])) > 0.4 || out < 0.02 || out > 0.8)
-            return bases[i];
+        const double out = outward(base) * (base == P::IndexBase ? -1 : 1);
+        if (std::abs(h.along(P::MiddleBase, base)) > 0.4 || out < 0.02 || out > 0.8)
+            return base;
     }
     // Each finger points away from the palm, and no finger crosses its neighbour.
     const std::array<std::pair<P, P>, 4> fingers = {{{P::IndexBase, P::IndexTip},
