@@ -35,10 +35,11 @@ std::optional<double> measure(const PalmPoints &points, Measure measure);
 QString describe(Measure measure, double value);
 
 // One row of the table that turns a measure into an answer. The value is compared with each
-// cut in turn; within `band` of a cut a click's error is as large as the difference and the
-// page proposes nothing. Otherwise the zone the value falls in names the option it proposes
-// ("opt3(1)", found in the page catalogue by that name), or kNoProposal, or kNextRule to let the
-// page's next row decide.
+// cut in turn; within `band` of a cut the error a careful user's phone photo brings to the
+// measure is as large as the difference, and the photo cannot decide. Otherwise the zone the
+// value falls in names the option it proposes ("opt3(1)", found in the page catalogue by that
+// name), or kNoOption (no answer on the page says it), or kNextRule to let the page's next row
+// decide.
 inline constexpr int kNoProposal = -1;
 inline constexpr QStringView kNoOption = u"";
 inline constexpr QStringView kNextRule = u"next";
@@ -48,13 +49,22 @@ struct Cut {
     double band;
 };
 
+// How a measure spreads among adults of one sex: mean and standard deviation (0: no published
+// figure).
+struct Spread {
+    double mean = 0;
+    double sd = 0;
+};
+
 struct ProposalRule {
     int page;
     Measure measure;
     std::span<const Cut> cuts;
     std::span<const QStringView> zones; // one more than the cuts: below the first, ..., above
                                         // the last
-    const char *source;                 // where the cut comes from, for docs/palm-photo.md
+    Spread men;                         // the measure among adult men and women, as published
+    Spread women;
+    const char *source; // where the cut comes from, for docs/palm-photo.md
 };
 
 // Every row, pages in order, each page's rows in the order they decide.
@@ -65,20 +75,70 @@ struct Proposal {
     int option = kNoProposal;
     Measure measure = Measure::PalmLengthToWidth;
     double value = 0;
+    double cut = 0;  // the nearest cut: the value's margin is value - cut
+    double band = 0; // the photo's error at that cut, less than the margin
     // "Proposed from your photo: ring finger 1.04 × index finger"
     QString text() const;
 
     friend bool operator==(const Proposal &, const Proposal &) = default;
 };
 
-// The proposal for question page `page` (1 to 13), if the points decide one; the options
-// named by the rules are found among `rows`.
+// What the photo says of a question page.
+enum class Verdict {
+    Proposed,     // the value lies clear of every cut: `option` is the page's answer
+    CannotDecide, // the value lies within the band of `cut`: a photo cannot tell which side
+    NoSuchAnswer, // the value is clear, but no answer on the page says it
+    Implausible,  // the points make no adult hand: `suspect` looks wrong, nothing is proposed
+};
+
+struct Finding {
+    int page = 0;
+    Verdict verdict = Verdict::CannotDecide;
+    int option = kNoProposal; // when proposed
+    Measure measure = Measure::PalmLengthToWidth;
+    double value = 0;
+    double cut = 0;  // the cut the value is held against: the one it lies within the band of,
+                     // else the nearest
+    double band = 0; // the photo's error at that cut
+    std::optional<PalmPoint> suspect; // when implausible
+
+    double margin() const { return value - cut; }
+    Proposal proposal() const { return {page, option, measure, value, cut, band}; }
+    // What the page says of it, in the language of the screen: the proposal's note, or "From
+    // your photo: palm length 1.31 × palm width, too close to 1.32 for a photo to decide.
+    // Compare your hand with the pictures.", or that no answer says it, or the point that
+    // looks wrong.
+    QString text() const;
+
+    friend bool operator==(const Finding &, const Finding &) = default;
+};
+
+// What the photo says of question page `page` (1 to 13): nothing while a point its rows need is
+// missing, or on a page no row measures. The options named by the rules are found among `rows`.
+std::optional<Finding> assess(const PalmPoints &points, int page,
+                              std::span<const content::Element> rows = content::catalogue());
+
+// Every measured page's finding, pages in order.
+QList<Finding> findings(const PalmPoints &points,
+                        std::span<const content::Element> rows = content::catalogue());
+
+// The proposal for question page `page`, if the points decide one.
 std::optional<Proposal> propose(const PalmPoints &points, int page,
                                 std::span<const content::Element> rows = content::catalogue());
 
 // Every page's proposal, pages in order.
 QList<Proposal> proposals(const PalmPoints &points,
                           std::span<const content::Element> rows = content::catalogue());
+
+// The point that looks wrong when the placed points make no adult hand: a finger pointing into
+// the palm or crossing its neighbour, a palm edge on the wrong side, a joint off its finger, a
+// ratio more than four standard deviations from the published adults'. Nothing while they
+// could be a hand.
+std::optional<PalmPoint> implausiblePoint(const PalmPoints &points);
+
+// What the panel says of an implausible hand, naming the point: "Point 3 (Tip of the ring
+// finger) looks wrong: …".
+QString implausibleText(PalmPoint point);
 
 // Every measure the points allow, each once, in the table's order: what the panel lists and a
 // kept reading shows beside the photo.

@@ -225,12 +225,12 @@ void Session::setHandPhoto(Hand hand, const QImage &image, const PalmPoints &poi
     h.image = image;
     h.points = points;
     emit photoChanged(known(hand), completed);
-    const auto after = reading::proposals(points);
-    if (before == after)
-        return;
+    // A value moving inside a band changes what the pages say, if not what they propose.
     if (known(hand) == this->hand())
         applyProposals();
-    emit proposalsChanged(known(hand), after);
+    const auto after = reading::proposals(points);
+    if (before != after)
+        emit proposalsChanged(known(hand), after);
 }
 
 void Session::openPhoto(const QImage &photo)
@@ -278,10 +278,23 @@ std::optional<reading::Proposal> Session::shownProposal(int page) const
     return m_shown.at(std::size_t(page));
 }
 
+std::optional<reading::Finding> Session::finding(int page) const
+{
+    return m_findings.at(std::size_t(page));
+}
+
 void Session::applyProposals()
 {
-    for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page)
+    const PalmPoints now = points(hand());
+    for (int page = content::kFirstQuestionPage; page <= content::kLastQuestionPage; ++page) {
+        std::optional<reading::Finding> &finding = m_findings.at(std::size_t(page));
+        const auto found = reading::assess(now, page);
+        if (found != finding) {
+            finding = found;
+            emit findingChanged(page);
+        }
         applyProposal(page);
+    }
 }
 
 // A proposal selects its option like a click would, on a page the user has not answered in

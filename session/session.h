@@ -84,12 +84,18 @@ public:
 
     // The proposal question page `page` shows now: the one that selected its option.
     std::optional<reading::Proposal> shownProposal(int page) const;
+    // What the photo of the hand being read says of page `page`, answered or not: a proposal,
+    // that it cannot decide (with the value, the cut and the photo's error), that no answer says
+    // it, or that a point looks wrong. Nothing without the points the page measures.
+    std::optional<reading::Finding> finding(int page) const;
 
 signals:
     // Page `page` now selects `option`.
     void selectionChanged(int page, int option);
     // The proposal page `page` shows came, changed or went.
     void shownProposalChanged(int page);
+    // What the photo says of page `page` came, changed or went.
+    void findingChanged(int page);
     void handChanged(reading::Hand hand);
     void currentPageChanged(int page);
     // The reading of this pass was kept as the latest of its hand.
@@ -119,6 +125,7 @@ private:
     // The option a page had before a proposal changed it (-1: none changed), and the proposal.
     std::array<int, content::kPageCount> m_beforeProposal{};
     std::array<std::optional<reading::Proposal>, content::kPageCount> m_shown;
+    std::array<std::optional<reading::Finding>, content::kPageCount> m_findings;
     int m_page = 0;
     reading::Reading m_reading;
     BothHands m_bothHands;

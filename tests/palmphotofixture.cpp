@@ -13,11 +13,10 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     if (argc != 2)
         return 2;
-    // Square palm, short fingers, short index finger, ring finger near the middle one, low set
-    // little finger: well away from every cut.
-    testhand::Shape shape;
-    shape.palmWidth = 1.0, shape.middle = 0.66, shape.index = 0.6, shape.ring = 0.7;
-    shape.littleDrop = 0.2, shape.palmPixels = 240, shape.wrist = {300, 570};
+    // Oblong palm, short fingers, large index finger, low set little finger: well away from
+    // every cut; page 4 cannot decide.
+    testhand::Shape shape = testhand::decidedHand();
+    shape.palmPixels = 240, shape.wrist = {300, 570};
     const QSize size(600, 600);
     const QPointF centre(size.width() / 2.0, size.height() / 2.0);
     reading::PalmPoints points = testhand::points(shape);

@@ -13,19 +13,36 @@
 namespace testhand
 {
 
+// Its defaults are the published adults' means, men's and women's halfway (docs/palm-photo.md).
 struct Shape {
-    double palmWidth = 0.83; // the palm's length over this: 1.2, an average adult's
-    double index = 0.68;     // finger lengths, base crease to tip
-    double middle = 0.78;
-    double ring = 0.72;
-    double little = 0.56;
-    double indexRaise = 0.0;  // the index finger's base above the ring finger's
-    double littleDrop = 0.10; // the little finger's base below the ring finger's
-    double ringJoint = 0.72;  // the ring finger's top joint, as a share of its length
-    double turn = 0;          // degrees, clockwise on the screen
-    double palmPixels = 400;  // the palm's length in the photo
+    double palmWidth = 1 / 1.318; // across the knuckles: the palm 1.318 times as long
+    double index = 0.633;         // finger lengths, base crease to tip
+    double middle = 0.71;
+    double ring = 0.657;
+    double little = 0.53;
+    double indexRaise = 0.0;      // the index finger's base above the ring finger's
+    double littleDrop = 0.13;     // the little finger's base below the ring finger's
+    double ringJoint = 2.0 / 3.0; // the ring finger's top joint, as a share of its length
+    double turn = 0;              // degrees, clockwise on the screen
+    double palmPixels = 400;      // the palm's length in the photo
     QPointF wrist = {500, 900};
 };
+
+// A hand every adult could have whose photo decides most pages, well clear of every band:
+// an oblong palm (1.45), short fingers (middle 0.62 of the palm), a large index finger (1.045 ×
+// the ring finger) and a low set little finger. Page 4 cannot decide: the ring finger is
+// 0.957 × the index finger, inside the band of equal length.
+inline Shape decidedHand()
+{
+    Shape s;
+    s.palmWidth = 1 / 1.45;
+    s.middle = 0.62;
+    s.ring = 0.575;
+    s.index = 0.575 * 1.045;
+    s.littleDrop = 0.22;
+    s.little = 0.5;
+    return s;
+}
 
 // Where each point of `shape` lies in the photo.
 inline reading::PalmPoints points(const Shape &s)

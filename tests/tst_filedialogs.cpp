@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -34,24 +35,33 @@ private:
     QTemporaryDir m_dir;
     QTimer m_answer;
     std::function<void(QFileDialog *)> m_act;
+    QPointer<QFileDialog> m_shown;
+    int m_answers = 0;
 };
 
 void TestFileDialogs::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_answer.setInterval(10);
+    // The dialog is answered on every tick until it has returned: an answer that came while it
+    // was still being shown, before its event loop ran, would close it for good and leave the
+    // loop waiting on a hidden dialog.
     connect(&m_answer, &QTimer::timeout, this, [this] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            dialog && dialog->isVisible())
+            m_shown = dialog;
+        if (!m_shown)
             return;
-        m_answer.stop();
-        m_act(dialog);
+        m_act(m_shown);
+        ++m_answers;
     });
 }
 
 void TestFileDialogs::whenShown(const std::function<void(QFileDialog *)> &act)
 {
     m_act = act;
+    m_shown = nullptr;
+    m_answers = 0;
     m_answer.start();
 }
 
@@ -112,8 +122,8 @@ void TestFileDialogs::foldersBrowsedStayInTheSession()
         static_cast<QDialog *>(dialog)->accept(); // as the Open or Save button does
     });
     QCOMPARE(ask(), chosen);
-
-    QVERIFY(!m_answer.isActive());
+    m_answer.stop();
+    QVERIFY(m_answers > 0);
     const QString record = recordText();
     QVERIFY2(!record.contains(u"palm photos"_s) && !record.contains(u"Ann%20Smith"_s) &&
                  !record.contains(m_dir.path()),
@@ -127,6 +137,7 @@ void TestFileDialogs::foldersBrowsedStayInTheSession()
         dialog->reject();
     });
     QCOMPARE(ask(), QString());
+    m_answer.stop();
     QVERIFY2(offered.contains(photos), qPrintable(offered.join(u", "_s)));
     QVERIFY(!recordText().contains(u"palm photos"_s));
 }

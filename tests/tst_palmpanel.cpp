@@ -40,6 +40,7 @@ private slots:
     void pointsByMouseProposeTheHandsAnswers_data();
     void pointsByMouseProposeTheHandsAnswers();
     void pointsByKeyboard();
+    void impossibleHandNamesThePoint();
     void dragUndoAndClear();
     void zoomActions_data();
     void zoomActions();
@@ -132,12 +133,9 @@ void TestPalmPanel::unreadableFileKeepsThePhotoShown()
 void TestPalmPanel::pointsByMouseProposeTheHandsAnswers_data()
 {
     QTest::addColumn<testhand::Shape>("shape");
-    testhand::Shape square;
-    square.palmWidth = 1.0, square.middle = 0.66, square.index = 0.6, square.ring = 0.7;
-    square.littleDrop = 0.2;
-    QTest::newRow("square palm, short fingers, low little finger") << square;
+    QTest::newRow("oblong palm, short fingers, low little finger") << testhand::decidedHand();
     testhand::Shape oblong;
-    oblong.palmWidth = 0.78, oblong.middle = 0.88, oblong.ring = 0.86, oblong.index = 0.8;
+    oblong.palmWidth = 0.68, oblong.middle = 0.88, oblong.ring = 0.86, oblong.index = 0.8;
     oblong.littleDrop = 0.05, oblong.little = 0.76, oblong.turn = 20;
     QTest::newRow("oblong palm, long fingers, turned") << oblong;
 }
@@ -169,9 +167,7 @@ void TestPalmPanel::pointsByMouseProposeTheHandsAnswers()
 void TestPalmPanel::pointsByKeyboard()
 {
     // Well away from every cut, so that a few pixels cannot change what it proposes.
-    testhand::Shape shape;
-    shape.palmWidth = 1.0, shape.middle = 0.66, shape.index = 0.6, shape.ring = 0.7;
-    shape.littleDrop = 0.2;
+    const testhand::Shape shape = testhand::decidedHand();
     QVERIFY(m_panel->openFile(savePhoto(shape, u"hand.png"_s)));
     const auto truth = testhand::points(shape);
     view()->setFocus();
@@ -208,6 +204,31 @@ void TestPalmPanel::pointsByKeyboard()
     QCOMPARE(proposals.size(), expected.size());
     for (qsizetype i = 0; i < proposals.size(); ++i)
         QCOMPARE(proposals[i].option, expected[i].option);
+}
+
+// A finger dragged into the palm: the panel names that point above the numbers, proposes
+// nothing, and keeps every point; moved back, the proposals return.
+void TestPalmPanel::impossibleHandNamesThePoint()
+{
+    const testhand::Shape shape = testhand::decidedHand();
+    QVERIFY(m_panel->openFile(savePhoto(shape, u"hand.png"_s)));
+    const auto truth = testhand::points(shape);
+    for (int i = 0; i < reading::kPalmPointCount; ++i)
+        click(PalmPoint(i), truth);
+    auto *measured = m_panel->findChild<QLabel *>(u"lblPalmMeasured"_s);
+    session::Session *session = m_panel->session();
+    QVERIFY(!session->proposals(Hand::Right).isEmpty());
+    QVERIFY(!measured->text().contains(u"looks wrong"_s));
+    const QPointF tip = *session->points(Hand::Right).at(PalmPoint::LittleTip);
+    session->movePoint(PalmPoint::LittleTip,
+                       *truth.at(PalmPoint::LittleBase) + QPointF(0, 0.2 * shape.palmPixels));
+    QVERIFY(measured->text().startsWith(
+        u"Point 4 (Tip of the little finger) looks wrong: no hand has it there."_s));
+    QVERIFY(session->proposals(Hand::Right).isEmpty());
+    QVERIFY(session->points(Hand::Right).complete());
+    session->movePoint(PalmPoint::LittleTip, tip);
+    QVERIFY(!measured->text().contains(u"looks wrong"_s));
+    QVERIFY(!session->proposals(Hand::Right).isEmpty());
 }
 
 void TestPalmPanel::dragUndoAndClear()

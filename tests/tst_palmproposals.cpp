@@ -66,8 +66,7 @@ void TestPalmProposals::initTestCase()
 {
     ui::installFontSubstitutes();
     QVERIFY(m_dir.isValid());
-    m_shape.palmWidth = 1.0, m_shape.middle = 0.66, m_shape.index = 0.6, m_shape.ring = 0.7;
-    m_shape.littleDrop = 0.2;
+    m_shape = testhand::decidedHand();
 }
 
 void TestPalmProposals::init()
@@ -106,19 +105,30 @@ void TestPalmProposals::openAndMark(const testhand::Shape &shape)
 
 void TestPalmProposals::proposalsSelectOptionsAndSayWhy()
 {
-    // Page 1 answered before the photo: oblong, against what the photo will say.
+    // Page 1 answered before the photo: square, against what the photo will say.
     next(0);
-    wizardcontrols::opt(m_wizard, 1)(1)->click();
+    wizardcontrols::opt(m_wizard, 1)(0)->click();
     next(1);
     QCOMPARE(m_wizard->frontPage(), 2);
     openAndMark(m_shape);
 
-    QCOMPARE(checked(1), 1); // never changed
+    QCOMPARE(checked(1), 0); // never changed
     QVERIFY(!note(1) || note(1)->isHidden());
     QCOMPARE(checked(2), 1); // short fingers
     QVERIFY(note(2) && !note(2)->isHidden());
-    QCOMPARE(note(2)->text(), u"Proposed from your photo: middle finger 0.66 × palm length"_s);
+    QCOMPARE(note(2)->text(), u"Proposed from your photo: middle finger 0.62 × palm length"_s);
     QCOMPARE(wizardcontrols::opt(m_wizard, 2)(1)->accessibleDescription(), note(2)->text());
+    // Page 4 cannot decide: it keeps its first option and says why, heard with every option.
+    QCOMPARE(checked(4), 0);
+    QVERIFY(note(4) && !note(4)->isHidden());
+    QVERIFY2(note(4)->text().startsWith(u"From your photo: ring finger 0.9"_s) &&
+                 note(4)->text().endsWith(u" × index finger, too close to 1.00 for a photo to "
+                                          u"decide. Compare your hand with the pictures."_s),
+             qPrintable(note(4)->text()));
+    const auto page4 = wizardcontrols::opt(m_wizard, 4);
+    QCOMPARE(page4.size(), 5);
+    for (int option = 0; option < page4.size(); ++option)
+        QCOMPARE(page4(option)->accessibleDescription(), note(4)->text());
     // Pages the photo cannot see keep what they start with, without a note.
     QCOMPARE(checked(5), 1);
     QVERIFY(!note(5));
@@ -126,14 +136,14 @@ void TestPalmProposals::proposalsSelectOptionsAndSayWhy()
     // The user may still choose otherwise on a proposed page.
     for (int page = 2; page <= content::kLastQuestionPage; ++page) {
         if (page == 3)
-            wizardcontrols::opt(m_wizard, 3)(2)->click();
+            wizardcontrols::opt(m_wizard, 3)(0)->click();
         next(page);
     }
     const reading::Reading &r = m_wizard->reading();
-    QCOMPARE(r.choice(1), 1);
+    QCOMPARE(r.choice(1), 0);
     QCOMPARE(r.choice(2), 1);
-    QCOMPARE(r.choice(3), 2); // the user's, not the photo's short pointer finger
-    QCOMPARE(r.choice(4), 1); // ring finger nearly as long as the middle finger
+    QCOMPARE(r.choice(3), 0); // the user's, not the photo's large pointer finger
+    QCOMPARE(r.choice(4), 0); // the photo cannot decide: the page's own first option
     QCOMPARE(r.choice(6), 1); // low set little finger
     QCOMPARE(r.choice(9), 1); // short middle finger
     // The hand type follows from pages 1 and 2 as always.
@@ -144,23 +154,25 @@ void TestPalmProposals::movedPointsWithdrawAProposal()
 {
     openAndMark(m_shape);
     QCOMPARE(checked(9), 1);
-    // Dragging the middle finger's tip out to three quarters of the palm: about equal, so the
-    // page goes back to its own first choice and its note goes.
+    // Dragging the middle finger's tip out to the adults' middle: the photo cannot decide, so
+    // the page goes back to its own first choice and its note says why.
     auto points = m_panel->session()->points(Hand::Right);
     const QPointF base = *points.at(PalmPoint::MiddleBase);
     const QPointF tip = *points.at(PalmPoint::MiddleTip);
-    const QPointF to = base + (tip - base) * (0.75 / 0.66);
+    const QPointF to = base + (tip - base) * (0.71 / 0.62);
     auto *view = m_panel->findChild<PalmView *>();
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(tip));
     QTest::mouseMove(view->viewport(), view->mapFromScene((tip + to) / 2));
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(to));
     QCOMPARE(checked(9), 0);
-    QVERIFY(note(9)->isHidden());
+    QVERIFY(note(9)->text().endsWith(u"too close to 0.71 for a photo to decide. Compare your hand "
+                                     u"with the pictures."_s));
     QCOMPARE(checked(2), 0);
+    QVERIFY(!note(9)->isHidden());
     // Undone, the proposal comes back.
     m_panel->undoAction()->trigger();
     QCOMPARE(checked(9), 1);
-    QVERIFY(!note(9)->isHidden());
+    QVERIFY(note(9)->text().startsWith(u"Proposed from your photo: "_s));
 }
 
 void TestPalmProposals::eachHandProposesForItself()
@@ -246,10 +258,10 @@ void TestPalmProposals::keptWithThePhotoWhenAsked()
         QVERIFY(kept.open(QIODevice::ReadOnly));
         text = QString::fromUtf8(kept.readAll());
     }
-    const QString note = u"Proposed from your photo: middle finger 0.66 × palm length"_s;
+    const QString note = u"Proposed from your photo: middle finger 0.62 × palm length"_s;
     const QString measured = u"Measured from your photo:"_s;
     QCOMPARE(text.contains(measured), keepIt);
-    QCOMPARE(text.contains(u"palm length 1.00 × palm width"_s), keepIt);
+    QCOMPARE(text.contains(u"palm length 1.45 × palm width"_s), keepIt);
     // Beside the sections in the kept documents; plain text lists the ratios alone.
     QCOMPARE(text.contains(note), keepIt && !file.endsWith(u".txt"_s));
     if (file.endsWith(u".html"_s))

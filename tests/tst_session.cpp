@@ -48,18 +48,18 @@ private slots:
     void undoAndRedoEveryCommand();
     void eachHandItsOwnHistory();
     void passesRecordTheReading();
+    void findingsKeptPerPage();
 
 private:
-    // Square palm, short fingers, index short of the ring finger, ring near the middle finger,
-    // low set little finger: well away from every cut.
+    // Oblong palm, short fingers, large index finger, low set little finger: well away from
+    // every cut; page 4 cannot decide.
     testhand::Shape m_shape;
     QImage m_photo;
 };
 
 void TestSession::initTestCase()
 {
-    m_shape.palmWidth = 1.0, m_shape.middle = 0.66, m_shape.index = 0.6, m_shape.ring = 0.7;
-    m_shape.littleDrop = 0.2;
+    m_shape = testhand::decidedHand();
     m_photo = QImage(1000, 1000, QImage::Format_RGB32);
     m_photo.fill(Qt::gray);
     QVERIFY(!reading::proposals(testhand::points(m_shape)).isEmpty());
@@ -70,13 +70,14 @@ void TestSession::initTestCase()
 // "pass 3" (Next), "hand left", "clear", "undo", "redo", "start again".
 // Expected, page by page: "P" the photo's proposal for the hand being read with its note, "S"
 // the option the page starts with and no note, a number that Index and no note; "+" after it,
-// with the note of the proposal it had (an answered page is left as it is).
+// with the note of the proposal it had (an answered page is left as it is); "?" the option the
+// page starts with, and the photo cannot decide.
 void TestSession::proposalRules_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("expected");
     QTest::newRow("a proposal selects the pages nobody answered")
-        << QStringList{u"mark right"_s} << u"2:P 3:P 4:P 5:S 6:P 9:P"_s;
+        << QStringList{u"mark right"_s} << u"1:P 2:P 3:P 4:? 5:S 6:P 9:P"_s;
     QTest::newRow("a page chosen before keeps the user's answer")
         << QStringList{u"choose 2 0"_s, u"mark right"_s} << u"2:0 3:P 9:P"_s;
     QTest::newRow("a page passed before keeps its answer")
@@ -149,6 +150,11 @@ void TestSession::proposalRules()
             QVERIFY2(p != proposals.end(), where.constData());
             QCOMPARE(s.selected(page), p->option);
             QCOMPARE(s.shownProposal(page), std::optional<reading::Proposal>(*p));
+            QCOMPARE(s.finding(page)->proposal(), *p);
+        } else if (want == u"?") {
+            QCOMPARE(s.selected(page), fresh.selected(page));
+            QVERIFY2(!s.shownProposal(page), where.constData());
+            QCOMPARE(s.finding(page)->verdict, reading::Verdict::CannotDecide);
         } else {
             QCOMPARE(s.selected(page), want == u"S" ? fresh.selected(page) : want.toInt());
             QVERIFY2(s.shownProposal(page).has_value() == want.endsWith(u'+'), where.constData());
@@ -271,6 +277,55 @@ void TestSession::passesRecordTheReading()
     QVERIFY(!s.answered(4));
     QCOMPARE(s.selected(5), 0);
     QCOMPARE(s.reading().name, u"Ann"_s); // kept until the next pass records its own
+}
+
+// The session keeps what the photo says of every measured page, proposed or not, answered or
+// not, and says when it changes: a value moving within a band changes the finding but no
+// selection; a point no hand has refuses every page and withdraws the proposals until it moves.
+void TestSession::findingsKeptPerPage()
+{
+    Session s;
+    QSignalSpy findings(&s, &Session::findingChanged);
+    QSignalSpy selections(&s, &Session::selectionChanged);
+    s.choose(1, 0); // answered: the finding is kept all the same
+    s.openPhoto(m_photo);
+    const PalmPoints truth = testhand::points(m_shape);
+    for (int i = 0; i < reading::kPalmPointCount; ++i)
+        s.placePoint(PalmPoint(i), *truth.at(PalmPoint(i)));
+    QCOMPARE(s.finding(1)->verdict, reading::Verdict::Proposed);
+    QCOMPARE(s.selected(1), 0); // the user's answer stays
+    const auto undecided = s.finding(4);
+    QVERIFY(undecided);
+    QCOMPARE(undecided->verdict, reading::Verdict::CannotDecide);
+    QCOMPARE(undecided->measure, reading::Measure::RingToIndex);
+    QCOMPARE(undecided->cut, 1.0);
+    QVERIFY(std::abs(undecided->margin()) <= undecided->band);
+    QVERIFY(!s.finding(5)); // nothing a photo measures
+    QVERIFY(findings.count() > 0);
+
+    // The ring finger's tip a little higher: still within the band.
+    findings.clear(), selections.clear();
+    const QPointF ringTip = *truth.at(PalmPoint::RingTip);
+    s.movePoint(PalmPoint::RingTip, ringTip + QPointF(0, -3));
+    QCOMPARE(selections.count(), 0);
+    QCOMPARE(findings.count(), 2); // pages 3 and 4 measure the ring finger
+    QCOMPARE(s.finding(4)->verdict, reading::Verdict::CannotDecide);
+    QVERIFY(s.finding(4)->value != undecided->value);
+
+    // The ring finger's tip dragged onto the palm: no hand; the proposals go.
+    s.movePoint(PalmPoint::RingTip, *truth.at(PalmPoint::RingBase) + QPointF(0, 40));
+    for (int page : {1, 2, 3, 4, 6, 9}) {
+        QCOMPARE(s.finding(page)->verdict, reading::Verdict::Implausible);
+        QCOMPARE(s.finding(page)->suspect, PalmPoint::RingTip);
+        QVERIFY(!s.shownProposal(page));
+    }
+    QVERIFY(s.proposals(Hand::Right).isEmpty());
+    QVERIFY(s.points(Hand::Right).complete()); // every point kept, to be moved
+    s.movePoint(PalmPoint::RingTip, ringTip);
+    QCOMPARE(s.finding(2)->verdict, reading::Verdict::Proposed);
+    QCOMPARE(s.selected(2), s.finding(2)->option);
+    s.clearPoints();
+    QVERIFY(!s.finding(4));
 }
 
 QTEST_GUILESS_MAIN(TestSession)

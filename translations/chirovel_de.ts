@@ -581,7 +581,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+124"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+125"/>
         <source>Print Pre&amp;view…</source>
         <translation>Druck&amp;vorschau…</translation>
     </message>
@@ -1220,7 +1220,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
 <context>
     <name>PalmMeasure</name>
     <message>
-        <location filename="../reading/palmmeasure.cpp" line="+156"/>
+        <location filename="../reading/palmmeasure.cpp" line="+197"/>
         <source>palm length %1 × palm width</source>
         <translation>Handflächenlänge %1 × Handflächenbreite</translation>
     </message>
@@ -1279,17 +1279,35 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <source>Proposed from your photo: %1</source>
         <translation>Aus Ihrem Foto vorgeschlagen: %1</translation>
     </message>
+    <message>
+        <location line="+12"/>
+        <source>From your photo: %1, too close to %2 for a photo to decide. Compare your hand with the pictures.</source>
+        <extracomment>%1: what was measured, &quot;palm length 1.31 × palm width&quot;; %2: the cut, &quot;1.32&quot;.</extracomment>
+        <translation>Aus Ihrem Foto: %1, zu nahe an %2, als dass ein Foto entscheiden könnte. Vergleichen Sie Ihre Hand mit den Bildern.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>From your photo: %1. No answer on this page says that: choose the one nearest your hand.</source>
+        <extracomment>%1: what was measured, &quot;little finger&apos;s tip 0.05 × palm length short of …&quot;.</extracomment>
+        <translation>Aus Ihrem Foto: %1. Keine Antwort auf dieser Seite sagt das: Wählen Sie die, die Ihrer Hand am nächsten kommt.</translation>
+    </message>
+    <message>
+        <location line="+216"/>
+        <source>Point %1 (%2) looks wrong: no hand has it there. Move it, and the photo will measure your hand again.</source>
+        <extracomment>%1: the point&apos;s number, 1 to 12; %2: its name, &quot;Tip of the ring finger&quot;.</extracomment>
+        <translation>Punkt %1 (%2) scheint falsch: So liegt er an keiner Hand. Verschieben Sie ihn, dann misst das Foto Ihre Hand neu.</translation>
+    </message>
 </context>
 <context>
     <name>PalmPanel</name>
     <message>
         <location filename="../wizard/palmpanel.cpp" line="+213"/>
-        <location line="+203"/>
+        <location line="+206"/>
         <source>Clear &amp;Points</source>
         <translation>&amp;Punkte löschen</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-150"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>Markieren Sie Punkt %1 von %2: %3. Klicken Sie ihn im Foto an, oder bewegen Sie das Kreuz mit den Pfeiltasten und drücken Sie die Eingabetaste.</translation>
     </message>
@@ -1304,7 +1322,7 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Ihre Handfläche</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+61"/>
         <source>Open Palm Photo</source>
         <translation>Foto der Handfläche öffnen</translation>
     </message>
@@ -1349,14 +1367,14 @@ Jedes unserer Programme ist einfach zu bedienen, unterhaltsam und aufschlussreic
         <translation>Foto der Handfläche öffnen…</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-290"/>
         <location line="+86"/>
-        <location line="+203"/>
+        <location line="+206"/>
         <source>&amp;Undo</source>
         <translation>Rück&amp;gängig</translation>
     </message>
     <message>
-        <location line="-286"/>
+        <location line="-289"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>

@@ -581,7 +581,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+124"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+125"/>
         <source>Print Pre&amp;view…</source>
         <translation>&amp;Vista previa de impresión…</translation>
     </message>
@@ -1220,7 +1220,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
 <context>
     <name>PalmMeasure</name>
     <message>
-        <location filename="../reading/palmmeasure.cpp" line="+156"/>
+        <location filename="../reading/palmmeasure.cpp" line="+197"/>
         <source>palm length %1 × palm width</source>
         <translation>largo de la palma %1 × ancho de la palma</translation>
     </message>
@@ -1279,17 +1279,35 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <source>Proposed from your photo: %1</source>
         <translation>Propuesto a partir de tu foto: %1</translation>
     </message>
+    <message>
+        <location line="+12"/>
+        <source>From your photo: %1, too close to %2 for a photo to decide. Compare your hand with the pictures.</source>
+        <extracomment>%1: what was measured, &quot;palm length 1.31 × palm width&quot;; %2: the cut, &quot;1.32&quot;.</extracomment>
+        <translation>Según tu foto: %1, demasiado cerca de %2 para que una foto lo decida. Compara tu mano con las imágenes.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>From your photo: %1. No answer on this page says that: choose the one nearest your hand.</source>
+        <extracomment>%1: what was measured, &quot;little finger&apos;s tip 0.05 × palm length short of …&quot;.</extracomment>
+        <translation>Según tu foto: %1. Ninguna respuesta de esta página dice eso: elige la más parecida a tu mano.</translation>
+    </message>
+    <message>
+        <location line="+216"/>
+        <source>Point %1 (%2) looks wrong: no hand has it there. Move it, and the photo will measure your hand again.</source>
+        <extracomment>%1: the point&apos;s number, 1 to 12; %2: its name, &quot;Tip of the ring finger&quot;.</extracomment>
+        <translation>El punto %1 (%2) parece estar mal: ninguna mano lo tiene ahí. Muévelo y la foto volverá a medir tu mano.</translation>
+    </message>
 </context>
 <context>
     <name>PalmPanel</name>
     <message>
         <location filename="../wizard/palmpanel.cpp" line="+213"/>
-        <location line="+203"/>
+        <location line="+206"/>
         <source>Clear &amp;Points</source>
         <translation>&amp;Borrar puntos</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-150"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>Marca el punto %1 de %2: %3. Haz clic en él en la foto, o mueve la cruz con las teclas de flecha y pulsa Intro.</translation>
     </message>
@@ -1304,7 +1322,7 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Tu palma</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+61"/>
         <source>Open Palm Photo</source>
         <translation>Abrir foto de la palma</translation>
     </message>
@@ -1349,14 +1367,14 @@ Todos nuestros programas son fáciles de usar, divertidos e informativos. Descá
         <translation>Abrir foto de la palma…</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-290"/>
         <location line="+86"/>
-        <location line="+203"/>
+        <location line="+206"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location line="-286"/>
+        <location line="-289"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
     </message>

@@ -581,7 +581,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../wizard/wizardwindow.cpp" line="+124"/>
+        <location filename="../wizard/wizardwindow.cpp" line="+125"/>
         <source>Print Pre&amp;view…</source>
         <translation>छपाई का पूर्वावलोकन (&amp;V)…</translation>
     </message>
@@ -1220,7 +1220,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
 <context>
     <name>PalmMeasure</name>
     <message>
-        <location filename="../reading/palmmeasure.cpp" line="+156"/>
+        <location filename="../reading/palmmeasure.cpp" line="+197"/>
         <source>palm length %1 × palm width</source>
         <translation>हथेली की लंबाई %1 × हथेली की चौड़ाई</translation>
     </message>
@@ -1279,17 +1279,35 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <source>Proposed from your photo: %1</source>
         <translation>आपकी फ़ोटो से प्रस्तावित: %1</translation>
     </message>
+    <message>
+        <location line="+12"/>
+        <source>From your photo: %1, too close to %2 for a photo to decide. Compare your hand with the pictures.</source>
+        <extracomment>%1: what was measured, &quot;palm length 1.31 × palm width&quot;; %2: the cut, &quot;1.32&quot;.</extracomment>
+        <translation>आपकी फ़ोटो से: %1, जो %2 के इतने पास है कि फ़ोटो से तय नहीं हो सकता। अपने हाथ की तुलना चित्रों से करें।</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>From your photo: %1. No answer on this page says that: choose the one nearest your hand.</source>
+        <extracomment>%1: what was measured, &quot;little finger&apos;s tip 0.05 × palm length short of …&quot;.</extracomment>
+        <translation>आपकी फ़ोटो से: %1। इस पृष्ठ का कोई उत्तर यह नहीं कहता: अपने हाथ के सबसे निकट वाला उत्तर चुनें।</translation>
+    </message>
+    <message>
+        <location line="+216"/>
+        <source>Point %1 (%2) looks wrong: no hand has it there. Move it, and the photo will measure your hand again.</source>
+        <extracomment>%1: the point&apos;s number, 1 to 12; %2: its name, &quot;Tip of the ring finger&quot;.</extracomment>
+        <translation>बिंदु %1 (%2) गलत लगता है: किसी हाथ में यह वहाँ नहीं होता। इसे खिसकाएँ, फिर फ़ोटो आपके हाथ को दोबारा मापेगी।</translation>
+    </message>
 </context>
 <context>
     <name>PalmPanel</name>
     <message>
         <location filename="../wizard/palmpanel.cpp" line="+213"/>
-        <location line="+203"/>
+        <location line="+206"/>
         <source>Clear &amp;Points</source>
         <translation>बिंदु मिटाएँ (&amp;P)</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-150"/>
         <source>Mark point %1 of %2: %3. Click it on the photo, or move the cross with the arrow keys and press Enter.</source>
         <translation>बिंदु %2 में से %1 अंकित करें: %3। फ़ोटो पर उसे क्लिक करें, या तीर कुंजियों से क्रॉस खिसकाकर Enter दबाएँ।</translation>
     </message>
@@ -1304,7 +1322,7 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>आपकी हथेली</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+61"/>
         <source>Open Palm Photo</source>
         <translation>हथेली की फ़ोटो खोलें</translation>
     </message>
@@ -1349,14 +1367,14 @@ Every one of our programs is simple to use, fun and informative. Download them f
         <translation>हथेली की फ़ोटो खोलें…</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-290"/>
         <location line="+86"/>
-        <location line="+203"/>
+        <location line="+206"/>
         <source>&amp;Undo</source>
         <translation>पूर्ववत करें (&amp;U)</translation>
     </message>
     <message>
-        <location line="-286"/>
+        <location line="-289"/>
         <source>&amp;Redo</source>
         <translation>फिर से करें (&amp;R)</translation>
     </message>

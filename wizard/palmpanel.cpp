@@ -279,7 +279,10 @@ void PalmPanel::showHand()
     m_view->setAccessibleName(asked ? reading::palmPointName(*asked) : tr("Your palm"));
     m_view->setAccessibleDescription(m_prompt->text());
 
-    const QStringList measured = reading::measuredLines(points);
+    QStringList measured = reading::measuredLines(points);
+    // Points no hand has: say which looks wrong, above the numbers it gives.
+    if (const auto wrong = reading::implausiblePoint(points))
+        measured.prepend(reading::implausibleText(*wrong));
     m_measured->setText(measured.join(u'\n'));
     m_measured->setVisible(!measured.isEmpty());
 }

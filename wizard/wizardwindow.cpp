@@ -110,6 +110,7 @@ WizardWindow::WizardWindow(session::Session *session, QWidget *parent)
     buildPagesUpTo(0);
     connect(m_session, &session::Session::selectionChanged, this, &WizardWindow::showSelection);
     connect(m_session, &session::Session::shownProposalChanged, this, &WizardWindow::showProposal);
+    connect(m_session, &session::Session::findingChanged, this, &WizardWindow::showProposal);
     connect(m_session, &session::Session::readingKept, this, &WizardWindow::showReadingKept);
 
     // Two actions and no menu: the context menu is made when it is asked for.
@@ -170,7 +171,7 @@ void WizardWindow::buildPagesUpTo(int last)
         connect(group, &QButtonGroup::idClicked, this,
                 [this, page](int id) { m_session->choose(page, id); });
         showSelection(page, m_session->selected(page));
-        if (m_session->shownProposal(page))
+        if (m_session->shownProposal(page) || m_session->finding(page))
             showProposal(page);
     }
 }
@@ -496,24 +497,34 @@ QLabel *WizardWindow::proposalNote(int page, bool make)
     return note;
 }
 
-// A proposal says why beside the option it selected, and is heard with it.
+// A proposal says why beside the option it selected, and is heard with it. Where the photo
+// proposes nothing, the page says why in the same place (it cannot decide, no answer says it,
+// a point looks wrong), heard with every option, so that the option the page starts with never
+// passes for a measurement.
 void WizardWindow::showProposal(int page)
 {
     if (page > m_pagesBuilt || !m_pageFrames(page) || page < content::kFirstQuestionPage ||
         page > content::kLastQuestionPage)
         return;
     const std::optional<reading::Proposal> proposal = m_session->shownProposal(page);
+    const std::optional<reading::Finding> finding = m_session->finding(page);
+    const bool unproposed = !proposal && finding && finding->verdict != reading::Verdict::Proposed;
     QButtonGroup *group = m_options.at(std::size_t(page));
     for (QAbstractButton *option : group->buttons())
         option->setAccessibleDescription({});
-    QLabel *note = proposalNote(page, proposal.has_value());
-    if (!proposal) {
+    QLabel *note = proposalNote(page, proposal || unproposed);
+    if (!proposal && !unproposed) {
         if (note)
             note->hide();
         return;
     }
-    note->setText(proposal->text());
+    note->setText(proposal ? proposal->text() : finding->text());
     note->show();
-    if (QAbstractButton *proposed = group->button(proposal->option))
-        proposed->setAccessibleDescription(note->text());
+    if (proposal) {
+        if (QAbstractButton *proposed = group->button(proposal->option))
+            proposed->setAccessibleDescription(note->text());
+        return;
+    }
+    for (QAbstractButton *option : group->buttons())
+        option->setAccessibleDescription(note->text());
 }

@@ -75,7 +75,7 @@ shot palm-page-6
 for _ in $(seq 8); do keys alt+n; done
 report=$(copy_when whole_report ctrl+a ctrl+c)
 # What the photo proposed where the pages start otherwise.
-for line in "I have Short Fingers" "My ring finger is nearly as long as the middle finger" \
+for line in "I have an Oblong Hand" "I have Short Fingers" "I have a large pointer finger" \
   "I have a low set little finger" "My middle finger is short"; do
   grep -qxF -- "$line" <<<"$report" || fail "the report has no line \"$line\""
 done
