@@ -48,9 +48,11 @@ int holdLock(const char *name)
     const bool locked = desktop.acquireInstanceLock(QString::fromLocal8Bit(name));
     std::printf(locked ? "locked\n" : "refused\n");
     std::fflush(stdout);
+    // Held until a line comes, or the input ends: under Wine the end of a pipe's input does not
+    // always reach the child, a line always does.
     if (locked) {
         char buffer[16];
-        while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
+        while (std::fgets(buffer, sizeof buffer, stdin) && !std::strchr(buffer, '\n')) {
         }
     }
     return 0;
@@ -338,6 +340,7 @@ void TestStartup::lockRefusesWhileHolderRuns()
     services::QtDesktop second;
     QVERIFY(!second.acquireInstanceLock(name));
 
+    holder.write("\n");
     holder.closeWriteChannel();
     QVERIFY(holder.waitForFinished(patience::kHangMs));
     // Once the holder has ended normally, the next start runs.
@@ -390,7 +393,9 @@ void TestStartup::ofTwoSimultaneousStartsOneRuns()
                                   QString::fromLocal8Bit(b.readLine()).trimmed()};
         QCOMPARE(answers.count(QStringLiteral("locked")), 1);
         QCOMPARE(answers.count(QStringLiteral("refused")), 1);
+        a.write("\n");
         a.closeWriteChannel();
+        b.write("\n");
         b.closeWriteChannel();
         QVERIFY(a.waitForFinished(patience::kHangMs));
         QVERIFY(b.waitForFinished(patience::kHangMs));

@@ -121,9 +121,8 @@ mark() { # mark X Y: the cross to (X, Y), then Enter places the point asked for 
   cross_x=$1 cross_y=$2
 }
 # Tips: index, middle, ring, little; bases the same; the ring finger's top joint; the wrist; the
-# palm's two edges. An oblong palm (1.36 × its width), short fingers (middle 0.60 × palm), the
-# index finger 1.23 × the ring finger with their bases level, the little finger's base 0.20 ×
-# palm below the ring finger's: every measure well clear of its band.
+# palm's two edges. The index finger comes out 1.23 × the ring finger, which no adult hand has:
+# the photo proposes nothing, and every page keeps its own first option.
 mark -24 -69
 mark -9 -75
 mark 9 -60
@@ -144,10 +143,10 @@ grep -qx ' *Ann *' <<<"$name" || fail "Tab from the photo did not reach the name
 keys alt+g
 for _ in $(seq 13); do keys alt+n; done
 report=$(copy_when whole_report ctrl+a ctrl+c)
-# The photo's proposals are the answers on pages 1, 2, 3, 4, 6 and 9; the hand type follows.
-check_report "$report" "I have an Oblong Hand" "I have Short Fingers" "Fire Hand" \
-  "I have a large pointer finger" "I have short Apollo finger" "I have a low set little finger" \
-  "My middle finger is short" "My Mount of Moon is not that pronounced"
+# An impossible hand proposes nothing: the pages' own first options, the hand type from them.
+check_report "$report" "I have a Square Hand" "I have Long Fingers" "Air Hand" \
+  "I have a short pointer finger" "My ring finger is longer than the index finger" \
+  "I have a long little finger" "I have a long middle finger" "My Mount of Moon is not that pronounced"
 
 # With a photo open, Save first asks whether the photo goes with the reading: Yes.
 answer_photo_question() { # answer_photo_question KEY
