@@ -397,8 +397,12 @@ void TestStartup::ofTwoSimultaneousStartsOneRuns()
         a.closeWriteChannel();
         b.write("\n");
         b.closeWriteChannel();
-        QVERIFY(a.waitForFinished(patience::kHangMs));
-        QVERIFY(b.waitForFinished(patience::kHangMs));
+        // The one refused may have ended already, while the other was waited for: then
+        // waitForFinished() says false at once.
+        for (QProcess *p : {&a, &b})
+            QVERIFY(p->state() == QProcess::NotRunning || p->waitForFinished(patience::kHangMs));
+        QCOMPARE(a.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(b.exitStatus(), QProcess::NormalExit);
     }
 }
 
