@@ -245,26 +245,27 @@ void Session::changePoints(const QString &text, const PalmPoints &after)
     h.undo->push(new ChangePhoto(this, hand(), text, h.image, after));
 }
 
-void Session::placePoint(PalmPoint point, QPointF where)
+// One step that puts a point somewhere, placed for the first time or moved.
+void Session::putPoint(const char *step, PalmPoint point, QPointF where)
 {
     PalmPoints after = points(hand());
     after.set(point, where);
-    //: An undo step: point 1 to 12 and its name, "Tip of the index finger".
-    changePoints(QCoreApplication::translate("Session", "Place point %1 (%2)")
+    changePoints(QCoreApplication::translate("Session", step)
                      .arg(int(point) + 1)
                      .arg(reading::palmPointName(point)),
                  after);
 }
 
+void Session::placePoint(PalmPoint point, QPointF where)
+{
+    //: An undo step: point 1 to 12 and its name, "Tip of the index finger".
+    putPoint(QT_TRANSLATE_NOOP("Session", "Place point %1 (%2)"), point, where);
+}
+
 void Session::movePoint(PalmPoint point, QPointF to)
 {
-    PalmPoints after = points(hand());
-    after.set(point, to);
     //: An undo step: point 1 to 12 and its name, "Tip of the index finger".
-    changePoints(QCoreApplication::translate("Session", "Move point %1 (%2)")
-                     .arg(int(point) + 1)
-                     .arg(reading::palmPointName(point)),
-                 after);
+    putPoint(QT_TRANSLATE_NOOP("Session", "Move point %1 (%2)"), point, to);
 }
 
 void Session::clearPoints()

@@ -116,6 +116,7 @@ private:
     const HandPhoto &handPhoto(reading::Hand hand) const;
     void setHandPhoto(reading::Hand hand, const QImage &image, const reading::PalmPoints &points);
     void changePoints(const QString &text, const reading::PalmPoints &after);
+    void putPoint(const char *step, reading::PalmPoint point, QPointF where);
     void setSelected(int page, int option);
     void applyProposals();
     void applyProposal(int page);

@@ -1960,19 +1960,19 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Foto öffnen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>Place point %1 (%2)</source>
         <extracomment>An undo step: point 1 to 12 and its name, &quot;Tip of the index finger&quot;.</extracomment>
         <translation>Punkt %1 setzen (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>Move point %1 (%2)</source>
         <extracomment>An undo step: point 1 to 12 and its name, &quot;Tip of the index finger&quot;.</extracomment>
         <translation>Punkt %1 verschieben (%2)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Clear points</source>
         <translation>Punkte löschen</translation>
     </message>

@@ -1960,19 +1960,19 @@ Do you want to replace it?</source>
         <translation>Abrir foto</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>Place point %1 (%2)</source>
         <extracomment>An undo step: point 1 to 12 and its name, &quot;Tip of the index finger&quot;.</extracomment>
         <translation>Colocar el punto %1 (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>Move point %1 (%2)</source>
         <extracomment>An undo step: point 1 to 12 and its name, &quot;Tip of the index finger&quot;.</extracomment>
         <translation>Mover el punto %1 (%2)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Clear points</source>
         <translation>Borrar los puntos</translation>
     </message>

@@ -1960,19 +1960,19 @@ Do you want to replace it?</source>
         <translation>फ़ोटो खोलें</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>Place point %1 (%2)</source>
         <extracomment>An undo step: point 1 to 12 and its name, &quot;Tip of the index finger&quot;.</extracomment>
         <translation>बिंदु %1 लगाएँ (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>Move point %1 (%2)</source>
         <extracomment>An undo step: point 1 to 12 and its name, &quot;Tip of the index finger&quot;.</extracomment>
         <translation>बिंदु %1 खिसकाएँ (%2)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Clear points</source>
         <translation>बिंदु मिटाएँ</translation>
     </message>
